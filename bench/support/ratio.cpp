@@ -1,0 +1,44 @@
+#include "support/ratio.h"
+
+#include <cstdio>
+#include <map>
+
+namespace bench {
+namespace {
+
+// Keeps the console output and remembers the real time per iteration of every run.
+class RecordingReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const auto& run : runs)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int RunAndReport(int argc, char** argv, const std::vector<Ratio>& ratios) {
+    benchmark::Initialize(&argc, argv);
+    RecordingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    int status = 0;
+    for (const auto& r : ratios) {
+        auto engine = reporter.times.find(r.engineBenchmark);
+        auto raw = reporter.times.find(r.rawBenchmark);
+        if (engine == reporter.times.end() || raw == reporter.times.end() || raw->second <= 0) {
+            std::fprintf(stderr, "ratio %s: benchmark %s or %s did not run\n", r.name.c_str(),
+                         r.engineBenchmark.c_str(), r.rawBenchmark.c_str());
+            status = 1;
+            continue;
+        }
+        std::printf("ratio %s %.3f\n", r.name.c_str(), engine->second / raw->second);
+    }
+    std::fflush(stdout);
+    return status;
+}
+
+}  // namespace bench

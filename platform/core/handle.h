@@ -1,0 +1,29 @@
+// Generational handles. Every object and component in a scene has a slot in one process-wide table; a handle
+// holds the slot's index and generation, and reads as empty once its target is destroyed and the slot's
+// generation has moved on. A stale handle is detected, never dereferenced.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+struct Handle {
+    std::uint32_t index = 0;  // 0 is the empty handle
+    std::uint32_t generation = 0;
+
+    explicit operator bool() const { return index != 0; }
+    bool operator==(const Handle&) const = default;
+};
+
+class HandleTable {
+public:
+    // Takes a free slot for target; the target must remove itself before it dies.
+    static Handle Add(void* target);
+    static void Remove(Handle handle);
+    // The target, or nullptr when the handle is empty or stale.
+    static void* Get(Handle handle);
+    // Live slots, for tests of leaks.
+    static std::uint32_t LiveCount();
+};
+
+}  // namespace platform

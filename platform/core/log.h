@@ -1,0 +1,29 @@
+// The developer log: plain and warning lines to standard error and, once a data folder is known, to
+// plummet.log in it. Lines carry a module tag ("PHYSICS: ...") so a reader can tell who spoke.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+enum class LogLevel { Info = 0, Warning = 1 };
+
+// Writes one line. Never throws; a failed file write is dropped silently after the first report.
+void Log(std::string_view message);
+void LogWarning(std::string_view message);
+
+// Opens (appending) the log file; lines before this go to standard error only.
+void OpenLogFile(const std::string& path);
+void CloseLogFile();
+
+// Tests observe the log through a sink; the returned id removes it.
+using LogSink = std::function<void(LogLevel, const std::string&)>;
+int AddLogSink(LogSink sink);
+void RemoveLogSink(int id);
+
+// Silences standard error (the file and sinks still get every line); for benchmarks and noisy tests.
+void SetLogToStderr(bool enabled);
+
+}  // namespace platform

@@ -1,0 +1,178 @@
+#include "platform/core/object.h"
+
+#include <cassert>
+
+#include "platform/core/scene.h"
+
+namespace platform {
+
+Component::~Component() {
+    HandleTable::Remove(handle_);
+}
+
+float Component::DeltaTime() const {
+    const FrameClock& c = GetScene().Clock();
+    return c.inFixedStep ? c.fixedDeltaTime : c.deltaTime;
+}
+
+double Component::Time() const {
+    return GetScene().Clock().time;
+}
+
+Object::Object(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {
+    handle_ = HandleTable::Add(this);
+}
+
+Object::~Object() {
+    HandleTable::Remove(handle_);
+}
+
+void Object::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+void Object::RefreshActive(bool parentActive) {
+    const bool now = parentActive && activeSelf_;
+    const bool changed = now != activeInHierarchy_;
+    activeInHierarchy_ = now;
+    for (auto& c : components_) c->inActiveHierarchy_ = now && inPlay_;
+    // Children are refreshed first when turning off, so OnDisable runs leaf to root like destruction.
+    if (!now)
+        for (Object* child : children_) child->RefreshActive(now);
+    if (changed) scene_.ActivityChanged(*this);
+    if (now)
+        for (Object* child : children_) child->RefreshActive(now);
+}
+
+void Object::TransformChanged() {
+    ++transformVersion_;
+}
+
+void Object::SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    TransformChanged();
+}
+
+void Object::SetLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    TransformChanged();
+}
+
+void Object::SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    TransformChanged();
+}
+
+Object::WorldPose Object::ParentPose() const {
+    if (!parent_) return {{0, 0}, 0, {1, 1}};
+    const Vec3 s = parent_->LossyScale();
+    return {parent_->Position().XY(), parent_->Rotation(), {s.x, s.y}};
+}
+
+Vec3 Object::Position() const {
+    if (!parent_) return localPosition_;
+    const Vec2 world = parent_->TransformPoint(localPosition_.XY());
+    return {world.x, world.y, parent_->Position().z + localPosition_.z};
+}
+
+void Object::SetPosition(Vec3 world) {
+    if (!parent_) {
+        SetLocalPosition(world);
+        return;
+    }
+    const Vec2 local = parent_->InverseTransformPoint(world.XY());
+    SetLocalPosition({local.x, local.y, world.z - parent_->Position().z});
+}
+
+float Object::Rotation() const {
+    return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
+}
+
+void Object::SetRotation(float worldDegrees) {
+    SetLocalRotation(parent_ ? worldDegrees - parent_->Rotation() : worldDegrees);
+}
+
+Vec3 Object::LossyScale() const {
+    if (!parent_) return localScale_;
+    const Vec3 p = parent_->LossyScale();
+    return {p.x * localScale_.x, p.y * localScale_.y, p.z * localScale_.z};
+}
+
+Vec2 Object::TransformPoint(Vec2 local) const {
+    const Vec3 s = LossyScale();
+    return Position().XY() + Rotate({local.x * s.x, local.y * s.y}, Rotation());
+}
+
+Vec2 Object::InverseTransformPoint(Vec2 world) const {
+    const Vec3 s = LossyScale();
+    const Vec2 r = Rotate(world - Position().XY(), -Rotation());
+    return {s.x != 0 ? r.x / s.x : 0, s.y != 0 ? r.y / s.y : 0};
+}
+
+void Object::SetParent(Object* parent, bool keepWorld) {
+    if (parent == parent_) return;
+    assert(parent != this);
+    const Vec3 worldPos = Position();
+    const float worldRot = Rotation();
+    const Vec3 worldScale = LossyScale();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    if (keepWorld) {
+        SetPosition(worldPos);
+        SetRotation(worldRot);
+        const Vec3 ps = parent_ ? parent_->LossyScale() : Vec3{1, 1, 1};
+        localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
+                       ps.z != 0 ? worldScale.z / ps.z : 0};
+    }
+    TransformChanged();
+    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+Object* Object::Child(std::string_view name) const {
+    for (Object* c : children_)
+        if (c->name_ == name && !c->destroying_) return c;
+    return nullptr;
+}
+
+Object* Object::Find(std::string_view path) const {
+    const Object* at = this;
+    while (!path.empty() && at) {
+        const auto slash = path.find('/');
+        at = at->Child(path.substr(0, slash));
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return const_cast<Object*>(at);
+}
+
+std::string Object::Path() const {
+    return parent_ ? parent_->Path() + "/" + name_ : name_;
+}
+
+void Object::Attach(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    c.object_ = this;
+    c.scene_ = &scene_;
+    c.inActiveHierarchy_ = activeInHierarchy_ && inPlay_;
+    c.handle_ = HandleTable::Add(static_cast<Component*>(&c));
+    components_.push_back(std::move(component));
+    scene_.ComponentAdded(c);
+}
+
+void Object::RemoveComponent(Component& component) {
+    assert(component.object_ == this);
+    if (component.removed_) return;
+    component.destroying_ = true;
+    component.removed_ = true;
+    scene_.componentsToRemove_.push_back(&component);
+}
+
+void Object::SendAction(std::string_view name) {
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        if (!components_[i]->destroying_) components_[i]->OnAction(name);
+}
+
+}  // namespace platform

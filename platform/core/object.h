@@ -1,0 +1,149 @@
+// Object: a named, tagged node of a scene with a transform, a parent, children and components. The scene owns
+// every object; code keeps Ref<Object> (see ref.h) for anything that can outlive its target. Transforms are
+// local to the parent: position (world units), rotation about z (degrees, counter-clockwise) and scale; the
+// world values are derived through the parents on request.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/handle.h"
+#include "platform/core/math.h"
+
+namespace platform {
+
+class Scene;
+
+class Object {
+public:
+    Object(Scene& scene, std::string name);
+    ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    [[nodiscard]] const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    [[nodiscard]] const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    [[nodiscard]] bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+
+    // Own flag, and whether it and every ancestor are active.
+    [[nodiscard]] bool ActiveSelf() const { return activeSelf_; }
+    [[nodiscard]] bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    // Out of play: a template or part of one (no calls, not drawn, no physics).
+    [[nodiscard]] bool IsTemplate() const { return isTemplate_; }
+    // Destroy was called and takes effect at the end of the frame.
+    [[nodiscard]] bool IsDestroying() const { return destroying_; }
+
+    [[nodiscard]] Vec3 LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p);
+    [[nodiscard]] float LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(float degrees);
+    [[nodiscard]] Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s);
+
+    [[nodiscard]] Vec3 Position() const;
+    void SetPosition(Vec3 world);
+    [[nodiscard]] float Rotation() const;
+    void SetRotation(float worldDegrees);
+    // The product of the scales up the hierarchy (rotation ignored).
+    [[nodiscard]] Vec3 LossyScale() const;
+    // Local point → world, and back.
+    [[nodiscard]] Vec2 TransformPoint(Vec2 local) const;
+    [[nodiscard]] Vec2 InverseTransformPoint(Vec2 world) const;
+
+    [[nodiscard]] Object* Parent() const { return parent_; }
+    // Reparents; keepWorld keeps the world position, rotation and scale.
+    void SetParent(Object* parent, bool keepWorld = true);
+    [[nodiscard]] const std::vector<Object*>& Children() const { return children_; }
+    // A direct child by name, or nullptr.
+    [[nodiscard]] Object* Child(std::string_view name) const;
+    // A descendant by path of names ("Settings/SoundButton"), or nullptr.
+    [[nodiscard]] Object* Find(std::string_view path) const;
+    // "Root/Child/Grandchild".
+    [[nodiscard]] std::string Path() const;
+
+    // Adds a component; in play (not while a scene is being built) it is created at once.
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        Attach(std::move(owned));
+        return ref;
+    }
+    template <class T>
+    [[nodiscard]] T* GetComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removed_) return t;
+        return nullptr;
+    }
+    // On this object or a descendant, depth first; inactive descendants too when includeInactive.
+    template <class T>
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (Object* child : children_) {
+            if (!includeInactive && !child->activeSelf_) continue;
+            if (auto* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    [[nodiscard]] T* GetComponentInParent() const {
+        for (const Object* o = this; o; o = o->parent_)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Removes a component at the end of the frame (its OnDestroy is called then).
+    void RemoveComponent(Component& component);
+
+    // Sends a named action to every component of this object.
+    void SendAction(std::string_view name);
+
+    [[nodiscard]] Scene& GetScene() const { return scene_; }
+    [[nodiscard]] Handle SelfHandle() const { return handle_; }
+    // Serial number in creation order; later objects have larger numbers.
+    [[nodiscard]] std::uint64_t Serial() const { return serial_; }
+    // Bumped when this object's own transform changes (not its parents').
+    [[nodiscard]] std::uint32_t TransformVersion() const { return transformVersion_; }
+
+private:
+    friend class Scene;
+
+    void Attach(std::unique_ptr<Component> component);
+    void TransformChanged();
+    void RefreshActive(bool parentActive);
+    struct WorldPose {
+        Vec2 position;
+        float rotation;
+        Vec2 scale;
+    };
+    [[nodiscard]] WorldPose ParentPose() const;
+
+    Scene& scene_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    Handle handle_;
+    std::uint64_t serial_ = 0;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool isTemplate_ = false;
+    bool destroying_ = false;
+    bool inPlay_ = false;
+    std::uint32_t transformVersion_ = 0;
+    Vec3 localPosition_;
+    float localRotation_ = 0;
+    Vec3 localScale_{1, 1, 1};
+    Object* parent_ = nullptr;
+    std::vector<Object*> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace platform

@@ -1,0 +1,364 @@
+#include "platform/core/scene.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/log.h"
+
+namespace platform {
+namespace {
+
+bool Callable(const Component* c) {
+    return c->IsCallable();
+}
+
+void ForSubtree(Object& root, const auto& visit) {
+    visit(root);
+    for (std::size_t i = 0; i < root.Children().size(); ++i) ForSubtree(*root.Children()[i], visit);
+}
+
+}  // namespace
+
+Scene::Scene(std::string name) : name_(std::move(name)) {}
+
+Scene::~Scene() {
+    Unload();
+    // Systems go last, in reverse order of creation, after every component has let go of them.
+    while (!systemOrder_.empty()) {
+        SceneSystem* last = systemOrder_.back();
+        systemOrder_.pop_back();
+        for (auto it = systems_.begin(); it != systems_.end(); ++it)
+            if (it->second.get() == last) {
+                systems_.erase(it);
+                break;
+            }
+    }
+}
+
+Object& Scene::NewObject(std::string name, Object* parent, bool isTemplate) {
+    owned_.push_back(std::make_unique<Object>(*this, std::move(name)));
+    Object& o = *owned_.back();
+    o.serial_ = nextSerial_++;
+    o.isTemplate_ = isTemplate;
+    o.inPlay_ = !isTemplate;
+    if (parent) {
+        o.parent_ = parent;
+        parent->children_.push_back(&o);
+        o.activeInHierarchy_ = parent->activeInHierarchy_;
+    }
+    if (!isTemplate) objects_.push_back(&o);
+    return o;
+}
+
+Object& Scene::CreateObject(std::string name, Object* parent) {
+    const bool isTemplate = parent && parent->isTemplate_;
+    Object& o = NewObject(std::move(name), parent, isTemplate);
+    if (!isTemplate && !building_ && o.activeInHierarchy_) Awaken(o);
+    return o;
+}
+
+Object& Scene::CreateTemplate(std::string name) {
+    Object& o = NewObject(std::move(name), nullptr, true);
+    templates_.push_back(&o);
+    return o;
+}
+
+Object& Scene::CopyTree(const Object& original, Object* parent, bool isTemplate) {
+    Object& copy = NewObject(original.name_, parent, isTemplate);
+    copy.tag_ = original.tag_;
+    copy.activeSelf_ = original.activeSelf_;
+    copy.activeInHierarchy_ = original.activeSelf_ && (!parent || parent->activeInHierarchy_);
+    copy.localPosition_ = original.localPosition_;
+    copy.localRotation_ = original.localRotation_;
+    copy.localScale_ = original.localScale_;
+    const bool wasBuilding = building_;
+    building_ = true;  // components of a copy are created once the whole tree exists
+    for (auto& c : original.components_)
+        if (!c->destroying_) copy.Attach(c->Clone());
+    for (auto& c : copy.components_) c->inActiveHierarchy_ = copy.activeInHierarchy_ && !isTemplate;
+    building_ = wasBuilding;
+    for (Object* child : original.children_)
+        if (!child->destroying_) CopyTree(*child, &copy, isTemplate);
+    return copy;
+}
+
+Object& Scene::Instantiate(const Object& original, Vec3 position, float rotation, Object* parent) {
+    Object& copy = CopyTree(original, parent, false);
+    copy.SetPosition(position);
+    copy.SetRotation(rotation);
+    EnterPlay(copy);
+    return copy;
+}
+
+Object& Scene::Instantiate(const Object& original, Object* parent) {
+    Object& copy = CopyTree(original, parent, false);
+    EnterPlay(copy);
+    return copy;
+}
+
+void Scene::EnterPlay(Object& root) {
+    if (building_) return;
+    ForSubtree(root, [this](Object& o) {
+        if (o.activeInHierarchy_) Awaken(o);
+    });
+}
+
+void Scene::Awaken(Object& object) {
+    if (unloading_ || object.destroying_) return;
+    auto& comps = object.components_;
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i].get();
+        if (c->destroying_ || c->created_) continue;
+        c->created_ = true;
+        live_.push_back(c);
+        c->OnCreate();
+    }
+    for (std::size_t i = 0; i < comps.size(); ++i) {
+        Component* c = comps[i].get();
+        if (c->destroying_ || c->enabledCalled_ || !object.activeInHierarchy_) continue;
+        c->enabledCalled_ = true;
+        c->OnEnable();
+        if (!c->started_) toStart_.push_back(c);
+    }
+}
+
+void Scene::ComponentAdded(Component& component) {
+    Object& o = *component.object_;
+    if (o.isTemplate_ || building_ || !o.activeInHierarchy_) return;
+    Awaken(o);
+}
+
+void Scene::ActivityChanged(Object& object) {
+    if (!object.inPlay_ || building_ || unloading_) return;
+    if (object.activeInHierarchy_) {
+        Awaken(object);
+        return;
+    }
+    for (auto& c : object.components_) {
+        if (!c->enabledCalled_ || c->destroying_) continue;
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+}
+
+void Scene::FinishBuilding() {
+    building_ = false;
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        if (objects_[i]->activeInHierarchy_) Awaken(*objects_[i]);
+}
+
+std::vector<Object*> Scene::Roots() const {
+    std::vector<Object*> roots;
+    for (Object* o : objects_)
+        if (!o->parent_ && !o->destroying_) roots.push_back(o);
+    return roots;
+}
+
+Object* Scene::Find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (Object* o : objects_) {
+        if (o->parent_ || o->destroying_ || o->name_ != first) continue;
+        if (slash == std::string_view::npos) return o;
+        if (Object* found = o->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+Object* Scene::FindWithTag(std::string_view tag) const {
+    for (Object* o : objects_)
+        if (o->tag_ == tag && o->activeInHierarchy_ && !o->destroying_) return o;
+    return nullptr;
+}
+
+std::vector<Object*> Scene::FindAllWithTag(std::string_view tag) const {
+    std::vector<Object*> found;
+    for (Object* o : objects_)
+        if (o->tag_ == tag && o->activeInHierarchy_ && !o->destroying_) found.push_back(o);
+    return found;
+}
+
+Object* Scene::FindTemplate(std::string_view name) const {
+    for (Object* o : templates_)
+        if (o->name_ == name) return o;
+    return nullptr;
+}
+
+void Scene::Destroy(Object& object, float delaySeconds) {
+    if (object.destroying_) return;
+    if (delaySeconds > 0) {
+        delayed_.push_back({object.handle_, clock_.time + delaySeconds});
+        return;
+    }
+    QueueDestroy(object);
+}
+
+void Scene::QueueDestroy(Object& object) {
+    if (object.destroying_) return;
+    ForSubtree(object, [](Object& o) {
+        o.destroying_ = true;
+        for (auto& c : o.components_) c->destroying_ = true;
+    });
+    toDestroy_.push_back(&object);
+}
+
+void Scene::DestroyNow(Object& object) {
+    // Leaves first, so a parent's OnDestroy still sees its children gone, as they are at unload.
+    for (Object* child : object.children_) DestroyNow(*child);
+    for (auto& c : object.components_) {
+        c->destroying_ = true;
+        if (c->created_) c->OnDestroy();
+        StopTasks(*c);
+    }
+    object.inPlay_ = false;
+}
+
+void Scene::EndOfFrame() {
+    for (auto& d : delayed_) {
+        if (d.time > clock_.time + 1e-9) continue;
+        if (auto* o = static_cast<Object*>(HandleTable::Get(d.object))) QueueDestroy(*o);
+        d.object = {};
+    }
+    std::erase_if(delayed_, [](const DelayedDestroy& d) { return !d.object; });
+
+    bool removedComponents = false;
+    while (!componentsToRemove_.empty()) {
+        auto batch = std::exchange(componentsToRemove_, {});
+        for (Component* c : batch) {
+            if (c->created_) c->OnDestroy();
+            StopTasks(*c);
+        }
+        for (Component* c : batch) {
+            auto& list = c->object_->components_;
+            std::erase(live_, c);
+            std::erase(toStart_, c);
+            std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        }
+        removedComponents = true;
+    }
+    (void)removedComponents;
+
+    if (toDestroy_.empty()) return;
+    while (!toDestroy_.empty()) {
+        auto batch = std::exchange(toDestroy_, {});
+        for (Object* o : batch)
+            if (o->inPlay_ || o->isTemplate_) DestroyNow(*o);
+    }
+    // Detach destroyed roots of subtrees from living parents, then drop everything marked.
+    for (auto& o : owned_)
+        if (o->destroying_ && o->parent_ && !o->parent_->destroying_)
+            std::erase(o->parent_->children_, o.get());
+    std::erase_if(live_, [](Component* c) { return c->GetObject().destroying_; });
+    std::erase_if(toStart_, [](Component* c) { return c->GetObject().destroying_; });
+    std::erase_if(objects_, [](Object* o) { return o->destroying_; });
+    std::erase_if(templates_, [](Object* o) { return o->destroying_; });
+    std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->destroying_; });
+}
+
+void Scene::Unload() {
+    if (owned_.empty() && tasks_.empty()) return;
+    for (SceneSystem* s : systemOrder_) s->SceneEnding();
+    unloading_ = true;
+    for (auto& t : tasks_) DestroyTask(t);
+    tasks_.clear();
+    for (Object* o : Roots()) QueueDestroy(*o);
+    for (Object* o : templates_) QueueDestroy(*o);
+    while (!toDestroy_.empty()) {
+        auto batch = std::exchange(toDestroy_, {});
+        for (Object* o : batch) DestroyNow(*o);
+    }
+    live_.clear();
+    toStart_.clear();
+    objects_.clear();
+    templates_.clear();
+    componentsToRemove_.clear();
+    delayed_.clear();
+    dumpSections_.clear();
+    owned_.clear();
+    unloading_ = false;
+}
+
+void Scene::StartPending() {
+    while (!toStart_.empty()) {
+        auto batch = std::exchange(toStart_, {});
+        for (Component* c : batch) {
+            if (c->started_ || c->destroying_ || !c->object_->activeInHierarchy_ || c->object_->destroying_)
+                continue;
+            c->started_ = true;
+            c->OnStart();
+        }
+    }
+}
+
+void Scene::FixedUpdate() {
+    const std::size_t n = live_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (Callable(live_[i])) live_[i]->OnFixedUpdate();
+}
+
+void Scene::Update() {
+    const std::size_t n = live_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (Callable(live_[i])) live_[i]->OnUpdate();
+}
+
+void Scene::StartTask(Component& owner, Task task) {
+    auto h = task.Release();
+    if (!h) return;
+    TaskEntry entry{owner.SelfHandle(), h, 0, clock_.frame};
+    ResumeTask(entry);
+    if (entry.handle) tasks_.push_back(entry);
+}
+
+void Scene::ResumeTask(TaskEntry& entry) {
+    entry.handle.promise().waiting = false;
+    entry.handle.resume();
+    if (entry.handle.done()) {
+        DestroyTask(entry);
+        return;
+    }
+    entry.wakeTime = clock_.time + entry.handle.promise().waitSeconds;
+    entry.startFrame = clock_.frame;
+}
+
+void Scene::DestroyTask(TaskEntry& entry) {
+    if (entry.handle) entry.handle.destroy();
+    entry.handle = {};
+}
+
+void Scene::StopTasks(const Component& owner) {
+    for (auto& t : tasks_)
+        if (t.owner == owner.SelfHandle()) DestroyTask(t);
+}
+
+void Scene::RunTasks() {
+    const std::size_t n = tasks_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        // Copy out: a resumed task may start others and grow the vector.
+        TaskEntry entry = tasks_[i];
+        if (!entry.handle) continue;
+        if (!HandleTable::Get(entry.owner)) {
+            DestroyTask(tasks_[i]);
+            continue;
+        }
+        if (entry.startFrame >= clock_.frame || entry.wakeTime > clock_.time + 1e-9) continue;
+        ResumeTask(entry);
+        if (tasks_[i].handle) tasks_[i] = entry;
+    }
+    std::erase_if(tasks_, [](const TaskEntry& t) { return !t.handle; });
+}
+
+void Scene::AddDumpSection(std::string name, const Component& owner,
+                           std::function<nlohmann::json()> produce) {
+    std::erase_if(dumpSections_, [&](const DumpSection& s) { return s.name == name; });
+    dumpSections_.push_back({std::move(name), owner.SelfHandle(), std::move(produce)});
+}
+
+nlohmann::json Scene::DumpSections() const {
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& s : dumpSections_)
+        if (HandleTable::Get(s.owner)) out[s.name] = s.produce();
+    return out;
+}
+
+}  // namespace platform

@@ -1,0 +1,183 @@
+// Scene: owns every object of one loaded scene, its templates, its timed tasks and its systems (the physics
+// world, the drawing lists, the animators: anything a facility keeps per scene). Destruction requested during
+// a frame takes effect at the end of the frame; a scene load requested by the game is carried out by the
+// runtime at the end of the frame, destroying everything here.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "platform/core/object.h"
+#include "platform/core/task.h"
+
+namespace platform {
+
+// Per-scene state of a facility. Scene::System<T>() creates it on first use; the runtime calls the hooks of
+// every system in creation order at their places in the frame loop.
+class SceneSystem {
+public:
+    virtual ~SceneSystem() = default;
+    // After the components' fixed-step calls: the physics step and its contact calls.
+    virtual void FixedStep(float /*dt*/) {}
+    // After the timed tasks: animation state machines, particles and other per-frame facility work.
+    virtual void LateFrame(float /*dt*/) {}
+    // Before the scene's objects are destroyed at unload.
+    virtual void SceneEnding() {}
+};
+
+struct FrameClock {
+    double time = 0;              // game seconds since the scene was loaded
+    float deltaTime = 1 / 60.0f;  // seconds of the current frame
+    float fixedDeltaTime = 0.02f;
+    bool inFixedStep = false;
+    std::int64_t frame = 0;  // frames since the program started
+};
+
+class Scene {
+public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    [[nodiscard]] const std::string& Name() const { return name_; }
+
+    // A new object in play at the root, or under parent.
+    Object& CreateObject(std::string name, Object* parent = nullptr);
+    // A new template root, kept out of play.
+    Object& CreateTemplate(std::string name);
+    // Deep-copies original (a template or a live object) into play at a world position and rotation, under
+    // parent if given; then the copy's lifecycle runs (created now, started before its first frame).
+    Object& Instantiate(const Object& original, Vec3 position, float rotation = 0, Object* parent = nullptr);
+    // Copies under parent keeping the original's local transform.
+    Object& Instantiate(const Object& original, Object* parent);
+
+    // Destroys an object and its children at the end of this frame, or of the frame in which delay passes.
+    void Destroy(Object& object, float delaySeconds = 0);
+
+    // Roots in play (not templates), in creation order.
+    [[nodiscard]] std::vector<Object*> Roots() const;
+    // Every object in play, in creation order, including inactive ones.
+    [[nodiscard]] const std::vector<Object*>& Objects() const { return objects_; }
+    // By path from a root ("Canvas/Menu/Tutorial"), in play only.
+    [[nodiscard]] Object* Find(std::string_view path) const;
+    // First active object in play with the tag.
+    [[nodiscard]] Object* FindWithTag(std::string_view tag) const;
+    [[nodiscard]] std::vector<Object*> FindAllWithTag(std::string_view tag) const;
+    // A template root by name.
+    [[nodiscard]] Object* FindTemplate(std::string_view name) const;
+    template <class T>
+    [[nodiscard]] T* FindComponent() const {
+        for (Object* o : objects_)
+            if (o->ActiveInHierarchy() && !o->IsDestroying())
+                if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    // Per-scene facility state, created on first use.
+    template <class T>
+    T& System() {
+        auto it = systems_.find(std::type_index(typeid(T)));
+        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        auto owned = std::make_unique<T>(*this);
+        T& ref = *owned;
+        systemOrder_.push_back(owned.get());
+        systems_.emplace(std::type_index(typeid(T)), std::move(owned));
+        return ref;
+    }
+    template <class T>
+    [[nodiscard]] T* FindSystem() const {
+        auto it = systems_.find(std::type_index(typeid(T)));
+        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+    }
+    [[nodiscard]] const std::vector<SceneSystem*>& Systems() const { return systemOrder_; }
+
+    // Starts a timed task owned by a component; it runs now up to its first wait.
+    void StartTask(Component& owner, Task task);
+    // Ends every task of an owner.
+    void StopTasks(const Component& owner);
+    [[nodiscard]] std::size_t TaskCount() const { return tasks_.size(); }
+
+    // A request from the game: load this scene at the end of the frame.
+    void RequestLoad(std::string sceneName) { pendingLoad_ = std::move(sceneName); }
+    [[nodiscard]] const std::string& PendingLoad() const { return pendingLoad_; }
+
+    // A section of the automation dump ("ball", "main"), produced while its owner lives.
+    void AddDumpSection(std::string name, const Component& owner, std::function<nlohmann::json()> produce);
+    [[nodiscard]] nlohmann::json DumpSections() const;
+
+    [[nodiscard]] FrameClock& Clock() { return clock_; }
+    [[nodiscard]] const FrameClock& Clock() const { return clock_; }
+
+    // While building, added components wait; FinishBuilding creates them in order.
+    void BeginBuilding() { building_ = true; }
+    void FinishBuilding();
+    [[nodiscard]] bool IsBuilding() const { return building_; }
+
+    // --- frame loop phases, called by the runtime ---
+    void StartPending();
+    void FixedUpdate();
+    void Update();
+    void RunTasks();
+    // End of frame: delayed destroys that came due, then every pending destruction.
+    void EndOfFrame();
+    // Destroys every object; the scene is then empty.
+    void Unload();
+
+private:
+    friend class Object;
+    struct TaskEntry {
+        Handle owner;
+        std::coroutine_handle<Task::promise_type> handle;
+        double wakeTime;
+        std::int64_t startFrame;
+    };
+    struct DelayedDestroy {
+        Handle object;
+        double time;
+    };
+    struct DumpSection {
+        std::string name;
+        Handle owner;
+        std::function<nlohmann::json()> produce;
+    };
+
+    Object& NewObject(std::string name, Object* parent, bool isTemplate);
+    Object& CopyTree(const Object& original, Object* parent, bool isTemplate);
+    void EnterPlay(Object& root);
+    void Awaken(Object& object);
+    void ComponentAdded(Component& component);
+    void ActivityChanged(Object& object);
+    void QueueDestroy(Object& object);
+    void DestroyNow(Object& object);
+    void ScheduleTask(TaskEntry entry);
+    void ResumeTask(TaskEntry& entry);
+    void DestroyTask(TaskEntry& entry);
+
+    std::string name_;
+    FrameClock clock_;
+    bool building_ = false;
+    std::uint64_t nextSerial_ = 1;
+    std::vector<std::unique_ptr<Object>> owned_;
+    std::vector<Object*> objects_;    // in play, creation order
+    std::vector<Object*> templates_;  // template roots
+    std::vector<Component*> live_;    // components in play, creation order
+    std::vector<Component*> toStart_;
+    std::vector<Object*> toDestroy_;
+    std::vector<Component*> componentsToRemove_;
+    std::vector<DelayedDestroy> delayed_;
+    std::vector<TaskEntry> tasks_;
+    std::vector<DumpSection> dumpSections_;
+    std::map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+    std::vector<SceneSystem*> systemOrder_;
+    std::string pendingLoad_;
+    bool unloading_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,144 @@
+#include "platform/core/settings.h"
+
+#include <cassert>
+#include <charconv>
+#include <nlohmann/json.hpp>
+
+namespace platform {
+namespace {
+
+enum class Kind { Text, Number, WholeNumber, Bool, Choice };
+
+struct KeySpec {
+    const char* key;
+    const char* fallback;
+    Kind kind;
+    std::vector<std::string> choices = {};
+};
+
+// Defaults of the account identifiers are the development accounts; a release sets its own.
+const std::vector<KeySpec>& Keys() {
+    static const std::vector<KeySpec> keys = {
+        {"ads.gameId", "4012345", Kind::Text},
+        {"ads.loadSeconds", "1", Kind::Number},
+        {"ads.result", "manual", Kind::Choice, {"manual", "finished", "skipped", "failed"}},
+        {"ads.ready", "true", Kind::Bool},
+        {"tuning.projectId", "5b7a2f0e-3c1d-4e8a-9f61-2d4c8b1e7a90", Kind::Text},
+        {"tuning.policy", "random", Kind::Choice, {"random", "easy", "medium", "hard", "none", "offline"}},
+        {"tuning.latencyMs", "0", Kind::WholeNumber},
+        {"haptics.supported", "false", Kind::Bool},
+        {"seed", "", Kind::WholeNumber},
+    };
+    return keys;
+}
+
+const KeySpec* FindKey(const std::string& key) {
+    for (const auto& k : Keys())
+        if (key == k.key) return &k;
+    return nullptr;
+}
+
+std::optional<std::string> Check(const KeySpec& spec, const std::string& value) {
+    const std::string bad = "bad value \"" + value + "\" for setting " + spec.key + ": ";
+    switch (spec.kind) {
+        case Kind::Text:
+            if (value.empty()) return bad + "expected a non-empty text";
+            return std::nullopt;
+        case Kind::Number: {
+            double d = 0;
+            auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), d);
+            if (ec != std::errc{} || p != value.data() + value.size() || d < 0)
+                return bad + "expected a number >= 0";
+            return std::nullopt;
+        }
+        case Kind::WholeNumber: {
+            std::uint64_t n = 0;
+            auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (ec != std::errc{} || p != value.data() + value.size())
+                return bad + "expected a whole number >= 0";
+            return std::nullopt;
+        }
+        case Kind::Bool:
+            if (value != "true" && value != "false") return bad + "expected true or false";
+            return std::nullopt;
+        case Kind::Choice:
+            for (const auto& c : spec.choices)
+                if (c == value) return std::nullopt;
+            std::string list;
+            for (const auto& c : spec.choices) list += (list.empty() ? "" : ", ") + c;
+            return bad + "expected one of " + list;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Settings& Settings::Instance() {
+    static Settings settings;
+    return settings;
+}
+
+Settings::Settings() {
+    Reset();
+}
+
+void Settings::Reset() {
+    values_.clear();
+    explicit_.clear();
+    for (const auto& k : Keys()) values_[k.key] = k.fallback;
+}
+
+std::optional<std::string> Settings::Set(const std::string& key, const std::string& value) {
+    const KeySpec* spec = FindKey(key);
+    if (!spec) {
+        std::string list;
+        for (const auto& k : Keys()) list += (list.empty() ? "" : ", ") + std::string(k.key);
+        return "unknown setting \"" + key + "\" (known: " + list + ")";
+    }
+    if (auto error = Check(*spec, value)) return error;
+    values_[key] = value;
+    explicit_[key] = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> Settings::SetFromJson(const nlohmann::json& object) {
+    if (!object.is_object()) return std::string("settings must be a JSON object of keys and values");
+    for (auto& [key, v] : object.items()) {
+        std::string text;
+        if (v.is_string())
+            text = v.get<std::string>();
+        else if (v.is_boolean())
+            text = v.get<bool>() ? "true" : "false";
+        else if (v.is_number_unsigned() || v.is_number_integer())
+            text = std::to_string(v.get<std::int64_t>());
+        else if (v.is_number())
+            text = v.dump();
+        else
+            return "bad value for setting " + key + ": expected a number, a string or true/false";
+        if (auto error = Set(key, text)) return error;
+    }
+    return std::nullopt;
+}
+
+const std::string& Settings::GetString(const std::string& key) const {
+    auto it = values_.find(key);
+    assert(it != values_.end() && "unknown setting");
+    return it->second;
+}
+
+double Settings::GetNumber(const std::string& key) const {
+    const std::string& v = GetString(key);
+    double d = 0;
+    std::from_chars(v.data(), v.data() + v.size(), d);
+    return d;
+}
+
+bool Settings::GetBool(const std::string& key) const {
+    return GetString(key) == "true";
+}
+
+bool Settings::IsSet(const std::string& key) const {
+    return explicit_.contains(key);
+}
+
+}  // namespace platform

@@ -1,0 +1,70 @@
+// App: the running program. It owns the current scene and runs the frame loop in its fixed order:
+// service callbacks → input → fixed steps (fixed-step calls, then each system's FixedStep: physics and
+// contacts) → start pending components → frame calls → timed tasks → systems' LateFrame (animation,
+// particles) → end-of-frame destruction and scene loads → drawing. Windowed, a frame's time is measured;
+// headless every frame is 1/60 s. An observer (the automation) sees every frame before and after.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/core/scene.h"
+#include "platform/runtime/fixed_stepper.h"
+#include "platform/runtime/options.h"
+
+namespace platform {
+
+class App;
+
+class FrameObserver {
+public:
+    virtual ~FrameObserver() = default;
+    // Before the frame's input is read: scripted input goes in here.
+    virtual void BeforeFrame(App& /*app*/) {}
+    // After the frame is drawn.
+    virtual void AfterFrame(App& /*app*/) {}
+};
+
+class App {
+public:
+    static constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+    explicit App(AppOptions options);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // Opens the window (or, headless, nothing); false when there is no display to open it on.
+    bool Start();
+    // Replaces the current scene by a freshly built one, now; false when no scene has that name.
+    bool LoadScene(const std::string& name);
+    // One pass of the frame loop with a frame of dt seconds.
+    void Frame(float dt);
+    // Frames until Quit, the --frames limit or the window closes; the exit status.
+    int Run(FrameObserver* observer = nullptr);
+    void Quit(int status = 0);
+    [[nodiscard]] bool QuitRequested() const { return quit_; }
+
+    [[nodiscard]] Scene& CurrentScene() { return *scene_; }
+    [[nodiscard]] const AppOptions& Options() const { return options_; }
+    [[nodiscard]] std::int64_t FrameCount() const { return frameCount_; }
+    // Game seconds since the program started (across scene loads).
+    [[nodiscard]] double Time() const { return time_; }
+    [[nodiscard]] int FixedStepsLastFrame() const { return fixedStepsLastFrame_; }
+
+private:
+    void FixedStep();
+    void FinishFrame();
+
+    AppOptions options_;
+    std::unique_ptr<Scene> scene_;
+    FixedStepper stepper_;
+    std::int64_t frameCount_ = 0;
+    double time_ = 0;
+    int fixedStepsLastFrame_ = 0;
+    bool quit_ = false;
+    int exitStatus_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,92 @@
+#include "platform/runtime/options.h"
+
+#include <charconv>
+#include <cstdlib>
+
+namespace platform {
+namespace {
+
+bool ParseWhole(const std::string& text, std::int64_t& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && p == text.data() + text.size() && out >= 0;
+}
+
+}  // namespace
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/plummet";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/plummet";
+    return ".plummet";
+}
+
+std::string UsageText() {
+    return "usage: plummet [flags]\n"
+           "  --headless          no window and no audio device; every frame is 1/60 s\n"
+           "  --frames N          stop after N frames\n"
+           "  --data-dir DIR      where saves and logs live (default $XDG_DATA_HOME/plummet)\n"
+           "  --assets DIR        the folder holding Resources/ (default Assets)\n"
+           "  --scene NAME        the start scene (default Main)\n"
+           "  --seed N            seed the random generator for a reproducible run\n"
+           "  --settings FILE     settings as a flat JSON object\n"
+           "  --set KEY=VALUE     one setting (later ones win)\n"
+           "  --script FILE       run a JSON script of steps\n"
+           "  --dump FILE         write the state dump when the run ends\n"
+           "  --screenshot FILE   write a PNG of the last frame when the run ends\n"
+           "  --help              this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+    AppOptions o;
+    o.dataDir = DefaultDataDir();
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& flag = args[i];
+        if (flag == "--help" || flag == "-h") return HelpRequested{};
+        if (flag == "--headless") {
+            o.headless = true;
+            continue;
+        }
+        if (flag.rfind("--", 0) != 0) return ParseError{"unexpected argument \"" + flag + "\""};
+        static const char* kValued[] = {"--frames",   "--data-dir", "--assets", "--scene", "--seed",
+                                        "--settings", "--set",      "--script", "--dump",  "--screenshot"};
+        bool known = false;
+        for (const char* v : kValued) known = known || flag == v;
+        if (!known) return ParseError{"unknown flag \"" + flag + "\" (see --help)"};
+        if (i + 1 >= args.size()) return ParseError{flag + " needs a value"};
+        const std::string& value = args[++i];
+        std::int64_t n = 0;
+        if (flag == "--frames") {
+            if (!ParseWhole(value, n))
+                return ParseError{"--frames needs a whole number, not \"" + value + "\""};
+            o.frames = n;
+        } else if (flag == "--seed") {
+            std::uint64_t s = 0;
+            auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), s);
+            if (ec != std::errc{} || p != value.data() + value.size())
+                return ParseError{"--seed needs a whole number, not \"" + value + "\""};
+            o.seed = s;
+        } else if (flag == "--set") {
+            const auto eq = value.find('=');
+            if (eq == std::string::npos || eq == 0)
+                return ParseError{"--set needs KEY=VALUE, not \"" + value + "\""};
+            o.settings.emplace_back(value.substr(0, eq), value.substr(eq + 1));
+        } else if (flag == "--data-dir") {
+            o.dataDir = value;
+        } else if (flag == "--assets") {
+            o.assetsDir = value;
+        } else if (flag == "--scene") {
+            o.startScene = value;
+        } else if (flag == "--settings") {
+            o.settingsFiles.push_back(value);
+        } else if (flag == "--script") {
+            o.script = value;
+        } else if (flag == "--dump") {
+            o.dump = value;
+        } else if (flag == "--screenshot") {
+            o.screenshot = value;
+        }
+    }
+    return o;
+}
+
+}  // namespace platform

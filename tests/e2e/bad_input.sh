@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Bad flags, files and settings exit 2 with a message that names the problem; a script step that cannot be
+# done exits 1.
+set -uo pipefail
+plummet=$1
+source_dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$source_dir"
+failures=0
+
+expect() {
+  local status=$1 pattern=$2
+  shift 2
+  local out
+  out=$("$plummet" --headless --data-dir "$work/data" "$@" 2>&1)
+  local got=$?
+  if [ "$got" -ne "$status" ] || ! grep -qF -- "$pattern" <<<"$out"; then
+    echo "FAIL: plummet $* -> status $got (want $status), output: $out"
+    failures=$((failures + 1))
+  fi
+}
+
+echo '[{"frames": 1},' > "$work/broken.json"
+echo '[{"click": "No/Such/Button"}]' > "$work/noclick.json"
+echo '[{"until": "/nothing/here", "equals": 1, "timeout": 0.2}]' > "$work/timeout.json"
+echo '{"ads.result": "sometimes"}' > "$work/settings.json"
+
+expect 2 'unknown flag "--fly"' --fly
+expect 2 '--frames needs a whole number' --frames many
+expect 2 'cannot read the script' --script "$work/missing.json"
+expect 2 'not valid JSON' --script "$work/broken.json"
+expect 2 'has no Resources/ folder' --assets "$work/nowhere"
+expect 2 'unknown setting "ads.colour"' --set ads.colour=red
+expect 2 'bad value "sometimes" for setting ads.result' --settings "$work/settings.json"
+expect 2 'cannot read the settings file' --settings "$work/none.json"
+expect 2 'no scene named "Nowhere"' --scene Nowhere
+expect 1 'no object at "No/Such/Button"' --script "$work/noclick.json"
+expect 1 'timed out' --script "$work/timeout.json"
+expect 0 'usage: plummet' --help
+
+[ "$failures" -eq 0 ] && echo "bad input: ok"
+exit "$failures"

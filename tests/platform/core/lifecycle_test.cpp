@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/ref.h"
+#include "platform/core/scene.h"
+#include "support/scene_fixture.h"
+
+namespace {
+
+using platform::Object;
+using platform::Ref;
+using testing_support::SceneFixture;
+
+std::vector<std::string>* journal = nullptr;
+
+// Writes every lifecycle call into the journal, tagged with its label.
+class Recorder : public platform::ComponentOf<Recorder> {
+public:
+    const char* TypeName() const override { return "Recorder"; }
+    void OnCreate() override { Note("created"); }
+    void OnStart() override { Note("started"); }
+    void OnEnable() override { Note("enabled"); }
+    void OnDisable() override { Note("disabled"); }
+    void OnUpdate() override { Note("frame"); }
+    void OnFixedUpdate() override { Note("fixed"); }
+    void OnDestroy() override { Note("destroyed"); }
+    void OnAction(std::string_view name) override { Note(std::string("action ") + std::string(name)); }
+
+    std::string label = "r";
+
+private:
+    void Note(const std::string& what) { journal->push_back(label + " " + what); }
+};
+
+class LifecycleTest : public ::testing::Test {
+protected:
+    void SetUp() override { journal = &calls; }
+    void TearDown() override {
+        f.scene.Unload();
+        journal = nullptr;
+    }
+    std::vector<std::string> calls;
+    SceneFixture f;
+};
+
+TEST_F(LifecycleTest, CreatedThenStartedBeforeTheFirstFixedStepAndFrame) {
+    f.Build([](platform::Scene& s) { s.CreateObject("a").AddComponent<Recorder>(); });
+    EXPECT_EQ(calls, (std::vector<std::string>{"r created", "r enabled"}));
+    f.Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r created", "r enabled", "r started", "r fixed", "r frame"}));
+}
+
+TEST_F(LifecycleTest, ReferencesSetWhileBuildingAreThereWhenCreated) {
+    // Builders set fields after AddComponent; creation must wait for the whole scene.
+    f.Build([](platform::Scene& s) {
+        auto& r = s.CreateObject("a").AddComponent<Recorder>();
+        r.label = "late";
+    });
+    EXPECT_EQ(calls.front(), "late created");
+}
+
+TEST_F(LifecycleTest, InactiveObjectsGetNoCallsAndStartWaitsForActivation) {
+    Object* a = nullptr;
+    f.Build([&](platform::Scene& s) {
+        Object& parent = s.CreateObject("parent");
+        a = &s.CreateObject("child", &parent);
+        a->AddComponent<Recorder>();
+        parent.SetActive(false);
+    });
+    f.Frames(3);
+    EXPECT_TRUE(calls.empty());
+    a->Parent()->SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"r created", "r enabled"}));
+    f.Frame();
+    EXPECT_EQ(calls.at(2), "r started");
+    a->SetActive(false);
+    calls.clear();
+    f.Frame();
+    EXPECT_TRUE(calls.empty() || calls == (std::vector<std::string>{}));
+}
+
+TEST_F(LifecycleTest, DeactivationCallsDisableOnce) {
+    Object* a = nullptr;
+    f.Build([&](platform::Scene& s) {
+        a = &s.CreateObject("a");
+        a->AddComponent<Recorder>();
+    });
+    f.Frame();
+    calls.clear();
+    a->SetActive(false);
+    a->SetActive(false);
+    f.Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r disabled"}));
+}
+
+TEST_F(LifecycleTest, DestroyTakesEffectAtTheEndOfTheFrameWithTheChildren) {
+    Object *parent = nullptr, *child = nullptr;
+    f.Build([&](platform::Scene& s) {
+        parent = &s.CreateObject("parent");
+        parent->AddComponent<Recorder>().label = "p";
+        child = &s.CreateObject("child", parent);
+        child->AddComponent<Recorder>().label = "c";
+    });
+    f.Frame();
+    Ref<Object> parentRef = parent, childRef = child;
+    calls.clear();
+    f.scene.Destroy(*parent);
+    ASSERT_TRUE(parentRef) << "still there until the frame ends";
+    f.scene.EndOfFrame();
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_EQ(calls, (std::vector<std::string>{"c destroyed", "p destroyed"}));
+    EXPECT_EQ(f.scene.Find("parent"), nullptr);
+}
+
+TEST_F(LifecycleTest, DelayedDestroyWaitsForItsTime) {
+    Object* a = nullptr;
+    f.Build([&](platform::Scene& s) { a = &s.CreateObject("a"); });
+    Ref<Object> ref = a;
+    f.scene.Destroy(*a, 0.5f);
+    f.Frames(29);
+    EXPECT_TRUE(ref) << "29 frames are less than 0.5 s";
+    f.Frames(1);
+    EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, ComponentRefsGoEmptyWithTheirComponent) {
+    Object* a = nullptr;
+    Recorder* r = nullptr;
+    f.Build([&](platform::Scene& s) {
+        a = &s.CreateObject("a");
+        r = &a->AddComponent<Recorder>();
+    });
+    Ref<Recorder> ref = r;
+    EXPECT_EQ(ref.Get(), r);
+    a->RemoveComponent(*r);
+    f.Frame();
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(a->GetComponent<Recorder>(), nullptr);
+}
+
+TEST_F(LifecycleTest, ActionsReachEveryComponentOfTheObject) {
+    Object* a = nullptr;
+    f.Build([&](platform::Scene& s) {
+        a = &s.CreateObject("a");
+        a->AddComponent<Recorder>().label = "one";
+        a->AddComponent<Recorder>().label = "two";
+    });
+    calls.clear();
+    a->SendAction("Bounce");
+    EXPECT_EQ(calls, (std::vector<std::string>{"one action Bounce", "two action Bounce"}));
+}
+
+TEST_F(LifecycleTest, UnloadDestroysEverything) {
+    f.Build([](platform::Scene& s) {
+        s.CreateObject("a").AddComponent<Recorder>();
+        s.CreateTemplate("t").AddComponent<Recorder>().label = "template";
+    });
+    calls.clear();
+    f.scene.Unload();
+    EXPECT_EQ(calls, (std::vector<std::string>{"r destroyed"}))
+        << "templates were never created, so never destroyed";
+    EXPECT_TRUE(f.scene.Objects().empty());
+}
+
+}  // namespace

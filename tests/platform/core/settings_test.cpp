@@ -1,0 +1,49 @@
+#include "platform/core/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void TearDown() override { settings.Reset(); }
+    platform::Settings& settings = platform::Settings::Instance();
+};
+
+TEST_F(SettingsTest, DefaultsAndLaterValuesWin) {
+    EXPECT_EQ(settings.GetString("ads.result"), "manual");
+    EXPECT_DOUBLE_EQ(settings.GetNumber("ads.loadSeconds"), 1);
+    EXPECT_FALSE(settings.GetBool("haptics.supported"));
+    EXPECT_EQ(settings.GetString("ads.gameId").size(), 7u);
+    EXPECT_FALSE(settings.SetFromJson(
+        {{"ads.result", "skipped"}, {"haptics.supported", true}, {"ads.loadSeconds", 0.5}}));
+    EXPECT_FALSE(settings.Set("ads.result", "finished"));
+    EXPECT_EQ(settings.GetString("ads.result"), "finished");
+    EXPECT_TRUE(settings.GetBool("haptics.supported"));
+    EXPECT_DOUBLE_EQ(settings.GetNumber("ads.loadSeconds"), 0.5);
+}
+
+TEST_F(SettingsTest, UnknownKeysAndBadValuesAreRefusedByName) {
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* message;
+    };
+    for (Case c : {Case{"ads.colour", "red", "unknown setting \"ads.colour\""},
+                   {"ads.result", "maybe", "expected one of manual, finished, skipped, failed"},
+                   {"ads.ready", "yes", "expected true or false"},
+                   {"ads.loadSeconds", "-1", "expected a number"},
+                   {"tuning.latencyMs", "1.5", "whole number"},
+                   {"tuning.policy", "brutal", "expected one of"},
+                   {"ads.gameId", "", "non-empty"}}) {
+        const auto error = settings.Set(c.key, c.value);
+        ASSERT_TRUE(error) << c.key;
+        EXPECT_NE(error->find(c.message), std::string::npos) << *error;
+    }
+    EXPECT_TRUE(settings.SetFromJson(nlohmann::json::array()));
+    EXPECT_TRUE(settings.SetFromJson({{"ads.ready", nullptr}}));
+}
+
+}  // namespace
