@@ -60,7 +60,8 @@ std::vector<TextResource> Resources::LoadAll(const std::string& folder) {
     std::error_code ec;
     std::vector<fs::path> files;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec)) files.push_back(it->path());
+        if (it->is_regular_file(ec) && it->path().filename().string().front() != '.')
+            files.push_back(it->path());
     std::sort(files.begin(), files.end(),
               [](const fs::path& a, const fs::path& b) { return NaturalLess(a.filename(), b.filename()); });
     for (const auto& f : files) {

@@ -1,5 +1,6 @@
 // Text resources: every text file of <assets>/Resources/<folder>/, in natural order of the file names
-// ("levels2_3" before "levels10_12"), so content can be added by dropping a file in.
+// ("levels2_3" before "levels10_12"), so content can be added by dropping a file in. Hidden files (".name")
+// are not resources.
 #pragma once
 
 #include <string>

@@ -27,6 +27,7 @@ TEST(ResourcesTest, LoadsEveryFileOfAFolderInNaturalOrder) {
     for (const char* name : {"levels10_12.json", "levels2_3.json", "levels1_1.json"})
         std::ofstream(folder / name) << name;
     std::filesystem::create_directory(folder / "notes");  // folders are not resources
+    std::ofstream(folder / ".gitkeep") << "";             // nor hidden files
     platform::Resources::SetAssetsRoot(dir.Path());
     const auto all = platform::Resources::LoadAll("Levels");
     platform::Resources::SetAssetsRoot("Assets");
