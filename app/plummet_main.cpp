@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "content/register_content.h"
+#include "platform/audio/audio.h"
+#include "platform/automation/drawing_hooks.h"
 #include "platform/automation/dump.h"
 #include "platform/automation/script_runner.h"
 #include "platform/core/log.h"
@@ -14,6 +16,7 @@
 #include "platform/core/scene_registry.h"
 #include "platform/core/settings.h"
 #include "platform/runtime/app.h"
+#include "platform/services/services.h"
 #include "platform/runtime/options.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
@@ -79,12 +82,15 @@ int main(int argc, char** argv) {
     }
 
     content::RegisterContent();
+    platform::Audio::Open(options.headless);
+    platform::InstallDrawingHooks();
     if (!platform::SceneRegistry::Find(options.startScene))
         return Refuse("no scene named \"" + options.startScene + "\"");
     if (!platform::MakeDirectories(options.dataDir))
         return Refuse("cannot create the data folder " + options.dataDir);
     platform::OpenLogFile(options.dataDir + "/plummet.log");
     platform::Preferences::Instance().Open(options.dataDir);
+    platform::Services::Open(options.dataDir);
 
     platform::App app(options);
     if (!app.Start()) return Refuse("cannot open the window (try --headless)");
@@ -102,6 +108,7 @@ int main(int argc, char** argv) {
         }
     }
     platform::Preferences::Instance().Flush();
+    platform::Audio::Close();
     platform::CloseLogFile();
     return status;
 }

@@ -1,11 +1,17 @@
 #include "content/register_content.h"
 
+#include "content/art/art.h"
 #include "content/scenes/demo_scene.h"
+#include "content/sound/sounds.h"
+#include "content/scenes/showcase_scene.h"
 
 namespace content {
 
 void RegisterContent() {
+    RegisterArt();
+    sound::RegisterSounds();
     RegisterDemoScene();
+    RegisterShowcaseScene();
 }
 
 }  // namespace content

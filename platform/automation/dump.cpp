@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/runtime/app.h"
+#include "platform/services/services.h"
 #include "platform/storage/preferences.h"
 
 namespace platform {
@@ -56,6 +57,7 @@ nlohmann::json BuildDump(App& app) {
     }
     out["objects"] = std::move(objects);
     out["counts"] = std::move(counts);
+    out["services"] = Services::Dump();
     for (auto& [name, section] : scene.DumpSections().items()) out[name] = section;
     return out;
 }

@@ -48,6 +48,10 @@ void Object::RefreshActive(bool parentActive) {
 
 void Object::TransformChanged() {
     ++transformVersion_;
+    if (transformWatched_ && !movedQueued_) {
+        movedQueued_ = true;
+        scene_.movedObjects_.push_back(handle_);
+    }
 }
 
 void Object::SetLocalPosition(Vec3 p) {

@@ -113,6 +113,11 @@ public:
     [[nodiscard]] std::uint64_t Serial() const { return serial_; }
     // Bumped when this object's own transform changes (not its parents').
     [[nodiscard]] std::uint32_t TransformVersion() const { return transformVersion_; }
+    // While watched, each change of this object's own transform or parent is queued once in the scene
+    // (Scene::TakeMovedObjects). The physics world watches the objects whose moves carry static fixtures along,
+    // so it need not poll thousands of bricks every step.
+    [[nodiscard]] bool TransformWatched() const { return transformWatched_; }
+    void SetTransformWatched(bool watched) { transformWatched_ = watched; }
 
 private:
     friend class Scene;
@@ -138,6 +143,8 @@ private:
     bool destroying_ = false;
     bool inPlay_ = false;
     std::uint32_t transformVersion_ = 0;
+    bool transformWatched_ = false;
+    bool movedQueued_ = false;
     Vec3 localPosition_;
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};

@@ -272,6 +272,7 @@ void Scene::Unload() {
     objects_.clear();
     templates_.clear();
     componentsToRemove_.clear();
+    movedObjects_.clear();
     delayed_.clear();
     dumpSections_.clear();
     owned_.clear();
@@ -300,6 +301,13 @@ void Scene::Update() {
     const std::size_t n = live_.size();
     for (std::size_t i = 0; i < n; ++i)
         if (Callable(live_[i])) live_[i]->OnUpdate();
+}
+
+std::vector<Handle> Scene::TakeMovedObjects() {
+    std::vector<Handle> moved = std::exchange(movedObjects_, {});
+    for (Handle h : moved)
+        if (auto* o = static_cast<Object*>(HandleTable::Get(h))) o->movedQueued_ = false;
+    return moved;
 }
 
 void Scene::StartTask(Component& owner, Task task) {

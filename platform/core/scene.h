@@ -98,6 +98,10 @@ public:
     }
     [[nodiscard]] const std::vector<SceneSystem*>& Systems() const { return systemOrder_; }
 
+    // The watched objects (Object::SetTransformWatched) whose transform changed since the last call, each once,
+    // oldest first; handles of objects destroyed since read as empty.
+    [[nodiscard]] std::vector<Handle> TakeMovedObjects();
+
     // Starts a timed task owned by a component; it runs now up to its first wait.
     void StartTask(Component& owner, Task task);
     // Ends every task of an owner.
@@ -171,6 +175,7 @@ private:
     std::vector<Component*> toStart_;
     std::vector<Object*> toDestroy_;
     std::vector<Component*> componentsToRemove_;
+    std::vector<Handle> movedObjects_;
     std::vector<DelayedDestroy> delayed_;
     std::vector<TaskEntry> tasks_;
     std::vector<DumpSection> dumpSections_;

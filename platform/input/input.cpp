@@ -1,6 +1,7 @@
 #include "platform/input/input.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -18,6 +19,12 @@ Input::Pointer* Input::FindPointer(int id) {
 void Input::Press(int id, Vec2 position) {
     if (Pointer* p = FindPointer(id)) {
         if (p->down && !p->releasePending) return;  // the same press reported twice
+        if (p->down) {
+            // Released and pressed again before a frame saw the release: the release is kept, and the new
+            // press begins in the frame after it.
+            p->pressAgain = position;
+            return;
+        }
         *p = Pointer{id, position, position};
         return;
     }
@@ -25,7 +32,10 @@ void Input::Press(int id, Vec2 position) {
 }
 
 void Input::Move(int id, Vec2 position) {
-    if (Pointer* p = FindPointer(id); p && p->down && !p->releasePending) p->position = position;
+    Pointer* p = FindPointer(id);
+    if (!p || !p->down) return;
+    if (p->pressAgain) p->pressAgain = position;
+    else if (!p->releasePending) p->position = position;
 }
 
 void Input::Release(int id, Vec2 position) {
@@ -35,7 +45,13 @@ void Input::Release(int id, Vec2 position) {
     }
 }
 
+void Input::TypeText(std::string_view utf8) { pendingText_ += utf8; }
+
+void Input::PressEditKey(EditKey key) { pendingKeys_.push_back(key); }
+
 void Input::BeginFrame() {
+    typedText_ = std::exchange(pendingText_, {});
+    editKeys_ = std::exchange(pendingKeys_, {});
     touches_.clear();
     // Pointers whose Ended was reported last frame are gone.
     std::erase_if(pointers_, [](const Pointer& p) { return !p.down; });
@@ -47,6 +63,7 @@ void Input::BeginFrame() {
         } else if (p.releasePending) {
             t.phase = TouchPhase::Ended;
             p.down = false;
+            if (p.pressAgain) p = Pointer{p.id, *p.pressAgain, *p.pressAgain};
         } else if (t.deltaPosition.x != 0 || t.deltaPosition.y != 0) {
             t.phase = TouchPhase::Moved;
         }
@@ -64,6 +81,11 @@ const Touch* Input::Find(int id) const {
 void Input::Reset() {
     pointers_.clear();
     touches_.clear();
+    pendingText_.clear();
+    typedText_.clear();
+    pendingKeys_.clear();
+    editKeys_.clear();
+    textEntryWanted_ = false;
 }
 
 }  // namespace platform

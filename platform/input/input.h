@@ -4,6 +4,9 @@
 // desktop. A press and release within one frame is still seen: Began in that frame, Ended in the next.
 #pragma once
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -11,6 +14,9 @@
 namespace platform {
 
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3 };
+
+// Keys that edit typed text.
+enum class EditKey { Backspace = 0, Enter = 1 };
 
 struct Touch {
     int id = 0;
@@ -36,6 +42,18 @@ public:
     [[nodiscard]] const Touch* Find(int id) const;
     // Forgets every pointer (scene tests, focus loss).
     void Reset();
+    // Typed text (UTF-8) and editing keys, from the keyboard or the on-screen keyboard; BeginFrame hands them
+    // to the frame that follows.
+    void TypeText(std::string_view utf8);
+    void PressEditKey(EditKey key);
+    [[nodiscard]] const std::string& TypedText() const { return typedText_; }
+    [[nodiscard]] const std::vector<EditKey>& EditKeys() const { return editKeys_; }
+    // Whether a text field has the focus: the window then turns text input (and an on-screen keyboard) on.
+    void SetTextEntryWanted(bool wanted) { textEntryWanted_ = wanted; }
+    [[nodiscard]] bool TextEntryWanted() const { return textEntryWanted_; }
+
+    // Empties this frame's touch list: something drawn over the game (an advert) took the touches.
+    void ClearTouches() { touches_.clear(); }
 
 private:
     struct Pointer {
@@ -46,11 +64,17 @@ private:
         bool pressedThisFrame = true;
         bool releasePending = false;
         bool reportedBegan = false;
+        std::optional<Vec2> pressAgain = std::nullopt;  // a new press that came before the release was reported
     };
     Pointer* FindPointer(int id);
 
     std::vector<Pointer> pointers_;
     std::vector<Touch> touches_;
+    std::string pendingText_;
+    std::string typedText_;
+    std::vector<EditKey> pendingKeys_;
+    std::vector<EditKey> editKeys_;
+    bool textEntryWanted_ = false;
 };
 
 }  // namespace platform

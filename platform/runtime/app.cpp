@@ -3,20 +3,32 @@
 #include "platform/core/log.h"
 #include "platform/core/scene_registry.h"
 #include "platform/input/input.h"
+#include "platform/render/screen.h"
+#include "platform/runtime/display.h"
+#include "platform/services/services.h"
 
 namespace platform {
 
-App::App(AppOptions options) : options_(std::move(options)), scene_(std::make_unique<Scene>("")) {}
+App::App(AppOptions options)
+    : options_(std::move(options)), display_(std::make_unique<Display>()), scene_(std::make_unique<Scene>("")) {
+    Screen::Configure(options_.windowWidth, options_.windowHeight);
+}
 
 App::~App() {
     scene_.reset();
 }
 
 bool App::Start() {
-    if (options_.headless) return true;
-    LogWarning("APP: window mode is not built yet; run with --headless");
+    if (options_.headless || display_->HasWindow()) return true;
+    std::string error;
+    if (display_->OpenWindow(options_, error)) return true;
+    LogWarning("APP: cannot open a window: " + error);
     return false;
 }
+
+bool App::HasWindow() const { return display_->HasWindow(); }
+
+bool App::SaveScreenshot(const std::string& path) { return display_->SaveScreenshot(*scene_, path); }
 
 bool App::LoadScene(const std::string& name) {
     const SceneBuilder* build = SceneRegistry::Find(name);
@@ -44,6 +56,7 @@ void App::FixedStep() {
 }
 
 void App::Frame(float dt) {
+    Services::Update(dt);
     Scene& s = *scene_;
     FrameClock& clock = s.Clock();
     clock.frame = frameCount_;
@@ -59,6 +72,7 @@ void App::Frame(float dt) {
     s.RunTasks();
     for (SceneSystem* system : s.Systems()) system->LateFrame(dt);
     FinishFrame();
+    display_->Show(*scene_);
     ++frameCount_;
 }
 
@@ -74,9 +88,12 @@ void App::FinishFrame() {
 int App::Run(FrameObserver* observer) {
     while (!quit_) {
         if (options_.frames >= 0 && frameCount_ >= options_.frames) break;
-        if (observer) observer->BeforeFrame(*this);
+        const bool windowed = display_->HasWindow();
+        const float dt = windowed ? display_->Pace() : kHeadlessFrame;
+        if (windowed && !display_->PumpEvents()) Quit(0);
+        if (observer && !quit_) observer->BeforeFrame(*this);
         if (quit_) break;
-        Frame(kHeadlessFrame);
+        Frame(dt);
         if (observer) observer->AfterFrame(*this);
     }
     return exitStatus_;

@@ -16,6 +16,7 @@
 namespace platform {
 
 class App;
+class Display;
 
 class FrameObserver {
 public:
@@ -41,8 +42,13 @@ public:
     bool LoadScene(const std::string& name);
     // One pass of the frame loop with a frame of dt seconds.
     void Frame(float dt);
-    // Frames until Quit, the --frames limit or the window closes; the exit status.
+    // Frames until Quit, the --frames limit or the window closes; the exit status. Windowed, each frame reads
+    // the window's events first, lasts as long as it really took and is drawn at its end.
     int Run(FrameObserver* observer = nullptr);
+    // Draws the current scene as it stands and writes it as a PNG file (window pixels; headless, the design
+    // size); false, with a warning, when it cannot.
+    bool SaveScreenshot(const std::string& path);
+    [[nodiscard]] bool HasWindow() const;
     void Quit(int status = 0);
     [[nodiscard]] bool QuitRequested() const { return quit_; }
 
@@ -58,6 +64,7 @@ private:
     void FinishFrame();
 
     AppOptions options_;
+    std::unique_ptr<Display> display_;
     std::unique_ptr<Scene> scene_;
     FixedStepper stepper_;
     std::int64_t frameCount_ = 0;

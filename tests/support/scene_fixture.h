@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/core/scene.h"
+#include "platform/services/services.h"
 
 namespace testing_support {
 
@@ -20,6 +21,7 @@ public:
 
     // One frame of dt seconds with the given number of fixed steps, in the runtime's order.
     void Frame(float dt = 1 / 60.0f, int fixedSteps = 1) {
+        platform::Services::Update(dt);
         auto& clock = scene.Clock();
         clock.deltaTime = dt;
         clock.time += dt;

@@ -1,0 +1,22 @@
+// The game's sounds, synthesised at start-up (no recorded audio in the repository) and registered with the
+// platform under the names below, which scenes give their sound sources.
+#pragma once
+
+namespace content::sound {
+
+inline constexpr const char* kPop = "pop";              // the ball lands on a brick
+inline constexpr const char* kCrumple = "crumple";      // a breakable brick crumbles
+inline constexpr const char* kCreak = "creak";          // a hinge gives way
+inline constexpr const char* kExplosion = "explosion";  // a bomb, or a brick smashed by an invincible ball
+inline constexpr const char* kCannon = "cannon";        // a side cannon fires
+inline constexpr const char* kConfetti = "confetti";    // a confetti shot at the end of a level
+inline constexpr const char* kPartyHorn = "partyHorn";  // the level-completion fanfare
+inline constexpr const char* kDeath = "death";          // the ball dies
+inline constexpr const char* kPickup = "pickup";        // a star or a power-up is taken
+inline constexpr const char* kClick = "click";          // a button press
+
+// Makes every sound and registers it (about a tenth of a second of work). Call once at start-up, before the
+// first scene plays a sound; calling again replaces the clips with identical ones.
+void RegisterSounds();
+
+}  // namespace content::sound

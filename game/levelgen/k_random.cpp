@@ -1,0 +1,17 @@
+#include "game/levelgen/k_random.h"
+
+#include "platform/core/random.h"
+
+namespace KOVA {
+
+float SharedUniform(float a, float b) {
+    return platform::Random::Range(a, b);
+}
+
+bool KRandom::GetChance(float weight1, float weight2, const UniformDraw& draw) {
+    const float total = weight1 + weight2;
+    if (total <= 0) return false;
+    return draw(0.0f, total) <= weight1;
+}
+
+}  // namespace KOVA

@@ -1,0 +1,229 @@
+#include "game/levelgen/level_generation.h"
+
+#include <array>
+#include <cassert>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "game/levelgen/breather_planner.h"
+#include "game/levelgen/level_planner.h"
+#include "game/levelgen/levels.h"
+#include "platform/anim/animator.h"
+#include "platform/core/log.h"
+#include "platform/core/scene.h"
+#include "platform/core/settings.h"
+#include "platform/physics/box_collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/services/services.h"
+
+namespace {
+
+constexpr double kAskTimeoutSeconds = 2.0;
+
+platform::TuningAlternative Alternative(std::string_view name, const DifficultyProfile& profile) {
+    platform::TuningAlternative alternative{std::string(name), {}};
+    for (const auto& [key, value] : profile) alternative.attributes[key] = static_cast<double>(value);
+    return alternative;
+}
+
+platform::Vec2 SpriteSize(const platform::Object* object) {
+    const auto* sprite = object ? object->GetComponent<platform::SpriteRenderer>() : nullptr;
+    return sprite ? sprite->Bounds().Size() : platform::Vec2{};
+}
+
+bool IsCannon(Piece piece) {
+    return piece == Piece::CannonStraight || piece == Piece::Cannon45 || piece == Piece::CannonBoth;
+}
+
+const char* TemplateName(Piece piece) {
+    static const char* const names[kPieceCount] = {
+        "PREFAB_BRICK",
+        "PREFAB_BRICK_BREAKABLE",
+        "PREFAB_BRICK_HORIZONTAL_SCROLLING",
+        "PREFAB_BRICK_GHOST",
+        "PREFAB_BRICK_BOMB",
+        "PREFAB_BRICK_HINGE",
+        "PREFAB_ENEMY_SIDE_CANNON_STRAIGHT",
+        "PREFAB_ENEMY_SIDE_CANNON_45",
+        "PREFAB_ENEMY_SIDE_CANNON_BOTH",
+        "PREFAB_ENEMY_SPIKE",
+        "PREFAB_POWERUP_FIRE",
+        "PREFAB_COIN",
+    };
+    return names[static_cast<std::size_t>(piece)];
+}
+
+}  // namespace
+
+void LevelGeneration::OnCreate() {
+    GetScene().AddDumpSection("level", *this, [this] {
+        if (!main.currentLevel) return nlohmann::json::object();
+        return nlohmann::json::parse(ToLevelFileText(Levels::LevelData(main.currentLevel())));
+    });
+}
+
+void LevelGeneration::LoadNecessaryData() {
+    platform::TuningService& tuning = platform::Services::Tuning();
+    tuning.Initialize(platform::Settings::Instance().GetString("tuning.projectId"),
+                      {.serviceEnabled = true, .askTimeoutSeconds = kAskTimeoutSeconds});
+    difficulty = easyDict;
+    platform::TuningQuestion question{
+        std::string(kDifficultyQuestion),
+        {Alternative(kEasyName, easyDict), Alternative(kMediumName, mediumDict),
+         Alternative(kHardName, hardDict)},
+        platform::AnswerType::AlwaysNew,
+        // The answer may come after the scene is gone; the Ref then reads empty.
+        [self = platform::Ref<LevelGeneration>(this)](const platform::TuningAnswer& answer) {
+            if (LevelGeneration* generation = self.Get()) generation->SetLevelDifficulty(answer);
+        },
+    };
+    std::vector<platform::TuningQuestion> questions;
+    questions.push_back(std::move(question));
+    tuning.AskQuestions(std::move(questions));
+}
+
+void LevelGeneration::SetLevelDifficulty(const platform::TuningAnswer& answer) {
+    const DifficultyAnswer choice = ReadDifficultyAnswer(answer.Value());
+    difficulty = ProfileOf(choice.difficulty);
+    if (choice.reportUse) answer.Use();
+    assert(main.currentLevel && "the controller must link the current level");
+    BuildLevel(main.currentLevel());
+    if (main.disableLoadingAnimation) main.disableLoadingAnimation();
+    platform::Object* ball = main.player ? main.player() : nullptr;
+    if (auto* animator = ball ? ball->GetComponent<platform::Animator>() : nullptr)
+        animator->SetBool("LevelGenerated", true);
+}
+
+void LevelGeneration::BuildLevel(std::int32_t level) {
+    if (level % 2 == 0) {
+        GenerateBreatheLevel(level / 2);
+        return;
+    }
+    // A retry generates the same tier again: start from the level file, not from the last run's scaling.
+    LevelTierDataSet& tier = Levels::LevelData(level);
+    Levels::RestoreFileValues(tier);
+    GenerateLevel(tier);
+}
+
+const DifficultyProfile& LevelGeneration::ProfileOf(Difficulty choice) const {
+    switch (choice) {
+        case Difficulty::Medium:
+            return mediumDict;
+        case Difficulty::Hard:
+            return hardDict;
+        case Difficulty::Easy:
+            break;
+    }
+    return easyDict;
+}
+
+void LevelGeneration::GenerateLevel(LevelTierDataSet& level) {
+    assert(difficulty && "LoadNecessaryData sets the profile before any level is built");
+    ScaleTier(level, *difficulty);
+    platform::Object* finishLine = PlaceFinishLineCopy();
+    PieceSizes sizes = MeasurePieces();
+    sizes.finishLineSprite = SpriteSize(finishLine);
+    Build(PlanLevel(level, HalfViewWidth(), sizes), finishLine);
+}
+
+void LevelGeneration::GenerateBreatheLevel(std::int32_t level) {
+    platform::Object* finishLine = PlaceFinishLineCopy();
+    PieceSizes sizes;
+    sizes.coinSprite = SpriteSize(PREFAB_COIN.Get());
+    sizes.finishLineSprite = SpriteSize(finishLine);
+    Build(PlanBreatheLevel(level, HalfViewWidth(), sizes), finishLine);
+}
+
+const platform::Ref<platform::Object>& LevelGeneration::Template(Piece piece) const {
+    const platform::Ref<platform::Object>* templates[kPieceCount] = {
+        &PREFAB_BRICK,
+        &PREFAB_BRICK_BREAKABLE,
+        &PREFAB_BRICK_HORIZONTAL_SCROLLING,
+        &PREFAB_BRICK_GHOST,
+        &PREFAB_BRICK_BOMB,
+        &PREFAB_BRICK_HINGE,
+        &PREFAB_ENEMY_SIDE_CANNON_STRAIGHT,
+        &PREFAB_ENEMY_SIDE_CANNON_45,
+        &PREFAB_ENEMY_SIDE_CANNON_BOTH,
+        &PREFAB_ENEMY_SPIKE,
+        &PREFAB_POWERUP_FIRE,
+        &PREFAB_COIN,
+    };
+    return *templates[static_cast<std::size_t>(piece)];
+}
+
+PieceSizes LevelGeneration::MeasurePieces() const {
+    PieceSizes sizes;
+    for (std::size_t i = 0; i < kPieceCount; ++i) {
+        const platform::Object* object = Template(static_cast<Piece>(i)).Get();
+        const auto* box = object ? object->GetComponent<platform::BoxCollider>() : nullptr;
+        if (box) sizes.collider[i] = box->Size();
+    }
+    return sizes;
+}
+
+float LevelGeneration::HalfViewWidth() const {
+    const platform::Camera* camera = platform::Camera::Main(GetScene());
+    if (!camera) {
+        platform::LogWarning("LEVELGEN: scene " + GetScene().Name() +
+                             " has no main camera; laid out in a view of width 0");
+        return 0;
+    }
+    return camera->HalfWidth();
+}
+
+platform::Object* LevelGeneration::PlaceFinishLineCopy() {
+    assert(main.levelComplete && "the controller must link its finish line");
+    platform::Ref<platform::Object>& levelComplete = main.levelComplete();
+    const platform::Object* finishTemplate = levelComplete.Get();
+    if (!finishTemplate) {
+        platform::LogWarning("LEVELGEN: " + GetObject().Path() +
+                             " has no finish line template; the level has no end");
+        return nullptr;
+    }
+    platform::Object& copy = GetScene().Instantiate(*finishTemplate, platform::Vec3{0, 0, 0});
+    levelComplete = copy;
+    return &copy;
+}
+
+platform::Object* LevelGeneration::PlacePiece(const Placement& p, platform::Object* parent) {
+    const platform::Object* original = Template(p.piece).Get();
+    if (!original) return nullptr;
+    platform::Scene& scene = GetScene();
+    if (IsCannon(p.piece)) {
+        // Placed in the middle first; only a copy that carries a cannon goes to its edge.
+        platform::Object& copy = scene.Instantiate(*original, platform::Vec3{0, p.position.y, 0});
+        if (aimSideCannon && aimSideCannon(copy, *p.edge)) copy.SetPosition(platform::Vec3{p.position, 0});
+        return &copy;
+    }
+    platform::Object& copy = scene.Instantiate(*original, platform::Vec3{p.position, 0});
+    // Keeps its world place and size under the brick, and goes with it.
+    if (parent) copy.SetParent(parent, /*keepWorld=*/true);
+    if (p.piece == Piece::Coin && main.starPlaced) main.starPlaced(copy);
+    return &copy;
+}
+
+void LevelGeneration::Build(const LevelPlan& plan, platform::Object* finishLine) {
+    std::array<bool, kPieceCount> reported{};
+    for (const Placement& p : plan.pieces) {
+        const auto kind = static_cast<std::size_t>(p.piece);
+        if (Template(p.piece) || reported[kind]) continue;
+        reported[kind] = true;
+        platform::LogWarning("LEVELGEN: " + GetObject().Path() + ": " + TemplateName(p.piece) +
+                             " is not set; those pieces are left out");
+    }
+    std::vector<platform::Object*> placed;
+    placed.reserve(plan.pieces.size());
+    for (const Placement& p : plan.pieces) {
+        platform::Object* parent = p.parent ? placed[*p.parent] : nullptr;
+        // A spike or power-up whose brick was left out goes too.
+        placed.push_back(p.parent && !parent ? nullptr : PlacePiece(p, parent));
+    }
+    if (finishLine) {
+        const float k = plan.finishLine.scale;
+        finishLine->SetLocalScale({k, k, 1});
+        finishLine->SetPosition(platform::Vec3{plan.finishLine.position, 0});
+    }
+}

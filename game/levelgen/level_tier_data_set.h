@@ -1,0 +1,44 @@
+// LevelTierDataSet: the recipe of a level tier, as a level file holds it. The weights are relative within
+// their group and used as they come: the brick group and the side-cannon group feed weighted picks, the spike
+// pair and the power-up pair two-way chance tests. A default record weights only "no brick".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct LevelTierDataSet {
+    std::int32_t levelSteps = 0;       // number of the last step; step i lies at y = -i * levelStepSize
+    float levelStepSize = 1.0f;        // world units between two steps
+    std::int32_t levelRangeFirst = 1;  // first tier number served, inclusive
+    std::int32_t levelRangeLast = 1;   // last tier number served, inclusive
+    float brickNo = 1.0f;
+    float brickStandard = 0;
+    float brickBreakable = 0;
+    float brickHorizontallyScrolling = 0;
+    float brickGhost = 0;
+    float brickBomb = 0;
+    float brickHinge = 0;
+    float enemySpike = 0;
+    float enemySpikeNo = 0;
+    float enemySideNo = 0;
+    float enemySideCannonStraight = 0;
+    float enemySideCannon45 = 0;
+    float enemySideCannonBoth = 0;
+    float powerupNo = 0;
+    float powerupFire = 0;
+
+    bool operator==(const LevelTierDataSet&) const = default;
+};
+
+// The level file text: one compact JSON object, the 19 members in field order, floats printed shortest.
+std::string ToLevelFileText(const LevelTierDataSet& tier);
+
+// Reads a level file. A member that is missing keeps its default and an unknown member is ignored, both with
+// a warning naming source; text that is not a JSON object, a member of the wrong type or an integer outside
+// 32 bits makes the whole file unreadable (warning, nothing returned).
+std::optional<LevelTierDataSet> ParseLevelFile(std::string_view text, const std::string& source);
+
+// "levels" + first + "_" + last + ".json", the name a tier's file is saved under.
+std::string LevelFileName(const LevelTierDataSet& tier);

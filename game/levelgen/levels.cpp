@@ -1,0 +1,58 @@
+#include "game/levelgen/levels.h"
+
+#include <cassert>
+
+#include "platform/core/log.h"
+#include "platform/storage/resources.h"
+
+std::optional<std::vector<LevelTierDataSet>> Levels::tiers;
+std::vector<LevelTierDataSet> Levels::fileValues_;
+
+std::int32_t TierNumber(std::int32_t level) {
+    // Division truncates toward zero, which is already the ceiling for negative levels; level + 1 could
+    // overflow, so the odd positive case adds one after halving.
+    return level / 2 + (level > 0 && level % 2 != 0 ? 1 : 0);
+}
+
+void Levels::GenerateLevelTiers() {
+    tiers.emplace();
+    for (const platform::TextResource& file : platform::Resources::LoadAll("Levels"))
+        if (auto tier = ParseLevelFile(file.text, file.path)) tiers->push_back(*tier);
+    if (tiers->empty()) {
+        platform::LogWarning("LEVELS: no readable level file in Resources/Levels; playing the built-in tier");
+        tiers->push_back(BuiltInTier());
+    }
+    fileValues_ = *tiers;
+}
+
+LevelTierDataSet& Levels::getLevelSet(std::int32_t level) {
+    if (!tiers) GenerateLevelTiers();
+    for (LevelTierDataSet& tier : *tiers)
+        if (tier.levelRangeFirst <= level && level <= tier.levelRangeLast) return tier;
+    return tiers->back();
+}
+
+LevelTierDataSet& Levels::LevelData(std::int32_t level) {
+    return getLevelSet(TierNumber(level));
+}
+
+void Levels::RestoreFileValues(LevelTierDataSet& record) {
+    assert(tiers && fileValues_.size() == tiers->size());
+    assert(&record >= tiers->data() && &record < tiers->data() + tiers->size());
+    record = fileValues_[static_cast<std::size_t>(&record - tiers->data())];
+}
+
+LevelTierDataSet Levels::BuiltInTier() {
+    LevelTierDataSet tier;
+    tier.levelSteps = 60;
+    tier.levelStepSize = 3.0f;
+    tier.levelRangeFirst = 1;
+    tier.levelRangeLast = 1;
+    tier.brickNo = 1.0f;
+    tier.brickStandard = 6.0f;
+    tier.enemySpike = 1.0f;
+    tier.enemySpikeNo = 9.0f;
+    tier.enemySideNo = 1.0f;
+    tier.powerupNo = 1.0f;
+    return tier;
+}

@@ -1,0 +1,41 @@
+// Levels: the tier table. Every level file of the text resource folder "Levels" is read once per run of the
+// app, on the first lookup, in the folder's natural order, and the table keeps its records until the app
+// ends: scene loads do not touch it. A lookup hands out the table's own record; the generator scales it in
+// place while a level is played and restores the file values before the next generation.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "game/levelgen/level_tier_data_set.h"
+
+// The tier number of a level: ceil(level / 2), exact over the whole 32-bit range (levels 1 and 2 → 1,
+// 0 and -1 → 0, -2 → -1, 2147483647 → 1073741824).
+std::int32_t TierNumber(std::int32_t level);
+
+class Levels {
+public:
+    // The table in load order; absent until the first lookup. Tests may reset it to force a fresh load.
+    static std::optional<std::vector<LevelTierDataSet>> tiers;
+
+    // Loads the table afresh from the resource folder. Unreadable files are named in the log and skipped; a
+    // folder without a readable file gives the built-in tier, with a warning.
+    static void GenerateLevelTiers();
+
+    // The first record whose range holds the tier number, else the last record. Loads the table if absent.
+    // The reference stays valid for the run of the app.
+    static LevelTierDataSet& getLevelSet(std::int32_t level);
+
+    // The record of a level number: getLevelSet(TierNumber(level)).
+    static LevelTierDataSet& LevelData(std::int32_t level);
+
+    // Puts back the values that the level file gave a record of the table.
+    static void RestoreFileValues(LevelTierDataSet& record);
+
+    // The tier played when the folder holds no readable level file.
+    static LevelTierDataSet BuiltInTier();
+
+private:
+    static std::vector<LevelTierDataSet> fileValues_;  // parallel to tiers
+};

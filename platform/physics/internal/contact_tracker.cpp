@@ -1,0 +1,138 @@
+#include "platform/physics/internal/contact_tracker.h"
+
+#include <cassert>
+#include <optional>
+
+#include "platform/core/object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/collision.h"
+#include "platform/physics/internal/b2_convert.h"
+#include "platform/physics/internal/component_of.h"
+#include "platform/physics/internal/links.h"
+
+namespace platform::internal {
+namespace {
+
+}  // namespace
+
+void ContactTracker::BeginContact(b2Contact* contact) {
+    assert(inStep_ && "Box2D reports new contacts only inside its step");
+    b2Fixture& fa = *contact->GetFixtureA();
+    b2Fixture& fb = *contact->GetFixtureB();
+    Pair pair;
+    pair.contact = contact;
+    pair.a = ColliderOf(fa);
+    pair.b = ColliderOf(fb);
+    pair.bodyA = RigidbodyOf(*fa.GetBody());
+    pair.bodyB = RigidbodyOf(*fb.GetBody());
+    pair.trigger = fa.IsSensor() || fb.IsSensor();
+    pair.relativeVelocity = FromB2(fa.GetBody()->GetLinearVelocity() - fb.GetBody()->GetLinearVelocity());
+    if (!pair.trigger) pair.begin = Read(*contact);
+    index_[contact] = pairs_.size();
+    pairs_.push_back(pair);
+}
+
+void ContactTracker::EndContact(b2Contact* contact) {
+    auto it = index_.find(contact);
+    if (it == index_.end()) return;
+    Pair& pair = pairs_[it->second];
+    index_.erase(it);
+    pair.contact = nullptr;
+    if (inStep_ && pair.fresh)
+        pair.ended = true;
+    else
+        pair.cut = true;
+    removed_ = true;
+}
+
+void ContactTracker::Dispatch() {
+    assert(!inStep_);
+    // No pair is added while the hooks run (Box2D adds them only inside its step); ends only mark pairs.
+    const std::size_t n = pairs_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (!pairs_[i].cut) DispatchPair(pairs_[i]);
+    for (Pair& pair : pairs_) {
+        pair.fresh = false;
+        if (pair.ended) pair.cut = true;
+    }
+    Compact();
+}
+
+void ContactTracker::DispatchPair(Pair& pair) {
+    // A pair not cut still has both fixtures as they began: switching a collider off or to a trigger, disabling
+    // or destroying its object, or rebuilding its shape removes the fixture, and Box2D ends its contacts.
+    std::optional<Manifold> stay;  // read once, when the first stay call needs it
+    CallSide(pair, true, stay);
+    if (!pair.cut) CallSide(pair, false, stay);
+}
+
+void ContactTracker::CallSide(Pair& pair, bool selfIsA, std::optional<Manifold>& stay) {
+    Collider& self = selfIsA ? *pair.a : *pair.b;
+    Collider& other = selfIsA ? *pair.b : *pair.a;
+    Object& object = self.GetObject();
+    if (!object.ActiveInHierarchy() || object.IsDestroying()) return;
+    const auto& components = object.Components();
+    Collision collision;
+    bool built = false;
+    for (std::size_t k = 0; k < components.size() && !pair.cut; ++k) {
+        Component& c = *components[k];
+        // The collider itself does not hear its contacts (its hooks are final); its neighbours do.
+        if (&c == &self || !c.IsStarted() || c.IsDestroying()) continue;
+        if (pair.trigger) {
+            if (pair.fresh)
+                c.OnTriggerBegin(other);
+            else
+                c.OnTriggerStay(other);
+            continue;
+        }
+        if (!built) {
+            if (!pair.fresh && !stay) stay = Read(*pair.contact);
+            Fill(collision, pair, selfIsA, pair.fresh ? pair.begin : *stay);
+            built = true;
+        }
+        if (pair.fresh)
+            c.OnCollisionBegin(collision);
+        else
+            c.OnCollisionStay(collision);
+    }
+}
+
+void ContactTracker::Fill(Collision& collision, const Pair& pair, bool selfIsA, const Manifold& manifold) {
+    collision.ownCollider = selfIsA ? pair.a : pair.b;
+    collision.otherCollider = selfIsA ? pair.b : pair.a;
+    collision.otherObject = &collision.otherCollider->GetObject();
+    collision.otherBody = selfIsA ? pair.bodyB : pair.bodyA;
+    collision.relativeVelocity = selfIsA ? pair.relativeVelocity : -pair.relativeVelocity;
+    collision.contactCount = manifold.count;
+    const Vec2 normal = selfIsA ? -manifold.normal : manifold.normal;
+    for (int i = 0; i < manifold.count; ++i)
+        collision.contacts[i] = {manifold.points[i], normal, manifold.separations[i]};
+}
+
+ContactTracker::Manifold ContactTracker::Read(b2Contact& contact) {
+    b2WorldManifold world;
+    contact.GetWorldManifold(&world);
+    Manifold m;
+    m.normal = FromB2(world.normal);
+    m.count = contact.GetManifold()->pointCount;
+    for (int i = 0; i < m.count; ++i) {
+        m.points[i] = FromB2(world.points[i]);
+        m.separations[i] = world.separations[i];
+    }
+    return m;
+}
+
+void ContactTracker::Compact() {
+    if (!removed_) return;
+    removed_ = false;
+    std::erase_if(pairs_, [](const Pair& p) { return p.cut; });
+    for (std::size_t i = 0; i < pairs_.size(); ++i) index_.find(pairs_[i].contact)->second = i;
+}
+
+void ContactTracker::Clear() {
+    pairs_.clear();
+    index_.clear();
+    removed_ = false;
+}
+
+}  // namespace platform::internal

@@ -1,0 +1,73 @@
+// ContactTracker: the engine's own set of touching collider pairs. Box2D reports a pair when it starts and stops
+// touching, inside its step (the world is locked then) or, on destroying and disabling, outside it; the tracker
+// records those reports and, after the step, calls the hooks of both objects: begin for pairs new in this step,
+// stay for every other pair still touching (asleep or not). Relative velocity and contact points of a begin are
+// taken when Box2D reports it, before the solver runs.
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/math.h"
+
+namespace platform {
+class Collider;
+class Rigidbody;
+struct Collision;
+}  // namespace platform
+
+namespace platform::internal {
+
+class ContactTracker final : public b2ContactListener {
+public:
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+    // Brackets the Box2D step, so an end inside it can still let a begin of the same step through.
+    void SetInStep(bool inStep) { inStep_ = inStep; }
+    // Calls the components; only after the step, never inside it.
+    void Dispatch();
+    // Forgets every pair without calling anyone.
+    void Clear();
+
+    [[nodiscard]] std::size_t PairCount() const { return pairs_.size(); }
+
+private:
+    struct Manifold {
+        Vec2 normal;  // from collider a toward collider b
+        std::array<Vec2, 2> points{};
+        std::array<float, 2> separations{};
+        int count = 0;
+    };
+    struct Pair {
+        b2Contact* contact = nullptr;  // valid while neither ended nor cut
+        Collider* a = nullptr;         // Box2D's fixture A
+        Collider* b = nullptr;
+        Rigidbody* bodyA = nullptr;    // nullptr for the ground; fixed for the pair's life, since moving a
+        Rigidbody* bodyB = nullptr;    // fixture to another body ends its contacts
+        bool trigger = false;
+        bool fresh = true;   // began in this step: its begin is still to be called
+        bool ended = false;  // stopped touching inside the step after beginning in it
+        bool cut = false;    // gone: no more calls
+        Vec2 relativeVelocity;  // a's velocity minus b's at the begin
+        Manifold begin;
+    };
+
+    void DispatchPair(Pair& pair);
+    void CallSide(Pair& pair, bool selfIsA, std::optional<Manifold>& stay);
+    static void Fill(Collision& collision, const Pair& pair, bool selfIsA, const Manifold& manifold);
+    static Manifold Read(b2Contact& contact);
+    void Compact();
+
+    std::vector<Pair> pairs_;
+    std::unordered_map<b2Contact*, std::size_t> index_;
+    bool inStep_ = false;
+    bool removed_ = false;
+};
+
+}  // namespace platform::internal

@@ -1,0 +1,111 @@
+#include "platform/physics/internal/fixture_builder.h"
+
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "platform/core/log.h"
+#include "platform/core/object.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/internal/b2_convert.h"
+#include "platform/physics/internal/component_of.h"
+#include "platform/physics/internal/frame_pose.h"
+#include "platform/physics/internal/links.h"
+#include "platform/physics/rigidbody.h"
+
+namespace platform::internal {
+namespace {
+
+// Box2D asserts on slivers: every edge must be longer than its welding distance and the area real.
+bool MakeShape(const Collider& collider, const Object* frame, b2PolygonShape& shape) {
+    const Collider::Outline outline = collider.LocalOutline();
+    const FramePose pose = PoseInFrame(collider.GetObject(), frame);
+    b2Vec2 points[b2_maxPolygonVertices];
+    for (int i = 0; i < outline.count; ++i) points[i] = ToB2(pose.Apply(outline.points[i]));
+    float twiceArea = 0;
+    for (int i = 0; i < outline.count; ++i) {
+        const b2Vec2 a = points[i];
+        const b2Vec2 b = points[(i + 1) % outline.count];
+        if ((b - a).Length() < b2_linearSlop) return false;
+        twiceArea += b2Cross(a, b);
+    }
+    if (std::fabs(twiceArea) < 2 * b2_linearSlop * b2_linearSlop) return false;
+    shape.Set(points, outline.count);
+    return true;
+}
+
+bool SameShape(const b2Shape& current, const b2PolygonShape& next) {
+    if (current.GetType() != b2Shape::e_polygon) return false;
+    const auto& polygon = static_cast<const b2PolygonShape&>(current);
+    if (polygon.m_count != next.m_count) return false;
+    for (int i = 0; i < next.m_count; ++i)
+        if (!(polygon.m_vertices[i] == next.m_vertices[i])) return false;
+    return true;
+}
+
+void Watch(Object& object, const Object* frame) {
+    for (Object* o = &object; o && o != frame; o = o->Parent()) o->SetTransformWatched(true);
+}
+
+}  // namespace
+
+Rigidbody* BodyOn(const Object& object) {
+    Rigidbody* rb = object.GetComponent<Rigidbody>();
+    return rb && rb->Link() && rb->Link()->inSim ? rb : nullptr;
+}
+
+Rigidbody* NearestBody(const Object& object) {
+    for (const Object* o = &object; o; o = o->Parent())
+        if (Rigidbody* rb = BodyOn(*o)) return rb;
+    return nullptr;
+}
+
+void RebuildFixture(Collider& collider, b2Body& ground) {
+    ColliderLink& link = *collider.Link();
+    if (!link.inSim || !collider.IsEnabled()) {
+        DropFixture(collider);
+        return;
+    }
+    Rigidbody* owner = NearestBody(collider.GetObject());
+    b2Body& body = owner ? *owner->Link()->body : ground;
+    const Object* frame = owner ? &owner->GetObject() : nullptr;
+    b2PolygonShape shape;
+    if (!MakeShape(collider, frame, shape)) {
+        DropFixture(collider);
+        LogWarning("PHYSICS: the collider of \"" + collider.GetObject().Path() +
+                   "\" is too thin for the simulation (check its size and scale); it collides with nothing");
+        return;
+    }
+    Watch(collider.GetObject(), frame);
+    const b2Fixture* current = link.fixture;
+    if (current && current->GetBody() == &body && current->IsSensor() == collider.IsTrigger() &&
+        SameShape(*current->GetShape(), shape))
+        return;
+    DropFixture(collider);
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.density = 1;
+    def.isSensor = collider.IsTrigger();
+    def.userData.pointer = reinterpret_cast<std::uintptr_t>(&collider);
+    link.fixture = body.CreateFixture(&def);
+    if (owner) {
+        owner->Link()->ApplyMass();
+        body.SetAwake(true);
+    }
+}
+
+void DropFixture(Collider& collider) {
+    ColliderLink& link = *collider.Link();
+    if (!link.fixture) return;
+    b2Fixture* fixture = std::exchange(link.fixture, nullptr);
+    b2Body& body = *fixture->GetBody();
+    assert(!body.GetWorld()->IsLocked() && "fixtures change only outside the step");
+    body.DestroyFixture(fixture);
+    if (Rigidbody* rb = RigidbodyOf(body)) {
+        rb->Link()->ApplyMass();
+        body.SetAwake(true);
+    }
+}
+
+}  // namespace platform::internal

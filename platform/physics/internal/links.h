@@ -1,0 +1,45 @@
+// The simulation side of each physics component: its Box2D object and its place in the world's lists. A link
+// is made when the component first joins the simulation and never copied with the component.
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace platform::internal {
+
+class WorldState;
+
+struct BodyLink {
+    WorldState* world = nullptr;
+    b2Body* body = nullptr;
+    bool inSim = false;               // between OnEnable and OnDisable
+    std::size_t index = 0;            // in the world's list of bodies in the simulation
+    std::uint32_t chainVersion = 0;   // transform versions of the object and its ancestors at the last sync
+    b2Vec2 writtenPosition{0, 0};     // the pose the object was last given
+    float writtenAngle = 0;
+    bool moving = false;              // a MovePosition is waiting for the next step
+    b2Vec2 moveTarget{0, 0};
+    b2Vec2 velocityBeforeMove{0, 0};
+    float mass = 0;  // kilograms set by the game; 0 leaves Box2D's mass from the shapes
+
+    // Box2D recomputes the mass whenever a fixture comes or goes; this puts the game's mass back.
+    void ApplyMass() const;
+};
+
+struct ColliderLink {
+    WorldState* world = nullptr;
+    b2Fixture* fixture = nullptr;
+    bool inSim = false;   // between OnEnable and OnDisable
+    bool queued = false;  // waiting to be rebuilt at the next step
+};
+
+struct JointLink {
+    WorldState* world = nullptr;
+    b2Joint* joint = nullptr;
+    bool inSim = false;
+    bool queued = false;
+};
+
+}  // namespace platform::internal

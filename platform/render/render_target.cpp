@@ -1,0 +1,257 @@
+#include "platform/render/render_target.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cassert>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/core/log.h"
+#include "platform/render/font_library.h"
+#include "platform/render/texture_cache.h"
+
+namespace platform {
+
+struct RenderTarget::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    bool software = false;
+    // Sprite textures keyed by asset id and baked tint; text textures by everything that shapes them.
+    internal::TextureCache<std::uint64_t> sprites{2048};
+    internal::TextureCache<std::string> texts{512};
+    std::vector<SDL_Vertex> vertices;
+
+    ~Impl() {
+        sprites.Clear();
+        texts.Clear();
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        if (window) {
+            SDL_DestroyWindow(window);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+    }
+
+    // The texture of a sprite; a software target bakes the tint's colour into it (alpha stays a modulation).
+    SDL_Texture* SpriteTexture(const SpriteAsset& sprite, Rgba8 tint) {
+        if (!software) tint = {255, 255, 255, 255};
+        const std::uint64_t key = (std::uint64_t{sprite.id} << 32) | (std::uint64_t{tint.r} << 16) |
+                                  (std::uint64_t{tint.g} << 8) | std::uint64_t{tint.b};
+        if (const auto* hit = sprites.Find(key)) return hit->texture;
+        const Bitmap& b = sprite.pixels;
+        std::vector<std::uint32_t> argb(static_cast<std::size_t>(b.Width()) * static_cast<std::size_t>(b.Height()));
+        const Rgba8* src = b.Data();
+        for (std::size_t i = 0; i < argb.size(); ++i) {
+            const std::uint32_t r = src[i].r * tint.r / 255u, g = src[i].g * tint.g / 255u,
+                                bl = src[i].b * tint.b / 255u;
+            argb[i] = (std::uint32_t{src[i].a} << 24) | (r << 16) | (g << 8) | bl;
+        }
+        SDL_Texture* t =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, b.Width(), b.Height());
+        if (!t) {
+            LogWarning("RENDER: cannot make a texture for sprite \"" + sprite.name + "\": " + SDL_GetError());
+            return nullptr;
+        }
+        SDL_UpdateTexture(t, nullptr, argb.data(), b.Width() * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        return sprites.Insert(key, {t, b.Width(), b.Height()}).texture;
+    }
+
+    const internal::CachedTexture* TextTexture(std::string_view text, const TextStyle& style, Rgba8 color,
+                                               int wrapWidth) {
+        std::string key(text);
+        key += '\x1f' + std::to_string(std::lround(style.pixelSize)) + (style.bold ? "b" : "") +
+               (style.italic ? "i" : "") + std::to_string(static_cast<int>(style.horizontal)) + ':' +
+               std::to_string(wrapWidth) + ':' + std::to_string(color.r) + ',' + std::to_string(color.g) + ',' +
+               std::to_string(color.b);
+        if (const auto* hit = texts.Find(key)) return hit;
+        TTF_Font* font = internal::FontFor(style);
+        if (!font) return nullptr;
+        TTF_SetFontWrappedAlign(font, style.horizontal == HorizontalAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                                      : style.horizontal == HorizontalAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                                   : TTF_WRAPPED_ALIGN_CENTER);
+        const std::string line(text);
+        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, line.c_str(), SDL_Color{color.r, color.g, color.b, 255},
+                                                        static_cast<Uint32>(std::max(wrapWidth, 0)));
+        if (!s) return nullptr;
+        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+        const int w = s->w, h = s->h;
+        SDL_FreeSurface(s);
+        if (!t) return nullptr;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return &texts.Insert(key, {t, w, h});
+    }
+};
+
+RenderTarget::RenderTarget(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+RenderTarget::~RenderTarget() = default;
+
+std::unique_ptr<RenderTarget> RenderTarget::CreateSoftware(int width, int height) {
+    assert(width > 0 && height > 0);
+    auto impl = std::make_unique<Impl>();
+    impl->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (impl->surface) impl->renderer = SDL_CreateSoftwareRenderer(impl->surface);
+    if (!impl->renderer) {
+        LogWarning(std::string("RENDER: cannot make an off-screen surface: ") + SDL_GetError());
+        return nullptr;
+    }
+    impl->software = true;
+    return std::unique_ptr<RenderTarget>(new RenderTarget(std::move(impl)));
+}
+
+std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const std::string& title, int width, int height,
+                                                       std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!impl->window) {
+        error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(impl->window, 90, 160);
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!impl->renderer) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    SDL_GetRendererInfo(impl->renderer, &info);
+    impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    Log(std::string("RENDER: drawing with the ") + info.name + " renderer");
+    return std::unique_ptr<RenderTarget>(new RenderTarget(std::move(impl)));
+}
+
+int RenderTarget::Width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    return w;
+}
+
+int RenderTarget::Height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl_->renderer, &w, &h);
+    return h;
+}
+
+bool RenderTarget::IsSoftware() const { return impl_->software; }
+
+Vec2 RenderTarget::WindowSize() const {
+    int w = Width(), h = Height();
+    if (impl_->window) SDL_GetWindowSize(impl_->window, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+float RenderTarget::PixelScale() const { return static_cast<float>(Width()) / Screen::WindowSize().x; }
+
+void RenderTarget::SetClip(const ScreenRect* rect) {
+    if (!rect) {
+        SDL_RenderSetClipRect(impl_->renderer, nullptr);
+        return;
+    }
+    const SDL_Rect r{static_cast<int>(std::lround(rect->x)), static_cast<int>(std::lround(rect->y)),
+                     static_cast<int>(std::lround(rect->width)), static_cast<int>(std::lround(rect->height))};
+    SDL_RenderSetClipRect(impl_->renderer, &r);
+}
+
+void RenderTarget::Clear(Color color) {
+    const Rgba8 c = Rgba8::From(color);
+    SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, 255);
+    SDL_RenderClear(impl_->renderer);
+}
+
+void RenderTarget::FillRect(const ScreenRect& rect, Color color) {
+    const Rgba8 c = Rgba8::From(color);
+    if (c.a == 0) return;
+    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
+    const SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
+    SDL_RenderFillRectF(impl_->renderer, &r);
+}
+
+void RenderTarget::DrawSprite(const SpriteAsset& sprite, const SpriteDraw& d) {
+    const float w = std::fabs(d.size.x), h = std::fabs(d.size.y);
+    const Rgba8 tint = Rgba8::From(d.tint);
+    if (w < 0.01f || h < 0.01f || tint.a == 0) return;
+    const float reach = 0.5f * (w + h);  // at least half the diagonal: covers every rotation
+    if (d.center.x + reach < 0 || d.center.y + reach < 0 || d.center.x - reach > static_cast<float>(Width()) ||
+        d.center.y - reach > static_cast<float>(Height()))
+        return;
+    SDL_Texture* texture = impl_->SpriteTexture(sprite, tint);
+    if (!texture) return;
+    if (!impl_->software) SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+
+    const int pw = sprite.pixels.Width(), ph = sprite.pixels.Height();
+    const bool whole = d.uvMin == Vec2{0, 0} && d.uvMax == Vec2{1, 1};
+    const SDL_Rect src{static_cast<int>(std::lround(d.uvMin.x * pw)), static_cast<int>(std::lround(d.uvMin.y * ph)),
+                       static_cast<int>(std::lround((d.uvMax.x - d.uvMin.x) * pw)),
+                       static_cast<int>(std::lround((d.uvMax.y - d.uvMin.y) * ph))};
+    if (!whole && (src.w <= 0 || src.h <= 0)) return;
+    const SDL_FRect dst{d.center.x - w * 0.5f, d.center.y - h * 0.5f, w, h};
+    const int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (d.angle == 0 && flip == 0) {
+        SDL_RenderCopyF(impl_->renderer, texture, whole ? nullptr : &src, &dst);
+        return;
+    }
+    SDL_RenderCopyExF(impl_->renderer, texture, whole ? nullptr : &src, &dst, d.angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+void RenderTarget::DrawTriangles(const SpriteAsset* texture, const std::vector<Vertex>& vertices,
+                                 const std::vector<int>& indices) {
+    if (vertices.empty() || indices.empty()) return;
+    SDL_Texture* t = texture ? impl_->SpriteTexture(*texture, {255, 255, 255, 255}) : nullptr;
+    if (t) {
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+    }
+    auto& out = impl_->vertices;
+    out.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Rgba8 c = Rgba8::From(vertices[i].color);
+        out[i] = SDL_Vertex{{vertices[i].position.x, vertices[i].position.y}, {c.r, c.g, c.b, c.a},
+                            {vertices[i].uv.x, vertices[i].uv.y}};
+    }
+    SDL_RenderGeometry(impl_->renderer, t, out.data(), static_cast<int>(out.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void RenderTarget::DrawText(std::string_view text, const TextStyle& style, Color color, const ScreenRect& box) {
+    const Rgba8 c = Rgba8::From(color);
+    if (text.empty() || c.a == 0) return;
+    const int wrap = style.wrap ? std::max(1, static_cast<int>(box.width)) : 0;
+    const auto* t = impl_->TextTexture(text, style, c, wrap);
+    if (!t) return;
+    SDL_SetTextureAlphaMod(t->texture, c.a);
+    const float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+    float x = box.x + (box.width - w) * 0.5f, y = box.y + (box.height - h) * 0.5f;
+    if (style.horizontal == HorizontalAlign::Left) x = box.x;
+    if (style.horizontal == HorizontalAlign::Right) x = box.x + box.width - w;
+    if (style.vertical == VerticalAlign::Top) y = box.y;
+    if (style.vertical == VerticalAlign::Bottom) y = box.y + box.height - h;
+    const SDL_FRect dst{std::round(x), std::round(y), w, h};
+    SDL_RenderCopyF(impl_->renderer, t->texture, nullptr, &dst);
+}
+
+Bitmap RenderTarget::ReadPixels() {
+    Bitmap out(Width(), Height());
+    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.Data(), out.Width() * 4) != 0)
+        LogWarning(std::string("RENDER: cannot read the picture back: ") + SDL_GetError());
+    return out;
+}
+
+void RenderTarget::Present() {
+    if (impl_->window) SDL_RenderPresent(impl_->renderer);
+}
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#include "platform/render/render_world.h"
+
+#include <algorithm>
+
+#include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/render_target.h"
+#include "platform/render/trail_renderer.h"
+#include "platform/render/world_view.h"
+
+namespace platform {
+namespace {
+
+template <class T>
+void AddOnce(std::vector<T*>& list, T& item) {
+    if (std::find(list.begin(), list.end(), &item) == list.end()) list.push_back(&item);
+}
+
+}  // namespace
+
+RenderWorld::RenderWorld(Scene& /*scene*/) {}
+
+void RenderWorld::Add(Drawable& drawable) { AddOnce(drawables_, drawable); }
+void RenderWorld::AddCamera(Camera& camera) { AddOnce(cameras_, camera); }
+void RenderWorld::AddParticles(ParticleSystem& particles) { AddOnce(particles_, particles); }
+void RenderWorld::AddTrail(TrailRenderer& trail) { AddOnce(trails_, trail); }
+
+void RenderWorld::Remove(Drawable& drawable) {
+    if (!ending_) std::erase(drawables_, &drawable);
+}
+void RenderWorld::RemoveCamera(Camera& camera) {
+    if (!ending_) std::erase(cameras_, &camera);
+}
+void RenderWorld::RemoveParticles(ParticleSystem& particles) {
+    if (!ending_) std::erase(particles_, &particles);
+}
+void RenderWorld::RemoveTrail(TrailRenderer& trail) {
+    if (!ending_) std::erase(trails_, &trail);
+}
+
+Camera* RenderWorld::MainCamera() const {
+    for (Camera* c : cameras_)
+        if (c->GetObject().CompareTag("MainCamera")) return c;
+    return cameras_.empty() ? nullptr : cameras_.front();
+}
+
+std::vector<const Drawable*> RenderWorld::InDrawingOrder() const {
+    std::vector<const Drawable*> order(drawables_.begin(), drawables_.end());
+    std::sort(order.begin(), order.end(), [](const Drawable* a, const Drawable* b) {
+        if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
+        const Object& oa = a->DrawnObject();
+        const Object& ob = b->DrawnObject();
+        const float za = oa.Position().z, zb = ob.Position().z;
+        if (za != zb) return za > zb;
+        return oa.Serial() < ob.Serial();
+    });
+    return order;
+}
+
+void RenderWorld::LateFrame(float dt) {
+    // Copies: a system may stop or enable others while it runs.
+    for (ParticleSystem* p : std::vector<ParticleSystem*>(particles_)) p->Simulate(dt);
+    for (TrailRenderer* t : std::vector<TrailRenderer*>(trails_)) t->Record();
+}
+
+void RenderWorld::SceneEnding() {
+    ending_ = true;
+    drawables_.clear();
+    cameras_.clear();
+    particles_.clear();
+    trails_.clear();
+}
+
+void DrawWorld(Scene& scene, RenderTarget& target) {
+    auto* world = scene.FindSystem<RenderWorld>();
+    Camera* camera = world ? world->MainCamera() : nullptr;
+    if (!camera) return;
+    const WorldView view = WorldView::Of(*camera, target.PixelScale());
+    target.SetClip(&view.viewport);
+    target.FillRect(view.viewport, camera->backgroundColor);
+    for (const Drawable* d : world->InDrawingOrder()) d->Draw(view, target);
+    target.SetClip(nullptr);
+}
+
+}  // namespace platform

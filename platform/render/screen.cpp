@@ -1,0 +1,56 @@
+#include "platform/render/screen.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace platform {
+namespace {
+
+struct State {
+    Vec2 design{540, 960};
+    Vec2 window{540, 960};
+    float pixelScale = 1;
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+}  // namespace
+
+void Screen::Configure(int designWidth, int designHeight) {
+    assert(designWidth > 0 && designHeight > 0);
+    Current().design = {static_cast<float>(designWidth), static_cast<float>(designHeight)};
+    SetWindowSize(designWidth, designHeight, 1);
+}
+
+void Screen::SetWindowSize(int width, int height, float pixelScale) {
+    // A minimised window reports 0 × 0; keep a usable picture area rather than divide by zero later.
+    Current().window = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+    Current().pixelScale = pixelScale > 0 ? pixelScale : 1;
+}
+
+Vec2 Screen::DesignSize() { return Current().design; }
+Vec2 Screen::WindowSize() { return Current().window; }
+float Screen::PixelScale() { return Current().pixelScale; }
+float Screen::Aspect() { return Current().design.x / Current().design.y; }
+
+ScreenRect Screen::Viewport() {
+    const Vec2 w = Current().window;
+    const float aspect = Aspect();
+    if (w.x / w.y > aspect) {
+        const float width = w.y * aspect;
+        return {(w.x - width) * 0.5f, 0, width, w.y};
+    }
+    const float height = w.x / aspect;
+    return {0, (w.y - height) * 0.5f, w.x, height};
+}
+
+Vec2 Screen::DesignToWindow(Vec2 designPoint) {
+    const ScreenRect v = Viewport();
+    const Vec2 d = Current().design;
+    return {v.x + designPoint.x / d.x * v.width, v.y + designPoint.y / d.y * v.height};
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#include "platform/render/sprite.h"
+
+#include <cassert>
+#include <map>
+#include <memory>
+
+#include "platform/core/log.h"
+
+namespace platform {
+namespace {
+
+struct Registry {
+    std::vector<std::unique_ptr<SpriteAsset>> assets;  // every asset ever registered: sprites never dangle
+    std::map<std::string, const SpriteAsset*, std::less<>> byName;
+};
+
+Registry& TheRegistry() {
+    static Registry registry;
+    return registry;
+}
+
+}  // namespace
+
+Sprite::Sprite(std::string_view name) : asset_(SpriteRegistry::Find(name).Asset()) {
+    if (!asset_) LogWarning("RENDER: no sprite named \"" + std::string(name) + "\"");
+}
+
+std::string_view Sprite::Name() const { return asset_ ? std::string_view(asset_->name) : std::string_view(); }
+
+Vec2 Sprite::Size() const {
+    if (!asset_) return {};
+    return {static_cast<float>(asset_->pixels.Width()) / asset_->pixelsPerUnit,
+            static_cast<float>(asset_->pixels.Height()) / asset_->pixelsPerUnit};
+}
+
+Sprite SpriteRegistry::Register(std::string name, Bitmap pixels, float pixelsPerUnit) {
+    assert(!pixels.Empty() && pixelsPerUnit > 0);
+    Registry& r = TheRegistry();
+    auto asset = std::make_unique<SpriteAsset>();
+    asset->name = std::move(name);
+    asset->pixels = std::move(pixels);
+    asset->pixelsPerUnit = pixelsPerUnit;
+    asset->id = static_cast<std::uint32_t>(r.assets.size() + 1);
+    const SpriteAsset* raw = asset.get();
+    r.assets.push_back(std::move(asset));
+    r.byName[raw->name] = raw;
+    return Sprite(raw);
+}
+
+Sprite SpriteRegistry::Find(std::string_view name) {
+    const Registry& r = TheRegistry();
+    auto it = r.byName.find(name);
+    return it == r.byName.end() ? Sprite() : Sprite(it->second);
+}
+
+bool SpriteRegistry::Contains(std::string_view name) { return TheRegistry().byName.contains(name); }
+
+std::vector<std::string> SpriteRegistry::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, asset] : TheRegistry().byName) names.push_back(name);
+    return names;
+}
+
+Sprite SpriteRegistry::White() {
+    static const Sprite white = [] {
+        Bitmap b(4, 4);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x) b.Set(x, y, {255, 255, 255, 255});
+        return Register("white", std::move(b), 4);
+    }();
+    return white;
+}
+
+}  // namespace platform

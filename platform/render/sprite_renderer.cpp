@@ -1,0 +1,49 @@
+#include "platform/render/sprite_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/render/render_target.h"
+#include "platform/render/world_view.h"
+
+namespace platform {
+
+void SpriteRenderer::OnEnable() { GetScene().System<RenderWorld>().Add(*this); }
+void SpriteRenderer::OnDisable() { Unregister(); }
+void SpriteRenderer::OnDestroy() { Unregister(); }
+
+void SpriteRenderer::Unregister() {
+    if (auto* world = GetScene().FindSystem<RenderWorld>()) world->Remove(*this);
+}
+
+platform::Bounds SpriteRenderer::Bounds() const {
+    const Object& o = GetObject();
+    const Vec2 centre = o.Position().XY();
+    const Vec3 scale = o.LossyScale();
+    const Vec2 half{sprite.Size().x * std::fabs(scale.x) * 0.5f, sprite.Size().y * std::fabs(scale.y) * 0.5f};
+    const float rotation = o.Rotation();
+    if (rotation == 0) return {centre - half, centre + half};
+    // The box around the rotated quad: the extents of its two half-axes added up per world axis.
+    const Vec2 ax = Rotate({half.x, 0}, rotation), ay = Rotate({0, half.y}, rotation);
+    const Vec2 extent{std::fabs(ax.x) + std::fabs(ay.x), std::fabs(ax.y) + std::fabs(ay.y)};
+    return {centre - extent, centre + extent};
+}
+
+void SpriteRenderer::Draw(const WorldView& view, RenderTarget& target) const {
+    if (!sprite) return;
+    const Object& o = GetObject();
+    const Vec3 scale = o.LossyScale();
+    const Vec2 size = sprite.Size();
+    SpriteDraw d;
+    d.center = view.ToPixels(o.Position().XY());
+    d.size = {size.x * std::fabs(scale.x) * view.unitPixels, size.y * std::fabs(scale.y) * view.unitPixels};
+    d.angle = view.ScreenAngle(o.Rotation());
+    d.flipX = flipX != (scale.x < 0);
+    d.flipY = flipY != (scale.y < 0);
+    d.tint = color;
+    target.DrawSprite(*sprite.Asset(), d);
+}
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#include "platform/runtime/display.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/log.h"
+#include "platform/input/window_events.h"
+#include "platform/render/bitmap.h"
+#include "platform/render/render_target.h"
+#include "platform/render/render_world.h"
+#include "platform/render/screen.h"
+#include "platform/ui/ui_system.h"
+
+namespace platform {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr double kLongestFrame = 0.1;
+
+}  // namespace
+
+Display::Display() = default;
+Display::~Display() = default;
+
+bool Display::OpenWindow(const AppOptions& options, std::string& error) {
+    target_ = RenderTarget::OpenWindow("Plummet", options.windowWidth, options.windowHeight, error);
+    if (!target_) return false;
+    windowed_ = true;
+    RefreshScreen();
+    return true;
+}
+
+void Display::RefreshScreen() {
+    const Vec2 points = target_->WindowSize();
+    Screen::SetWindowSize(static_cast<int>(points.x), static_cast<int>(points.y),
+                          points.x > 0 ? static_cast<float>(target_->Width()) / points.x : 1);
+}
+
+bool Display::PumpEvents() {
+    const WindowEvents events = PumpWindowEvents();
+    if (events.resized) RefreshScreen();
+    return !events.quit;
+}
+
+float Display::Pace() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (lastFrame_ == 0) {
+        lastFrame_ = now;
+        return static_cast<float>(kFrameSeconds);
+    }
+    double elapsed = static_cast<double>(now - lastFrame_) / frequency;
+    if (elapsed < kFrameSeconds) {
+        SDL_Delay(static_cast<Uint32>((kFrameSeconds - elapsed) * 1000.0));
+        now = SDL_GetPerformanceCounter();
+        elapsed = static_cast<double>(now - lastFrame_) / frequency;
+    }
+    lastFrame_ = now;
+    return static_cast<float>(std::min(elapsed, kLongestFrame));
+}
+
+void Display::Draw(Scene& scene, RenderTarget& target) {
+    target.Clear({0, 0, 0, 1});  // the letterbox bars
+    DrawWorld(scene, target);
+    DrawUi(scene, target);
+}
+
+void Display::Show(Scene& scene) {
+    if (!windowed_) return;
+    Draw(scene, *target_);
+    target_->Present();
+}
+
+bool Display::SaveScreenshot(Scene& scene, const std::string& path) {
+    if (!target_) {
+        const Vec2 size = Screen::WindowSize();
+        target_ = RenderTarget::CreateSoftware(static_cast<int>(size.x), static_cast<int>(size.y));
+        if (!target_) return false;
+    }
+    Draw(scene, *target_);
+    return SavePng(target_->ReadPixels(), path);
+}
+
+}  // namespace platform

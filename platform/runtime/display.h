@@ -1,0 +1,47 @@
+// Display: the picture side of the app. Windowed, it owns the window and its renderer, reads the window's events
+// and paces the frames (vsync where the driver gives it, and a sleep to about 60 frames a second either way);
+// headless, it draws only when a screenshot is asked for, on an off-screen software surface of the design size.
+// Drawing a scene is the world through its main camera, then its canvases.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/runtime/options.h"
+
+namespace platform {
+
+class RenderTarget;
+class Scene;
+
+class Display {
+public:
+    Display();
+    ~Display();
+    Display(const Display&) = delete;
+    Display& operator=(const Display&) = delete;
+
+    // Opens the window; false, with the reason in error, when it cannot.
+    bool OpenWindow(const AppOptions& options, std::string& error);
+    [[nodiscard]] bool HasWindow() const { return windowed_; }
+    // Reads the window's events into Input; false once the window was closed.
+    bool PumpEvents();
+    // Sleeps out the rest of the frame's 1/60 s and returns the seconds since the previous frame began
+    // (1/60 for the first frame, at most 0.1 after a hitch).
+    float Pace();
+    // Draws the scene into the window and shows it.
+    void Show(Scene& scene);
+    // Draws the scene and writes it as a PNG; false (with a warning) when it cannot.
+    bool SaveScreenshot(Scene& scene, const std::string& path);
+
+private:
+    void Draw(Scene& scene, RenderTarget& target);
+    void RefreshScreen();
+
+    std::unique_ptr<RenderTarget> target_;
+    bool windowed_ = false;
+    std::uint64_t lastFrame_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+// Haptics: short vibrations and transient pulses on devices that have them, and the device's own plain
+// vibration. Callers test IsSupported() first; on a device without haptics every call does nothing.
+#pragma once
+
+namespace platform {
+
+class HapticsService {
+public:
+    virtual ~HapticsService() = default;
+
+    [[nodiscard]] virtual bool IsSupported() const = 0;
+    // A plain vibration through the haptics engine.
+    virtual void Vibrate() = 0;
+    // One transient pulse on the default controller. intensity and sharpness in [0, 1].
+    virtual void TransientPulse(float intensity, float sharpness) = 0;
+    // The device's own plain vibration, outside the haptics engine.
+    virtual void VibrateDevice() = 0;
+};
+
+}  // namespace platform

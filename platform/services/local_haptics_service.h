@@ -1,0 +1,37 @@
+// The embedded haptics service: a desktop has no haptics, so it reports unsupported unless the setting
+// "haptics.supported" is true; then every vibration and pulse is written to the log
+// ("HAPTICS: pulse intensity 1.00 sharpness 0.50"). Every call is counted, supported or not, for tests.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "platform/services/haptics_service.h"
+
+namespace platform {
+
+class LocalHapticsService final : public HapticsService {
+public:
+    struct Pulse {
+        float intensity = 0;
+        float sharpness = 0;
+    };
+
+    [[nodiscard]] bool IsSupported() const override;
+    void Vibrate() override;
+    void TransientPulse(float intensity, float sharpness) override;
+    void VibrateDevice() override;
+
+    [[nodiscard]] int Vibrations() const { return vibrations_; }
+    [[nodiscard]] int DeviceVibrations() const { return deviceVibrations_; }
+    [[nodiscard]] int Pulses() const { return pulses_; }
+    [[nodiscard]] Pulse LastPulse() const { return lastPulse_; }
+    [[nodiscard]] nlohmann::json Dump() const;
+
+private:
+    int vibrations_ = 0;
+    int deviceVibrations_ = 0;
+    int pulses_ = 0;
+    Pulse lastPulse_;
+};
+
+}  // namespace platform

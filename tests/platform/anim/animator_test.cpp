@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include "anim_fixture.h"
+#include "platform/anim/animator_system.h"
+#include "platform/core/scene.h"
+
+namespace {
+
+using anim_testing::AnimFixture;
+using anim_testing::kStep;
+using anim_testing::WarningLog;
+using platform::Animator;
+using platform::AnimatorBuilder;
+
+// A ball-like graph: a trigger leads through a timed transition, an exit time comes back, any state can die.
+std::shared_ptr<const platform::AnimatorController> BallGraph(bool deathRestarts = false) {
+    AnimatorBuilder b("Ball");
+    b.Trigger("Bounce").Trigger("Die").Bool("Revived");
+    b.State("Falling", 1, true);
+    b.State("Bouncing", 0.5f);
+    b.State("Death", 1);
+    b.Transition("Falling", "Bouncing").IfTrigger("Bounce").Duration(2 * kStep);
+    b.Transition("Bouncing", "Falling").ExitTime(1);
+    b.Transition("Death", "Falling").IfBool("Revived");
+    b.AnyStateTransition("Death").IfTrigger("Die").CanTransitionToSelf(deathRestarts);
+    return b.Build();
+}
+
+class AnimatorTest : public ::testing::Test, protected AnimFixture {};
+
+TEST_F(AnimatorTest, TriggerStartsATimedTransitionDuringWhichNoStateTestHolds) {
+    Animator& a = Spawn(BallGraph());
+    EXPECT_TRUE(a.IsInState("Falling"));
+
+    a.SetTrigger("Bounce");
+    Frame();
+    EXPECT_TRUE(a.IsInTransition());
+    EXPECT_FALSE(a.IsInState("Falling"));
+    EXPECT_FALSE(a.IsInState("Bouncing"));
+    EXPECT_EQ(a.CurrentStateName(), "Falling");
+    EXPECT_EQ(a.NextStateName(), "Bouncing");
+    EXPECT_FALSE(a.IsTriggerSet("Bounce")) << "the transition consumes its trigger";
+
+    Frame();  // the second step of the two-step duration
+    EXPECT_FALSE(a.IsInTransition());
+    EXPECT_TRUE(a.IsInState("Bouncing"));
+    EXPECT_EQ(a.NextStateName(), "");
+}
+
+TEST_F(AnimatorTest, TriggerSetDuringATransitionWaitsForItAndFiresAfter) {
+    Animator& a = Spawn(BallGraph());
+    a.SetTrigger("Bounce");
+    Frame();
+    a.SetTrigger("Die");
+    Frame();
+    EXPECT_TRUE(a.IsInState("Bouncing")) << "a running transition is not interrupted";
+    EXPECT_TRUE(a.IsTriggerSet("Die"));
+    Frame();
+    EXPECT_TRUE(a.IsInState("Death"));
+    EXPECT_FALSE(a.IsTriggerSet("Die"));
+}
+
+TEST_F(AnimatorTest, ExitTimeReturnsOnceTheStateHasPlayedItsLength) {
+    Animator& a = Spawn(BallGraph());
+    a.SetTrigger("Bounce");
+    Frames(2);
+    ASSERT_TRUE(a.IsInState("Bouncing"));
+    // Bouncing played two steps during the transition; 0.5 s is reached after two more.
+    Frames(2);
+    EXPECT_TRUE(a.IsInState("Bouncing"));
+    Frame();
+    EXPECT_TRUE(a.IsInState("Falling"));
+}
+
+struct ExitCase {
+    const char* name;
+    bool loop;
+    float exitTime;      // fraction of the 1 s state
+    int openAfterSteps;  // the bool that also gates the transition turns true after this many updates
+    int switchedAfter;   // updates (of kStep) after which the state has switched
+};
+
+class ExitTimeTest : public ::testing::TestWithParam<ExitCase>, protected AnimFixture {};
+
+TEST_P(ExitTimeTest, SwitchesWhenTheExitPointHasPassedAndTheConditionsHold) {
+    const ExitCase& c = GetParam();
+    AnimatorBuilder b("Exit");
+    b.Bool("Open");
+    b.State("A", 1, c.loop);
+    b.State("B", 1);
+    b.Transition("A", "B").IfBool("Open").ExitTime(c.exitTime);
+    Animator& a = Spawn(b.Build());
+    for (int step = 1; step <= 24; ++step) {
+        if (step > c.openAfterSteps) a.SetBool("Open", true);
+        EXPECT_EQ(a.IsInState("B"), step > c.switchedAfter) << "after update " << step;
+        Frame();
+    }
+}
+
+// The transition is evaluated before each update advances the state, against the time the state has reached.
+INSTANTIATE_TEST_SUITE_P(Cases, ExitTimeTest,
+                         ::testing::Values(ExitCase{"OnceStateOpenEarly", false, 0.5f, 0, 4},
+                                           ExitCase{"OnceStateOpenLateStillSwitches", false, 0.5f, 6, 7},
+                                           ExitCase{"LoopOpenEarlySwitchesAtTheFirstPass", true, 0.5f, 0, 4},
+                                           ExitCase{"LoopOpenLateWaitsForTheNextLoop", true, 0.5f, 6, 12},
+                                           ExitCase{"LoopExitBeyondOneSwitchesOnceReached", true, 1.5f, 0,
+                                                    12}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AnimatorTest, AnyStateTransitionLeavesEveryStateButItsOwnUnlessAllowed) {
+    for (const bool restarts : {false, true}) {
+        SCOPED_TRACE(restarts ? "may restart itself" : "may not restart itself");
+        AnimFixture local;
+        Animator& a = local.Spawn(BallGraph(restarts));
+        a.SetTrigger("Die");
+        local.Frame();
+        ASSERT_TRUE(a.IsInState("Death"));
+        local.Frames(3);
+        const float before = a.StateTime();
+        a.SetTrigger("Die");
+        local.Frame();
+        EXPECT_TRUE(a.IsInState("Death"));
+        EXPECT_EQ(a.StateTime() < before, restarts);
+        EXPECT_EQ(a.IsTriggerSet("Die"), !restarts) << "an unused trigger stays set";
+    }
+}
+
+TEST_F(AnimatorTest, BoolConditionHoldsWhileTheValueMatches) {
+    Animator& a = Spawn(BallGraph());
+    a.SetTrigger("Die");
+    Frames(3);
+    EXPECT_TRUE(a.IsInState("Death"));
+    a.SetBool("Revived", true);
+    Frame();
+    EXPECT_TRUE(a.IsInState("Falling"));
+    EXPECT_TRUE(a.GetBool("Revived")) << "bools are not consumed";
+}
+
+TEST_F(AnimatorTest, PlayJumpsAtOnceAndEndsATransition) {
+    Animator& a = Spawn(BallGraph());
+    a.SetTrigger("Bounce");
+    Frame();
+    ASSERT_TRUE(a.IsInTransition());
+    a.Play("Death");
+    EXPECT_TRUE(a.IsInState("Death"));
+    EXPECT_FLOAT_EQ(a.StateTime(), 0);
+}
+
+TEST_F(AnimatorTest, SpeedScalesStateTimeAndZeroHoldsIt) {
+    Animator& a = Spawn(BallGraph());
+    a.SetSpeed(2);
+    Frame();
+    EXPECT_FLOAT_EQ(a.StateTime(), 3 * kStep);
+    a.SetSpeed(0);
+    Frames(3);
+    EXPECT_FLOAT_EQ(a.StateTime(), 3 * kStep);
+}
+
+TEST_F(AnimatorTest, CopiesOfATemplateShareTheGraphAndPlayOnTheirOwn) {
+    const auto graph = BallGraph();
+    platform::Object& prefab = f.scene.CreateTemplate("BallPrefab");
+    prefab.AddComponent<Animator>(graph).SetBool("Revived", true);
+    platform::Object& one = f.scene.Instantiate(prefab, platform::Vec3{});
+    platform::Object& two = f.scene.Instantiate(prefab, platform::Vec3{});
+    Animator& a = *one.GetComponent<Animator>();
+    Animator& b = *two.GetComponent<Animator>();
+    Frame();
+    EXPECT_EQ(a.Controller(), graph.get());
+    EXPECT_EQ(b.Controller(), graph.get());
+    EXPECT_TRUE(b.GetBool("Revived")) << "a copy carries the template's parameter values";
+
+    a.SetTrigger("Bounce");
+    Frame();
+    EXPECT_TRUE(a.IsInTransition());
+    EXPECT_TRUE(b.IsInState("Falling"));
+    EXPECT_FALSE(b.IsTriggerSet("Bounce"));
+    EXPECT_FALSE(prefab.GetComponent<Animator>()->IsInTransition()) << "templates do not play";
+}
+
+TEST_F(AnimatorTest, InactiveObjectsHoldTheirStateAndDestroyedAnimatorsLeaveTheSystem) {
+    Animator& a = Spawn(BallGraph());
+    const float before = a.StateTime();
+    a.GetObject().SetActive(false);
+    Frames(2);
+    EXPECT_FLOAT_EQ(a.StateTime(), before);
+    a.GetObject().SetActive(true);
+    Frame();
+    EXPECT_FLOAT_EQ(a.StateTime(), before + kStep);
+
+    auto& system = f.scene.System<platform::AnimatorSystem>();
+    EXPECT_EQ(system.Count(), 1u);
+    f.scene.Destroy(a.GetObject());
+    Frame();
+    EXPECT_EQ(system.Count(), 0u);
+}
+
+TEST_F(AnimatorTest, UnknownNamesWarnWithTheObjectAndChangeNothing) {
+    Animator& a = Spawn(BallGraph());
+    WarningLog log;
+    a.SetBool("Bounce", true);  // a trigger, not a bool
+    a.SetTrigger("Jump");
+    a.Play("Flying");
+    EXPECT_FALSE(a.GetBool("Nothing"));
+    EXPECT_EQ(log.lines.size(), 4u);
+    EXPECT_TRUE(log.Contains("'Actor': no bool parameter \"Bounce\""));
+    EXPECT_TRUE(log.Contains("'Actor': no state \"Flying\""));
+    EXPECT_TRUE(a.IsInState("Falling"));
+    EXPECT_FALSE(a.IsTriggerSet("Bounce"));
+}
+
+TEST_F(AnimatorTest, GraphMistakesAreReportedAndLeftOut) {
+    WarningLog log;
+    AnimatorBuilder b("Broken");
+    b.Trigger("Go").Trigger("Go");
+    b.State("A", 0);
+    b.State("A", 1);
+    b.State("B", 1).Event(2, "Late");
+    b.Transition("A", "Missing").IfTrigger("Go");
+    b.Transition("A", "B").IfTrigger("Gone");
+    b.Transition("A", "B");
+    b.DefaultState("Nowhere");
+    const auto graph = b.Build();
+    EXPECT_EQ(log.lines.size(), 8u);
+    for (const auto& line : log.lines)
+        EXPECT_NE(line.find("controller \"Broken\""), std::string::npos) << line;
+    ASSERT_EQ(graph->States().size(), 2u);
+    EXPECT_FLOAT_EQ(graph->States()[0].length, 1);
+    EXPECT_FLOAT_EQ(graph->States()[1].events[0].time, 1);
+    EXPECT_TRUE(graph->TransitionsFrom(0).empty());
+    EXPECT_EQ(graph->DefaultState(), 0);
+    EXPECT_EQ(graph->Parameters().size(), 1u);
+}
+
+}  // namespace

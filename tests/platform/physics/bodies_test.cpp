@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/physics_fixture.h"
+#include "platform/physics/hinge_joint.h"
+
+namespace platform::test {
+namespace {
+
+using Kind = ContactKind;
+
+class BodiesTest : public PhysicsTest {};
+
+TEST_F(BodiesTest, StaticCollidersShareOneGroundBodyAndCompoundCollidersTheirParentsBody) {
+    for (int i = 0; i < 200; ++i) Box("Brick" + std::to_string(i), {float(i % 10) * 2, -float(i / 10)}, {1, 0.3f});
+    Object& parent = scene.CreateObject("Parent");
+    parent.SetPosition({30, 5});
+    Rigidbody& body = parent.AddComponent<Rigidbody>();
+    Object& part = Box("Part", {30.5f, 5}, {1, 1}, std::nullopt, &parent);
+    Build();
+    Step();
+    EXPECT_EQ(World().BodyCount(), 2);
+    EXPECT_EQ(ColliderOf(part).AttachedBody(), &body);
+    EXPECT_EQ(ColliderOf(*scene.Find("Brick0")).AttachedBody(), nullptr);
+
+    // A body added later takes the collider over; removed, it gives it back to the ground.
+    Object& loose = Box("Loose", {50, 0}, {1, 1});
+    Step();
+    Rigidbody& late = loose.AddComponent<Rigidbody>();
+    Step();
+    EXPECT_EQ(ColliderOf(loose).AttachedBody(), &late);
+    loose.RemoveComponent(late);
+    Step(2);
+    EXPECT_EQ(ColliderOf(loose).AttachedBody(), nullptr);
+    EXPECT_EQ(World().BodyCount(), 2);
+}
+
+TEST_F(BodiesTest, MovingOrReparentingAStaticColliderMovesItsFixture) {
+    Object& level = scene.CreateObject("Level");
+    Object& brick = Box("Brick", {0, 0}, {2, 0.3f}, std::nullopt, &level);
+    Object& box = Box("Box", {10, 3}, {1, 1}, BodyType::Dynamic);
+    Build();
+    Step();
+    brick.SetPosition({10, 0});
+    Step(60);
+    EXPECT_EQ(LogOf(box).Count(Kind::CollisionBegin), 1);
+    EXPECT_NEAR(box.Position().y, 0.65f, 0.02f);
+
+    // Moving the parent carries the brick down; the box follows it to its new place.
+    level.SetPosition({0, -3});
+    Step(60);
+    EXPECT_NEAR(box.Position().y, -2.35f, 0.02f);
+
+    // Reparenting under a body makes it part of that body.
+    Object& holder = scene.CreateObject("Holder");
+    Rigidbody& held = holder.AddComponent<Rigidbody>();
+    held.SetType(BodyType::Kinematic);
+    brick.SetParent(&holder);
+    Step();
+    EXPECT_EQ(ColliderOf(brick).AttachedBody(), &held);
+}
+
+TEST_F(BodiesTest, BodyAndObjectKeepOnePoseBothWays) {
+    Object& box = Box("Box", {0, 1.5f}, {1, 1}, BodyType::Dynamic);
+    Box("Floor", {0, 0}, {4, 1});
+    Build();
+    Step(100);
+    ASSERT_TRUE(BodyOf(box).IsSleeping());
+    EXPECT_NEAR(box.Position().y, 1.0f, 0.02f);
+
+    box.SetPosition({1, 4});
+    box.SetRotation(30);
+    Step();
+    EXPECT_FALSE(BodyOf(box).IsSleeping());
+    EXPECT_NEAR(box.Position().x, 1, 1e-4f);
+    EXPECT_LT(box.Position().y, 4);
+    EXPECT_GT(box.Position().y, 3.9f);
+    EXPECT_NEAR(box.Rotation(), 30, 1e-3f);
+}
+
+TEST_F(BodiesTest, DisablingTheObjectTakesItsBodyAndCollidersOutUntilEnabled) {
+    Object& box = Box("Box", {0, 1.5f}, {1, 1}, BodyType::Dynamic);
+    Object& floor = Box("Floor", {0, 0}, {4, 1});
+    Build();
+    Step(20);
+    ASSERT_GT(LogOf(box).Count(Kind::CollisionStay), 0);
+
+    box.SetActive(false);
+    const Vec2 parked = box.Position().XY();
+    const std::size_t seen = LogOf(floor).events.size();
+    Step(30);
+    EXPECT_EQ(box.Position().XY(), parked);
+    EXPECT_EQ(LogOf(floor).events.size(), seen);
+
+    box.SetActive(true);
+    Step(5);
+    EXPECT_EQ(LogOf(floor).Count(Kind::CollisionBegin), 2);
+
+    floor.SetActive(false);
+    Step(30);
+    EXPECT_LT(box.Position().y, 0);
+}
+
+TEST_F(BodiesTest, BrickOnTwoHingesStaysLevelAndSwingsDownOnTheSideWhoseHingeIsRemoved) {
+    Object& brick = Box("Brick", {0, 0}, {2, 0.3f}, BodyType::Dynamic);
+    HingeJoint& left = brick.AddComponent<HingeJoint>();
+    left.SetAnchor({-1, 0});
+    HingeJoint& right = brick.AddComponent<HingeJoint>();
+    right.SetAnchor({1, 0});
+    Build();
+    Step(100);
+    EXPECT_TRUE(left.IsJoined());
+    EXPECT_NEAR(brick.Rotation(), 0, 0.1f);
+    EXPECT_NEAR(brick.Position().y, 0, 0.01f);
+
+    brick.RemoveComponent(right);
+    float lowestRightEnd = 0;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        EXPECT_LT(SquaredDistance(brick.TransformPoint({-1, 0}), {-1, 0}), 1e-3f);  // still pinned
+        lowestRightEnd = std::min(lowestRightEnd, brick.TransformPoint({1, 0}).y);
+    }
+    EXPECT_EQ(brick.GetComponent<HingeJoint>(), &left);
+    EXPECT_LT(lowestRightEnd, -1.8f);  // swung down on the right, nearly hanging straight
+}
+
+TEST_F(BodiesTest, HingeToAConnectedBodyHoldsItAndGoesWithThatBody) {
+    Object& anchor = Box("Anchor", {0, 0}, {0.5f, 0.5f}, BodyType::Kinematic);
+    Object& hanging = Box("Hanging", {1, 0}, {1, 0.2f}, BodyType::Dynamic);
+    HingeJoint& hinge = hanging.AddComponent<HingeJoint>();
+    hinge.SetAnchor({-0.5f, 0});
+    hinge.SetConnectedBody(&BodyOf(anchor));
+    Build();
+    float lowest = 0;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        EXPECT_LT(SquaredDistance(hanging.TransformPoint({-0.5f, 0}), {0.5f, 0}), 1e-3f);
+        lowest = std::min(lowest, hanging.Position().y);
+    }
+    EXPECT_LT(lowest, -0.4f);  // swings from the pin
+
+    scene.Destroy(anchor);
+    Step();
+    EXPECT_FALSE(hinge.IsJoined());
+    Step(30);
+    EXPECT_LT(hanging.Position().y, -1.0f);
+}
+
+struct FreezeCase {
+    const char* name;
+    bool freeze;
+};
+
+class FreezeRotationTest : public BodiesTest, public ::testing::WithParamInterface<FreezeCase> {};
+
+TEST_P(FreezeRotationTest, OffCentreImpactSpinsOnlyAnUnfrozenBody) {
+    // The box lands with only its left edge on the brick's corner.
+    Object& box = Box("Box", {1.4f, 2}, {1, 1}, BodyType::Dynamic);
+    BodyOf(box).SetFreezeRotation(GetParam().freeze);
+    Box("Brick", {0, 0}, {2, 0.3f});
+    Build();
+    float maxSpin = 0;
+    for (int i = 0; i < 60; ++i) {
+        Step();
+        maxSpin = std::max(maxSpin, std::fabs(BodyOf(box).AngularVelocity()));
+    }
+    if (GetParam().freeze) {
+        EXPECT_EQ(box.Rotation(), 0);
+        EXPECT_EQ(maxSpin, 0);
+    } else {
+        EXPECT_GT(std::fabs(box.Rotation()), 20);
+        EXPECT_GT(maxSpin, 30);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Freeze, FreezeRotationTest,
+                         ::testing::Values(FreezeCase{"Frozen", true}, FreezeCase{"Free", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BodiesTest, FastBoxDoesNotPassThroughAThinStaticBrick) {
+    Object& box = Box("Box", {0, 5}, {0.5f, 0.5f}, BodyType::Dynamic);
+    BodyOf(box).SetVelocity({0, -50});
+    Object& brick = Box("Brick", {0, 0}, {2, 0.3f});
+    Build();
+    Step(40);
+    EXPECT_EQ(LogOf(brick).Count(Kind::CollisionBegin), 1);
+    EXPECT_NEAR(box.Position().y, 0.4f, 0.02f);
+}
+
+TEST_F(BodiesTest, ContinuousForceActsAtEveryStepUntilCleared) {
+    Object& box = Box("Box", {0, 0}, {2, 1}, BodyType::Dynamic);  // 2 kg at density 1
+    Build();
+    Rigidbody& body = BodyOf(box);
+    body.SetForce({0, 2 * 9.81f * 2});  // twice its weight: net 9.81 up
+    Step(50);
+    EXPECT_NEAR(body.Velocity().y, 9.81f, 0.05f);
+    body.SetForce({});
+    body.AddForce({0, 9.81f * 2});  // cancels gravity
+    Step(20);
+    EXPECT_NEAR(body.Velocity().y, 9.81f, 0.05f);
+}
+
+struct ImpulseCase {
+    const char* name;
+    float mass;  // 0: from the area
+    float expectedSpeed;
+};
+
+class ImpulseTest : public BodiesTest, public ::testing::WithParamInterface<ImpulseCase> {};
+
+TEST_P(ImpulseTest, ImpulseChangesVelocityByImpulseOverMass) {
+    Object& box = Box("Box", {0, 0}, {2, 1}, BodyType::Dynamic);
+    BodyOf(box).SetMass(GetParam().mass);
+    Build();
+    // Straight after creation, before any step: the collider's area already counts.
+    BodyOf(box).AddImpulse({4, 0});
+    EXPECT_NEAR(BodyOf(box).Velocity().x, GetParam().expectedSpeed, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mass, ImpulseTest,
+                         ::testing::Values(ImpulseCase{"FromArea", 0, 2}, ImpulseCase{"Set", 8, 0.5f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BodiesTest, KinematicMovePositionReachesTheTargetInOneStep) {
+    Object& platform = Box("Platform", {0, 0}, {2, 0.3f}, BodyType::Kinematic);
+    Build();
+    Step();
+    BodyOf(platform).MovePosition({1, 0.5f});
+    Step();
+    EXPECT_NEAR(platform.Position().x, 1, 1e-4f);
+    EXPECT_NEAR(platform.Position().y, 0.5f, 1e-4f);
+    EXPECT_EQ(BodyOf(platform).Velocity(), Vec2{});
+    Step();
+    EXPECT_NEAR(platform.Position().x, 1, 1e-4f);
+}
+
+TEST_F(BodiesTest, GravityCanBeChangedAndScaledPerBody) {
+    Object& floating = Box("Floating", {0, 0}, {1, 1}, BodyType::Dynamic);
+    BodyOf(floating).SetGravityScale(0);
+    Object& falling = Box("Falling", {5, 0}, {1, 1}, BodyType::Dynamic);
+    Build();
+    EXPECT_EQ(World().Gravity(), (Vec2{0, -9.81f}));
+    World().SetGravity({2, 0});
+    Step(50);
+    EXPECT_EQ(floating.Position().XY(), Vec2{});
+    EXPECT_NEAR(BodyOf(falling).Velocity().x, 2, 0.01f);
+    EXPECT_NEAR(falling.Position().y, 0, 1e-4f);
+}
+
+}  // namespace
+}  // namespace platform::test

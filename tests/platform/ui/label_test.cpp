@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/render/render_target.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+#include "platform/ui/ui_fixture.h"
+#include "platform/ui/ui_system.h"
+
+namespace platform::test {
+namespace {
+
+class LabelTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        Place("Background", {0, 0}, {1080, 1920}).AddComponent<Image>();
+        // Window box: x 270..470, y 250..310.
+        label = &Place("Label", {200, 400}, {400, 120}).AddComponent<Label>("HELLO", 60, Color{0, 0, 0, 1});
+    }
+
+    struct Ink {
+        int inside = 0;
+        int outside = 0;
+        int leftHalf = 0;
+    };
+    // Dark pixels inside and outside the label's window box.
+    Ink Draw() {
+        auto target = RenderTarget::CreateSoftware(540, 960);
+        DrawUi(scene, *target);
+        const Bitmap shot = target->ReadPixels();
+        Ink ink;
+        for (int y = 0; y < shot.Height(); ++y)
+            for (int x = 0; x < shot.Width(); ++x) {
+                if (shot.At(x, y).r > 128) continue;
+                const bool in = x >= 270 && x < 470 && y >= 250 && y < 310;
+                (in ? ink.inside : ink.outside)++;
+                if (in && x < 370) ink.leftHalf++;
+            }
+        return ink;
+    }
+
+    Label* label = nullptr;
+};
+
+TEST_F(LabelTest, ItsPixelsLandInsideItsRectangle) {
+    const Ink regular = Draw();
+    EXPECT_GT(regular.inside, 200);
+    EXPECT_EQ(regular.outside, 0);
+
+    label->bold = true;
+    const Ink bold = Draw();
+    EXPECT_GT(bold.inside, regular.inside);
+    EXPECT_EQ(bold.outside, 0);
+
+    label->bold = false;
+    label->text = "HI";
+    label->horizontal = HorizontalAlign::Left;
+    const Ink left = Draw();
+    EXPECT_EQ(left.inside, left.leftHalf);
+
+    label->text = "";
+    EXPECT_EQ(Draw().inside, 0);
+}
+
+TEST_F(LabelTest, TheDumpShowsItsText) {
+    nlohmann::json out;
+    label->DumpFields(out);
+    EXPECT_EQ(out["text"], "HELLO");
+}
+
+}  // namespace
+}  // namespace platform::test
