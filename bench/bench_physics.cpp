@@ -1,7 +1,8 @@
-// The engine's fixed step (component fixed-step calls, physics step, pose write-back, contact calls) against
-// Box2D stepping the same world by hand: one bouncing ball, a level of static bricks, 20 kinematic bricks moving
-// sideways and 30 cannon balls flying across the rows, refired when they leave. Both sides run the same game
-// rules, the engine through components and the raw side in plain loops and a contact listener.
+// The engine's physics step (sync from the objects, Box2D step, pose write-back, contact calls to the
+// components) against Box2D stepping the same world by hand: one bouncing ball, a level of static bricks, 20
+// kinematic bricks moving sideways and 30 cannon balls flying across the rows, refired when they leave. Both
+// sides run the same game rules, the engine through its components and the raw side in plain loops and a
+// contact listener. The runtime's whole fixed step is measured too, for reference.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -51,7 +52,8 @@ struct Layout {
 
 Layout MakeLayout(int bricks) {
     Layout layout;
-    for (int i = 0; i < bricks; ++i) layout.bricks.push_back({-2.4f + 1.2f * float(i % 5), -2.0f * float(i / 5)});
+    for (int i = 0; i < bricks; ++i)
+        layout.bricks.push_back({-2.4f + 1.2f * float(i % 5), -2.0f * float(i / 5)});
     for (int i = 0; i < 20; ++i) layout.movers.push_back({-2.0f + float(i % 5), -2.0f * float(i) - 1});
     for (int i = 0; i < 30; ++i) {
         const float side = i % 2 == 0 ? -1.0f : 1.0f;
@@ -60,7 +62,9 @@ Layout MakeLayout(int bricks) {
     return layout;
 }
 
-bool OutOfRange(Vec2 p, const Cannon& cannon) { return std::fabs(p.x) > kCannonEdge || p.y < cannon.start.y - 6; }
+bool OutOfRange(Vec2 p, const Cannon& cannon) {
+    return std::fabs(p.x) > kCannonEdge || p.y < cannon.start.y - 6;
+}
 
 // --- the engine side: components ---
 
@@ -85,8 +89,10 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "Mover"; }
     void OnFixedUpdate() override {
         const float x = body->Position().x;
-        if (x > kMoverEdge) body->SetVelocity({-kMoverSpeed, 0});
-        else if (x < -kMoverEdge) body->SetVelocity({kMoverSpeed, 0});
+        if (x > kMoverEdge)
+            body->SetVelocity({-kMoverSpeed, 0});
+        else if (x < -kMoverEdge)
+            body->SetVelocity({kMoverSpeed, 0});
     }
 };
 
@@ -147,8 +153,8 @@ void RuntimeFixedStep(platform::Scene& scene) {
     scene.Clock().inFixedStep = false;
 }
 
-// The physics step with its contact calls, the movers' and cannons' rules called in plain loops as the raw side
-// runs them; the scene's own walk over every component is left out.
+// The physics step with its contact calls, the movers' and cannons' rules called in plain loops as the raw
+// side runs them; the scene's own walk over every component is left out.
 struct EngineLevel {
     explicit EngineLevel(const Layout& layout) {
         BuildEngineScene(scene, layout);
@@ -237,8 +243,10 @@ struct RawWorld {
     void Step() {
         for (b2Body* m : movers) {
             const float x = m->GetPosition().x;
-            if (x > kMoverEdge) m->SetLinearVelocity({-kMoverSpeed, 0});
-            else if (x < -kMoverEdge) m->SetLinearVelocity({kMoverSpeed, 0});
+            if (x > kMoverEdge)
+                m->SetLinearVelocity({-kMoverSpeed, 0});
+            else if (x < -kMoverEdge)
+                m->SetLinearVelocity({kMoverSpeed, 0});
         }
         for (std::size_t i = 0; i < balls.size(); ++i) {
             const b2Vec2 p = balls[i]->GetPosition();
@@ -286,9 +294,15 @@ void BM_Play(benchmark::State& state) {
     }
 }
 
-void BM_EnginePhysics(benchmark::State& state) { BM_Play<EngineLevel>(state); }
-void BM_EngineRuntimeFixedStep(benchmark::State& state) { BM_Play<RuntimeLevel>(state); }
-void BM_RawPhysics(benchmark::State& state) { BM_Play<RawWorld>(state); }
+void BM_EnginePhysics(benchmark::State& state) {
+    BM_Play<EngineLevel>(state);
+}
+void BM_EngineRuntimeFixedStep(benchmark::State& state) {
+    BM_Play<RuntimeLevel>(state);
+}
+void BM_RawPhysics(benchmark::State& state) {
+    BM_Play<RawWorld>(state);
+}
 
 void PlayArguments(benchmark::internal::Benchmark* b) {
     b->Arg(1000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -2,14 +2,16 @@
 
 #include "content/art/art.h"
 #include "content/scenes/demo_scene.h"
-#include "content/sound/sounds.h"
+#include "content/scenes/main_scene.h"
 #include "content/scenes/showcase_scene.h"
+#include "content/sound/sounds.h"
 
 namespace content {
 
 void RegisterContent() {
     RegisterArt();
     sound::RegisterSounds();
+    RegisterMainScene();
     RegisterDemoScene();
     RegisterShowcaseScene();
 }

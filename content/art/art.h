@@ -1,7 +1,8 @@
 // The game's pictures, drawn at start-up from signed-distance shapes (no image files in the repository) and
 // registered with the platform's sprite registry under the names content and game code ask for:
 //   balls      "ball_<skin>", "ball_<skin>_dead", "ball_<skin>_win" for each name of BallSkinNames()
-//   pieces     "brick_standard", "brick_breakable", "brick_bomb", "brick_hinge", "brick_ghost", "brick_moving",
+//   pieces     "brick_standard", "brick_breakable", "brick_bomb", "brick_hinge", "brick_ghost",
+//   "brick_moving",
 //              "spike", "power_fire", "cannon", "cannon_ball", "star", "finish_line", "explosion"
 //   scenery    "sky_gradient", "cloud_1", "cloud_2", "cloud_3"
 //   effects    "particle_circle", "particle_soft", "particle_square", "particle_star", "particle_shard"

@@ -1,5 +1,5 @@
-// The ball in each skin: a shaded sphere while falling, a grey one with crossed eyes when dead, and a glowing one
-// with a sparkle when winning (also worn while invincible or on fire).
+// The ball in each skin: a shaded sphere while falling, a grey one with crossed eyes when dead, and a glowing
+// one with a sparkle when winning (also worn while invincible or on fire).
 #include <cmath>
 
 #include "content/art/art.h"
@@ -30,14 +30,18 @@ const std::vector<SkinColour>& Skins() {
     return skins;
 }
 
-Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
-Color Tint(Color c, float k) { return platform::Lerp(c, {1, 1, 1, c.a}, k); }
+Color Shade(Color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
+Color Tint(Color c, float k) {
+    return platform::Lerp(c, {1, 1, 1, c.a}, k);
+}
 
 void Sphere(Painter& p, Color base, float radius) {
     const Vec2 c = p.Center();
     const auto ball = art::Circle(c, radius);
-    p.Fill(ball, art::RadialGradient({c.x - radius * 0.35f, c.y - radius * 0.4f}, radius * 1.7f, Tint(base, 0.45f),
-                                     Shade(base, 0.62f)));
+    p.Fill(ball, art::RadialGradient({c.x - radius * 0.35f, c.y - radius * 0.4f}, radius * 1.7f,
+                                     Tint(base, 0.45f), Shade(base, 0.62f)));
     p.Stroke(ball, 2.0f, Shade(base, 0.5f));
     p.Fill(art::Ellipse({c.x - radius * 0.32f, c.y - radius * 0.42f}, {radius * 0.28f, radius * 0.16f}),
            Color{1, 1, 1, 0.75f});

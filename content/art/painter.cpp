@@ -6,7 +6,9 @@
 namespace content::art {
 namespace {
 
-float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+float Dot(Vec2 a, Vec2 b) {
+    return a.x * b.x + a.y * b.y;
+}
 
 }  // namespace
 
@@ -95,14 +97,16 @@ Shape Polygon(std::vector<Vec2> v) {
             const Vec2 e = v[j] - v[i], w = p - v[i];
             const Vec2 b = w - e * platform::Clamp01(Dot(w, e) / Dot(e, e));
             d = std::min(d, Dot(b, b));
-            const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+            const bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
             if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
         }
         return s * std::sqrt(d);
     };
 }
 
-Shape Triangle(Vec2 a, Vec2 b, Vec2 c) { return Polygon({a, b, c}); }
+Shape Triangle(Vec2 a, Vec2 b, Vec2 c) {
+    return Polygon({a, b, c});
+}
 
 Shape Star(Vec2 centre, float outerRadius, float innerRadius, int points, float angleDegrees) {
     std::vector<Vec2> v;

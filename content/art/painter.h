@@ -1,8 +1,8 @@
 // Painter: draws sprites from signed-distance shapes. A shape is a function giving, for a point in pixels (y
-// down, pixel centres at +0.5), its distance to the shape's edge — negative inside. Filling covers each pixel by
-// how far inside it lies, over a one-pixel edge, which anti-aliases every outline for free; layers go on top of
-// each other with straight alpha. Shapes combine with Union, Subtract and friends; paints give a colour per
-// point (plain colours and gradients).
+// down, pixel centres at +0.5), its distance to the shape's edge — negative inside. Filling covers each pixel
+// by how far inside it lies, over a one-pixel edge, which anti-aliases every outline for free; layers go on
+// top of each other with straight alpha. Shapes combine with Union, Subtract and friends; paints give a
+// colour per point (plain colours and gradients).
 #pragma once
 
 #include <functional>

@@ -15,7 +15,9 @@ using platform::Vec2;
 constexpr int kBrickW = 192;
 constexpr int kBrickH = 48;
 
-Color Shade(Color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+Color Shade(Color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
 
 void Register(const char* name, const Painter& p) {
     platform::SpriteRegistry::Register(name, p.Finish(), kWorldPixelsPerUnit);
@@ -25,8 +27,8 @@ void Register(const char* name, const Painter& p) {
 Shape Slab(Painter& p, Color base) {
     const Vec2 c = p.Center();
     const Shape slab = RoundBox(c, {c.x - 1, c.y - 1}, 12);
-    p.Fill(slab, LinearGradient({0, 0}, {0, static_cast<float>(p.Height())}, platform::Lerp(base, {1, 1, 1, 1}, 0.3f),
-                                Shade(base, 0.72f)));
+    p.Fill(slab, LinearGradient({0, 0}, {0, static_cast<float>(p.Height())},
+                                platform::Lerp(base, {1, 1, 1, 1}, 0.3f), Shade(base, 0.72f)));
     p.Stroke(Grow(slab, -1.5f), 3, Shade(base, 0.55f));
     p.Fill(RoundBox({c.x, 9}, {c.x - 14, 3}, 3), Color{1, 1, 1, 0.35f});
     return slab;
@@ -83,7 +85,8 @@ void Bricks() {
         const Vec2 c = p.Center();
         const Color arrow = Color::Bytes(235, 255, 240);
         p.Fill(Triangle({18, c.y}, {36, c.y - 11}, {36, c.y + 11}), arrow);
-        p.Fill(Triangle({kBrickW - 18.0f, c.y}, {kBrickW - 36.0f, c.y - 11}, {kBrickW - 36.0f, c.y + 11}), arrow);
+        p.Fill(Triangle({kBrickW - 18.0f, c.y}, {kBrickW - 36.0f, c.y - 11}, {kBrickW - 36.0f, c.y + 11}),
+               arrow);
         p.Fill(RoundBox(c, {50, 3}, 3), Color{1, 1, 1, 0.6f});
         Register("brick_moving", p);
     }
@@ -111,14 +114,16 @@ void Hazards() {
     }
     {
         Painter p(32, 32);
-        p.Fill(Circle({16, 16}, 14), RadialGradient({11, 10}, 22, Color::Bytes(110, 110, 120), Color::Bytes(20, 20, 26)));
+        p.Fill(Circle({16, 16}, 14),
+               RadialGradient({11, 10}, 22, Color::Bytes(110, 110, 120), Color::Bytes(20, 20, 26)));
         Register("cannon_ball", p);
     }
     {
         Painter p(128, 128);
         const Vec2 c = p.Center();
         p.Glow(Circle(c, 40), 22, Color{1, 0.55f, 0.1f, 0.8f});
-        p.Fill(Star(c, 60, 30, 9, -90), RadialGradient(c, 60, Color::Bytes(255, 240, 140), Color::Bytes(255, 96, 20)));
+        p.Fill(Star(c, 60, 30, 9, -90),
+               RadialGradient(c, 60, Color::Bytes(255, 240, 140), Color::Bytes(255, 96, 20)));
         p.Fill(Star(c, 34, 18, 7, -60), Color::Bytes(255, 250, 210));
         Register("explosion", p);
     }
@@ -129,8 +134,8 @@ void Pickups() {
         Painter p(64, 64);
         const Vec2 c = p.Center();
         p.Glow(Circle(c, 22), 9, Color{1, 0.45f, 0.1f, 0.6f});
-        p.Fill(Flame({c.x, c.y + 10}, 17, 44), LinearGradient({0, 6}, {0, 58}, Color::Bytes(255, 90, 30),
-                                                               Color::Bytes(255, 170, 40)));
+        p.Fill(Flame({c.x, c.y + 10}, 17, 44),
+               LinearGradient({0, 6}, {0, 58}, Color::Bytes(255, 90, 30), Color::Bytes(255, 170, 40)));
         p.Fill(Flame({c.x, c.y + 14}, 9, 26), Color::Bytes(255, 236, 120));
         Register("power_fire", p);
     }
@@ -138,7 +143,8 @@ void Pickups() {
         Painter p(64, 64);
         const Vec2 c = p.Center();
         const Shape star = Star({c.x, c.y + 2}, 29, 13, 5);
-        p.Fill(star, LinearGradient({0, 4}, {0, 60}, Color::Bytes(255, 236, 110), Color::Bytes(255, 170, 20)));
+        p.Fill(star,
+               LinearGradient({0, 4}, {0, 60}, Color::Bytes(255, 236, 110), Color::Bytes(255, 170, 20)));
         p.Stroke(star, 2.5f, Color::Bytes(200, 120, 10));
         p.Fill(Star({c.x - 5, c.y - 4}, 7, 3, 4, 0), Color{1, 1, 1, 0.8f});
         Register("star", p);

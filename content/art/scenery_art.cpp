@@ -9,8 +9,8 @@ void RegisterSceneryArt() {
     using platform::Color;
     {
         Painter p(16, 256);
-        p.Fill([](Vec2) { return -1.0f; }, LinearGradient({0, 0}, {0, 256}, Color::Bytes(70, 150, 235),
-                                                           Color::Bytes(190, 228, 255)));
+        p.Fill([](Vec2) { return -1.0f; },
+               LinearGradient({0, 0}, {0, 256}, Color::Bytes(70, 150, 235), Color::Bytes(190, 228, 255)));
         platform::SpriteRegistry::Register("sky_gradient", p.Finish(), kWorldPixelsPerUnit);
     }
     const struct {

@@ -1,5 +1,5 @@
-// Interface pictures. Panels and buttons are white (images tint them) with a soft shade at the bottom; icons are
-// drawn in their own colours. One pixel is one canvas unit.
+// Interface pictures. Panels and buttons are white (images tint them) with a soft shade at the bottom; icons
+// are drawn in their own colours. One pixel is one canvas unit.
 #include <cmath>
 
 #include "content/art/art.h"
@@ -12,7 +12,9 @@ namespace {
 using platform::Color;
 using platform::Vec2;
 
-void Register(const char* name, const Painter& p) { platform::SpriteRegistry::Register(name, p.Finish(), 1); }
+void Register(const char* name, const Painter& p) {
+    platform::SpriteRegistry::Register(name, p.Finish(), 1);
+}
 
 // A white rounded box, a little darker towards the bottom edge.
 void Panel(const char* name, int w, int h, float radius, float border) {
@@ -33,8 +35,8 @@ void Icons() {
     const Color ink = Color::Bytes(60, 66, 84);
     {
         Painter p(128, 128);
-        p.Fill(Star({64, 68}, 58, 26, 5), LinearGradient({0, 8}, {0, 124}, Color::Bytes(255, 236, 110),
-                                                          Color::Bytes(255, 168, 20)));
+        p.Fill(Star({64, 68}, 58, 26, 5),
+               LinearGradient({0, 8}, {0, 124}, Color::Bytes(255, 236, 110), Color::Bytes(255, 168, 20)));
         p.Stroke(Star({64, 68}, 58, 26, 5), 5, Color::Bytes(196, 116, 10));
         Register("ui_star", p);
     }
@@ -42,8 +44,11 @@ void Icons() {
         Painter p(128, 128);
         Speaker(p, ink);
         for (float r : {22.0f, 40.0f})
-            p.Fill(Intersect([=](Vec2 q) { return std::fabs((q - Vec2{70, 64}).Length() - r) - 4; },
-                             [](Vec2 q) { return 80 - q.x; }),
+            p.Fill(Intersect(
+                       [=](Vec2 q) {
+                           return std::fabs((q - Vec2{70, 64}).Length() - r) - 4;
+                       },
+                       [](Vec2 q) { return 80 - q.x; }),
                    ink);
         Register("ui_sound_on", p);
     }

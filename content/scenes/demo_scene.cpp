@@ -66,8 +66,6 @@ void BuildDemoScene(Scene& scene) {
 
 void RegisterDemoScene() {
     platform::SceneRegistry::Register("Demo", BuildDemoScene);
-    // Until the game's own scenes exist the demo is also the start scene.
-    platform::SceneRegistry::Register("Main", BuildDemoScene);
 }
 
 }  // namespace content

@@ -1,5 +1,5 @@
-// Small behaviours of the "Showcase" scene: an object that circles a point (to pull a trail) and one the player
-// can drag with a finger or the mouse.
+// Small behaviours of the "Showcase" scene: an object that circles a point (to pull a trail) and one the
+// player can drag with a finger or the mouse.
 #pragma once
 
 #include "platform/core/component.h"

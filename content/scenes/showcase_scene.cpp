@@ -50,10 +50,12 @@ void BuildWorld(Scene& scene) {
     // The sky covers the whole view: 16 × 256 pixels stretched over 5.625 × 10 units.
     Object& sky = SpriteObject(scene, "Sky", "sky_gradient", {0, 0}, 1, -100);
     sky.SetLocalScale({5.625f / 0.125f, 10.0f / 2.0f, 1});
-    SpriteObject(scene, "Cloud1", "cloud_1", {-1.6f, 3.0f}, 0.9f, -50).GetComponent<platform::SpriteRenderer>()->color =
-        {1, 1, 1, 0.7f};
-    SpriteObject(scene, "Cloud2", "cloud_2", {1.9f, -0.9f}, 0.8f, -50).GetComponent<platform::SpriteRenderer>()->color =
-        {1, 1, 1, 0.6f};
+    SpriteObject(scene, "Cloud1", "cloud_1", {-1.6f, 3.0f}, 0.9f, -50)
+        .GetComponent<platform::SpriteRenderer>()
+        ->color = {1, 1, 1, 0.7f};
+    SpriteObject(scene, "Cloud2", "cloud_2", {1.9f, -0.9f}, 0.8f, -50)
+        .GetComponent<platform::SpriteRenderer>()
+        ->color = {1, 1, 1, 0.6f};
 
     Object& balls = scene.CreateObject("Balls");
     const auto& skins = BallSkinNames();
@@ -69,11 +71,13 @@ void BuildWorld(Scene& scene) {
     const char* bricks[] = {"brick_standard", "brick_breakable", "brick_bomb",
                             "brick_hinge",    "brick_ghost",     "brick_moving"};
     for (int i = 0; i < 6; ++i) {
-        Object& b = SpriteObject(scene, bricks[i], bricks[i], {-1.8f + 1.8f * static_cast<float>(i % 3), i < 3 ? 2.6f : 2.0f});
+        Object& b = SpriteObject(scene, bricks[i], bricks[i],
+                                 {-1.8f + 1.8f * static_cast<float>(i % 3), i < 3 ? 2.6f : 2.0f});
         if (i == 4) b.SetLocalRotation(-8);
     }
     const char* pieces[] = {"spike", "power_fire", "star", "cannon", "cannon_ball", "explosion"};
-    for (int i = 0; i < 6; ++i) SpriteObject(scene, pieces[i], pieces[i], {-2.2f + 0.88f * static_cast<float>(i), 1.2f});
+    for (int i = 0; i < 6; ++i)
+        SpriteObject(scene, pieces[i], pieces[i], {-2.2f + 0.88f * static_cast<float>(i), 1.2f});
     SpriteObject(scene, "FinishLine", "finish_line", {0, 0.35f});
 
     Object& orbiter = SpriteObject(scene, "Orbiter", "ball_blue", {-1.3f, -0.9f}, 1, 10);
@@ -83,8 +87,8 @@ void BuildWorld(Scene& scene) {
     auto& trail = orbiter.AddComponent<platform::TrailRenderer>();
     trail.time = 0.6f;
     trail.startWidth = 0.4f;
-    trail.colorGradient = platform::Gradient({{Color::Bytes(120, 200, 255), 0}, {Color::Bytes(200, 120, 255), 1}},
-                                             {{0.9f, 0}, {0, 1}});
+    trail.colorGradient = platform::Gradient(
+        {{Color::Bytes(120, 200, 255), 0}, {Color::Bytes(200, 120, 255), 1}}, {{0.9f, 0}, {0, 1}});
     trail.sortingOrder = 5;
 
     Object& burst = scene.CreateObject("Sparkles");
@@ -115,8 +119,8 @@ platform::RectTransform& Rect(Object& o, Vec2 at, Vec2 size) {
     return r;
 }
 
-platform::Label& AddLabel(Scene& scene, Object& parent, const std::string& name, const std::string& text, Vec2 at,
-                          Vec2 size, float fontSize) {
+platform::Label& AddLabel(Scene& scene, Object& parent, const std::string& name, const std::string& text,
+                          Vec2 at, Vec2 size, float fontSize) {
     Object& o = scene.CreateObject(name, &parent);
     Rect(o, at, size);
     return o.AddComponent<platform::Label>(text, fontSize, Color::Bytes(30, 36, 52));

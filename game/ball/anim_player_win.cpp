@@ -8,8 +8,9 @@
 void AnimPlayerWin::OnStateEnter(platform::Animator& animator, float /*dt*/) {
     const Player* player = animator.GetObject().GetComponent<Player>();
     if (!player || !player->main) {
-        platform::LogWarning("BALL: '" + animator.GetObject().Path() +
-                             "' entered its winning state without a Player and its Main; the level is not completed");
+        platform::LogWarning(
+            "BALL: '" + animator.GetObject().Path() +
+            "' entered its winning state without a Player and its Main; the level is not completed");
         return;
     }
     player->main->CompleteLevel();

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr float kFallShakeSeconds = 0.1f;
-constexpr float kFallShakePerSpeed = 0.001f;    // world units of amplitude per unit per second of fall
+constexpr float kFallShakePerSpeed = 0.001f;  // world units of amplitude per unit per second of fall
 constexpr float kJoltSeconds = 0.1f;
 constexpr float kJoltPerSpeedChange = 0.006f;  // world units of amplitude per unit per second of change
 constexpr float kRollPerAmplitude = 20;        // degrees of roll per world unit of amplitude

@@ -1,9 +1,9 @@
 // CameraController: on the main camera. It keeps the camera playerFollowYOffset below the ball, moving only
 // down and never so far that the view's bottom would pass the finish line's, and turns the ball's speed into
-// shake: a steady shake while the ball falls faster than minVelocityEffectBegin, a short jolt when its vertical
-// speed changes by that much at once. The rest position (OriginalPosition) is the follow position without
-// shake; the revival and the game controller read and write it. While the ball is in "Death" the camera rests
-// there and the shake is frozen.
+// shake: a steady shake while the ball falls faster than minVelocityEffectBegin, a short jolt when its
+// vertical speed changes by that much at once. The rest position (OriginalPosition) is the follow position
+// without shake; the revival and the game controller read and write it. While the ball is in "Death" the
+// camera rests there and the shake is frozen.
 //
 // minVelocityEffectBegin is also the ball's invincibility threshold: one number for both.
 #pragma once
@@ -22,10 +22,10 @@ class Rigidbody;
 
 class CameraController : public platform::ComponentOf<CameraController> {
 public:
-    platform::Ref<platform::Object> player;  // the ball; set in the scene
-    platform::Ref<Main> main;                // the game controller; set in the scene
-    float minVelocityEffectBegin = 0;        // units per second; set in the scene
-    platform::Ref<platform::Rigidbody> playerRb;  // taken from player at creation
+    platform::Ref<platform::Object> player;        // the ball; set in the scene
+    platform::Ref<Main> main;                      // the game controller; set in the scene
+    float minVelocityEffectBegin = 0;              // units per second; set in the scene
+    platform::Ref<platform::Rigidbody> playerRb;   // taken from player at creation
     platform::Ref<platform::Animator> playerAnim;  // taken from player at creation
 private:
     platform::Vec3 originalPosition{0, 0, -10};  // the camera's position at creation replaces this

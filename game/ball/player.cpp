@@ -59,7 +59,8 @@ void SetStyle(platform::Label& label, PraiseStyle style) {
 }
 
 // A copy of the popup template under the canvas, and its label; nullptr when the scene lacks either.
-platform::Label* MakePopup(const platform::Ref<platform::Object>& prefab, const platform::Ref<platform::Canvas>& canvas) {
+platform::Label* MakePopup(const platform::Ref<platform::Object>& prefab,
+                           const platform::Ref<platform::Canvas>& canvas) {
     if (!prefab || !canvas) return nullptr;
     platform::Object& popup = canvas->GetScene().Instantiate(*prefab, &canvas->GetObject());
     return popup.GetComponentInChildren<platform::Label>();
@@ -83,13 +84,15 @@ void Player::FindParts() {
         CMP_SPRITE_Anim = sprite->GetComponent<platform::Animator>();
         CMP_SPRITE_Spr = sprite->GetComponent<platform::SpriteRenderer>();
     } else {
-        platform::LogWarning("BALL: '" + ball.Path() + "' has no child \"PlayerSprite\"; the drawn ball stays still");
+        platform::LogWarning("BALL: '" + ball.Path() +
+                             "' has no child \"PlayerSprite\"; the drawn ball stays still");
     }
     ready_ = CMP_Rb && CMP_Box && CMP_Spr && CMP_Anim && CMP_Skin && main;
     if (!ready_)
-        platform::LogWarning("BALL: '" + ball.Path() +
-                             "' lacks its Rigidbody, BoxCollider, SpriteRenderer, Animator, SkinController or main; "
-                             "the ball does nothing");
+        platform::LogWarning(
+            "BALL: '" + ball.Path() +
+            "' lacks its Rigidbody, BoxCollider, SpriteRenderer, Animator, SkinController or main; "
+            "the ball does nothing");
 }
 
 void Player::OnStart() {
@@ -97,8 +100,9 @@ void Player::OnStart() {
     const platform::Camera* camera = platform::Camera::Main(GetScene());
     cc = camera ? camera->GetObject().GetComponent<CameraController>() : nullptr;
     if (!cc)
-        platform::LogWarning("BALL: '" + GetObject().Path() +
-                             "' finds no CameraController on the main camera; a fast fall gives no invincibility");
+        platform::LogWarning(
+            "BALL: '" + GetObject().Path() +
+            "' finds no CameraController on the main camera; a fast fall gives no invincibility");
     CMP_Skin->SwitchSprite(SkinController::SkinState::Normal);
     MakeOwnCopies();
 }
@@ -224,7 +228,8 @@ void Player::ShowScorePopups(std::int32_t points, std::int64_t run) {
         score->text = "+" + std::to_string(points);
     for (const Praise& praise : kPraiseTable) {
         if (praise.run != run) continue;
-        if (platform::Label* label = MakePopup(main->PREFAB_SCORE_INCREASED_CONSECUTIVELY_TEXT, main->canvas)) {
+        if (platform::Label* label =
+                MakePopup(main->PREFAB_SCORE_INCREASED_CONSECUTIVELY_TEXT, main->canvas)) {
             label->text = praise.texts[static_cast<std::size_t>(
                 platform::Random::Range(0, static_cast<int>(praise.texts.size())))];
             SetStyle(*label, praise.style);

@@ -28,25 +28,25 @@ class SpriteRenderer;
 
 class Player : public platform::ComponentOf<Player> {
 public:
-    platform::Ref<Main> main;                // the game controller; set in the scene
+    platform::Ref<Main> main;                       // the game controller; set in the scene
     platform::Ref<platform::Object> explosion;      // debris template for a smashed brick; set in the scene
     platform::Ref<platform::Object> brickSplashPs;  // splash effect template; replaced by its copy at start
-    platform::Ref<platform::AudioSource> pop;       // landing sound; replaced by a copy under the ball at start
-    platform::Ref<platform::AudioSource> death;     // death sound; replaced by a copy under the ball at start
-    float maxPlayerSpeed = -50;   // units per second: the lowest vertical velocity, i.e. the fastest fall
-    float maxXSwipeSpeed = 5;     // units per second; kept for the scene, no rule reads it
+    platform::Ref<platform::AudioSource> pop;    // landing sound; replaced by a copy under the ball at start
+    platform::Ref<platform::AudioSource> death;  // death sound; replaced by a copy under the ball at start
+    float maxPlayerSpeed = -50;    // units per second: the lowest vertical velocity, i.e. the fastest fall
+    float maxXSwipeSpeed = 5;      // units per second; kept for the scene, no rule reads it
     float bounceBackSpeed = 1.5f;  // units per second upward after a bounce
-    platform::SpriteRenderer* CMP_Spr = nullptr;  // the ball's own sprite: the clamp and progress bar measure it
+    platform::SpriteRenderer* CMP_Spr = nullptr;  // the ball's own sprite; the clamp and progress bar use it
     platform::Animator* CMP_Anim = nullptr;       // the ball states
     platform::Rigidbody* CMP_Rb = nullptr;
     platform::BoxCollider* CMP_Box = nullptr;
     SkinController* CMP_Skin = nullptr;
-    platform::Animator* CMP_SPRITE_Anim = nullptr;        // graph of the child "PlayerSprite"
+    platform::Animator* CMP_SPRITE_Anim = nullptr;       // graph of the child "PlayerSprite"
     platform::SpriteRenderer* CMP_SPRITE_Spr = nullptr;  // sprite of the child "PlayerSprite"
-    platform::Ref<platform::Object> lastBrickContact;   // the brick last landed on; the revival point
-    std::int32_t lastStopStep = 0;    // step index where the ball was last seen not falling
-    std::int32_t lastScoredStep = 0;  // deepest step index scored so far
-    float lastYV = 0;                 // reference vertical velocity of the falling test; stays 0
+    platform::Ref<platform::Object> lastBrickContact;    // the brick last landed on; the revival point
+    std::int32_t lastStopStep = 0;       // step index where the ball was last seen not falling
+    std::int32_t lastScoredStep = 0;     // deepest step index scored so far
+    float lastYV = 0;                    // reference vertical velocity of the falling test; stays 0
     platform::Ref<CameraController> cc;  // the controller on the main camera; found at start
 
     [[nodiscard]] const char* TypeName() const override { return "Player"; }
@@ -68,7 +68,8 @@ public:
     void Bounce(float relativeY);
     // Death, unless invincible or on fire: sound, dead skin, a hop and a spin, then Main::GameOver.
     void Die();
-    // Second chance: back on the last brick landed on (or the top of the level if it is gone), camera with it.
+    // Second chance: back on the last brick landed on (or the top of the level if it is gone), camera with
+    // it.
     void Revive();
     // Winning skin and the "Invincible" trigger.
     void StartInvincible();

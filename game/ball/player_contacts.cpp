@@ -17,11 +17,11 @@
 
 namespace {
 
-constexpr float kFinishLineHit = 100;    // units per second: a solid finish line gives a full-strength pulse
-constexpr float kDeathHopSpeed = 2;      // units per second, up and at most sideways
+constexpr float kFinishLineHit = 100;  // units per second: a solid finish line gives a full-strength pulse
+constexpr float kDeathHopSpeed = 2;    // units per second, up and at most sideways
 constexpr float kDeathSidewaysGain = 100;
-constexpr float kDeathSpin = 300;        // degrees per second
-constexpr float kReviveLift = 0.2f;      // world units above the brick
+constexpr float kDeathSpin = 300;    // degrees per second
+constexpr float kReviveLift = 0.2f;  // world units above the brick
 constexpr float kDebrisSpeedShare = 0.8f;
 
 // The first contact's normal points straight up: the ball rests on the other's top.
@@ -58,7 +58,8 @@ void Player::HandleTrigger(platform::Collider& other) {
 void Player::HandleCollision(const platform::Collision& collision) {
     if (!ready_ || IsIn(ball_states::kDeath) || !collision.otherObject) return;
     platform::Object& object = *collision.otherObject;
-    if (object.CompareTag(ball_tags::kLevelComplete) && !IsIn(ball_states::kWin)) ReachFinishLine(kFinishLineHit);
+    if (object.CompareTag(ball_tags::kLevelComplete) && !IsIn(ball_states::kWin))
+        ReachFinishLine(kFinishLineHit);
     const bool lands = IsIn(ball_states::kNormalFalling) || IsIn(ball_states::kMenu) ||
                        IsIn(ball_states::kInvincible) || IsIn(ball_states::kWin);
     if (!lands || !object.CompareTag(ball_tags::kBrick) || !LandsOnTop(collision)) return;
@@ -91,8 +92,9 @@ void Player::Revive() {
     CMP_Anim->SetTrigger(ball_params::kRestart);
     CMP_Skin->SwitchSprite(SkinController::SkinState::Normal);
     // A brick broken since the landing is gone: back to the top of the level.
-    const platform::Vec3 at =
-        lastBrickContact ? lastBrickContact->Position() + platform::Vec3{0, kReviveLift, 0} : platform::Vec3{};
+    const platform::Vec3 at = lastBrickContact
+                                  ? lastBrickContact->Position() + platform::Vec3{0, kReviveLift, 0}
+                                  : platform::Vec3{};
     GetObject().SetPosition(at);
     CMP_Rb->SetRotation(0);
     CMP_Rb->SetAngularVelocity(0);
@@ -114,11 +116,14 @@ void Player::PowerUpFireBegin() {
     CMP_Anim->SetTrigger(ball_params::kPowerUpFireBegin);
 }
 
-void Player::PowerUpFireEnd() { StartInvincible(); }
+void Player::PowerUpFireEnd() {
+    StartInvincible();
+}
 
 void Player::SpawnExplosion() {
     if (!ready_ || !explosion) return;
     platform::Object& debris = GetScene().Instantiate(*explosion, GetObject().Position());
     if (auto* box = debris.GetComponent<platform::BoxCollider>()) box->SetEnabled(false);
-    if (auto* body = debris.GetComponent<platform::Rigidbody>()) body->SetVelocity(CMP_Rb->Velocity() * kDebrisSpeedShare);
+    if (auto* body = debris.GetComponent<platform::Rigidbody>())
+        body->SetVelocity(CMP_Rb->Velocity() * kDebrisSpeedShare);
 }

@@ -11,9 +11,9 @@
 
 class Skin : public platform::ComponentOf<Skin> {
 public:
-    platform::Sprite normal;  // falling and bouncing; also the picture of the shop's slot
-    platform::Sprite dead;    // after death
-    platform::Sprite win;     // winning, invincible or on fire
+    platform::Sprite normal;            // falling and bouncing; also the picture of the shop's slot
+    platform::Sprite dead;              // after death
+    platform::Sprite win;               // winning, invincible or on fire
     std::int32_t starCost = 0;          // price in the shop, stars
     std::string skinName;               // identifier, saved under "skin"; compared case-sensitively
     platform::Gradient trailColor;      // colour of the ball's trail

@@ -25,11 +25,14 @@ void SkinController::OnCreate() {
         platform::LogWarning("BALL: '" + GetObject().Path() +
                              "' has no child \"PlayerSprite\" with a SpriteRenderer; no skin is shown");
     if (!selector)
-        platform::LogWarning("BALL: '" + GetObject().Path() + "' has no skin selector; the ball wears no skin");
+        platform::LogWarning("BALL: '" + GetObject().Path() +
+                             "' has no skin selector; the ball wears no skin");
     SetSkin(Skin());
 }
 
-std::string SkinController::Skin() const { return platform::Preferences::Instance().GetString(saved_keys::kSkin); }
+std::string SkinController::Skin() const {
+    return platform::Preferences::Instance().GetString(saved_keys::kSkin);
+}
 
 void SkinController::SetSkin(const std::string& name) {
     auto& prefs = platform::Preferences::Instance();
@@ -98,7 +101,8 @@ void SkinController::OnUpdate() {
     rotationAnimationTimer += DeltaTime();
     float angle;
     if (rotationAnimationTimer <= rotationAnimationDuration) {
-        angle = platform::SmoothStep(lastRotation, rotatingTowards, rotationAnimationTimer / rotationAnimationDuration);
+        angle = platform::SmoothStep(lastRotation, rotatingTowards,
+                                     rotationAnimationTimer / rotationAnimationDuration);
     } else {
         isPlayingRotationAnimation = false;
         rotationAnimationTimer = 0;

@@ -1,7 +1,7 @@
 // SkinController: the skin display on the ball, beside Player. At creation it applies the saved skin (its
 // sprites, the trail colour and the bounce splash colour), falling back to "default" and saving that name
-// when the saved one names no complete skin. Afterwards it swaps the sprite of the child "PlayerSprite" as the
-// ball changes state, and turns that child a quarter turn, eased, at every bounce.
+// when the saved one names no complete skin. Afterwards it swaps the sprite of the child "PlayerSprite" as
+// the ball changes state, and turns that child a quarter turn, eased, at every bounce.
 #pragma once
 
 #include <cstdint>
@@ -29,10 +29,10 @@ private:
     platform::Sprite _win;
 
 public:
-    platform::Object* SPRITE_Tr = nullptr;                // the child "PlayerSprite"; found at creation
+    platform::Object* SPRITE_Tr = nullptr;               // the child "PlayerSprite"; found at creation
     platform::SpriteRenderer* CMP_SPRITE_Spr = nullptr;  // its sprite renderer; found at creation
-    float rotationAnimationDuration = 0.3f;  // seconds of a quarter turn
-    float rotationAnimationTimer = 0;        // seconds into the current turn
+    float rotationAnimationDuration = 0.3f;              // seconds of a quarter turn
+    float rotationAnimationTimer = 0;                    // seconds into the current turn
     bool isPlayingRotationAnimation = false;
     float lastRotation = 0;     // degrees about z where the current turn started
     float rotatingTowards = 0;  // degrees where it ends: lastRotation - 90
@@ -46,8 +46,8 @@ public:
 
     // The saved skin name ("" when none is saved; nothing is written).
     [[nodiscard]] std::string Skin() const;
-    // Applies the skin of that name and saves it, or "default" (saved instead) when it names no complete skin.
-    // The drawn sprite changes at the next SwitchSprite.
+    // Applies the skin of that name and saves it, or "default" (saved instead) when it names no complete
+    // skin. The drawn sprite changes at the next SwitchSprite.
     void SetSkin(const std::string& name);
     [[nodiscard]] platform::Sprite SpriteNormal() const { return _normal; }
     [[nodiscard]] platform::Sprite SpriteDead() const { return _dead; }
@@ -55,7 +55,8 @@ public:
 
     // Shows the applied skin's sprite for the state on "PlayerSprite".
     void SwitchSprite(SkinState state);
-    // Starts a quarter turn clockwise from the angle the sprite has now; a turn under way restarts from there.
+    // Starts a quarter turn clockwise from the angle the sprite has now; a turn under way restarts from
+    // there.
     void RotAnim();
 
 private:

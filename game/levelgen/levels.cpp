@@ -37,9 +37,14 @@ LevelTierDataSet& Levels::LevelData(std::int32_t level) {
 }
 
 void Levels::RestoreFileValues(LevelTierDataSet& record) {
-    assert(tiers && fileValues_.size() == tiers->size());
-    assert(&record >= tiers->data() && &record < tiers->data() + tiers->size());
-    record = fileValues_[static_cast<std::size_t>(&record - tiers->data())];
+    assert(tiers && &record >= tiers->data() && &record < tiers->data() + tiers->size());
+    const auto index = static_cast<std::size_t>(&record - tiers->data());
+    // A table set by hand (tests do) has no file values of its own; its records stay as they are.
+    if (index >= fileValues_.size()) return;
+    const LevelTierDataSet& file = fileValues_[index];
+    if (file.levelRangeFirst != record.levelRangeFirst || file.levelRangeLast != record.levelRangeLast)
+        return;
+    record = file;
 }
 
 LevelTierDataSet Levels::BuiltInTier() {

@@ -16,7 +16,8 @@ std::int32_t TierNumber(std::int32_t level);
 
 class Levels {
 public:
-    // The table in load order; absent until the first lookup. Tests may reset it to force a fresh load.
+    // The table in load order; absent until the first lookup. Tests may reset it to force a fresh load, or
+    // set it by hand.
     static std::optional<std::vector<LevelTierDataSet>> tiers;
 
     // Loads the table afresh from the resource folder. Unreadable files are named in the log and skipped; a
@@ -30,7 +31,8 @@ public:
     // The record of a level number: getLevelSet(TierNumber(level)).
     static LevelTierDataSet& LevelData(std::int32_t level);
 
-    // Puts back the values that the level file gave a record of the table.
+    // Puts back the values that the level file gave a record of the table; a record of a table set by hand
+    // stays as it is.
     static void RestoreFileValues(LevelTierDataSet& record);
 
     // The tier played when the folder holds no readable level file.

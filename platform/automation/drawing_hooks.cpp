@@ -13,7 +13,9 @@ namespace platform {
 namespace {
 
 // As the rest of the dump: rounded so that float noise does not show.
-double Tidy(double v) { return std::round(v * 1e6) / 1e6; }
+double Tidy(double v) {
+    return std::round(v * 1e6) / 1e6;
+}
 
 }  // namespace
 

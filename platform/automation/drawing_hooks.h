@@ -1,5 +1,5 @@
-// Wires the drawing side into the automation: the dump's camera section, the click step's target point, the text
-// step's typing, the screenshot step and the mapping of script coordinates onto the window.
+// Wires the drawing side into the automation: the dump's camera section, the click step's target point, the
+// text step's typing, the screenshot step and the mapping of script coordinates onto the window.
 #pragma once
 
 #include <nlohmann/json.hpp>

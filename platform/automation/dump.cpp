@@ -58,7 +58,8 @@ nlohmann::json BuildDump(App& app) {
     out["objects"] = std::move(objects);
     out["counts"] = std::move(counts);
     out["services"] = Services::Dump();
-    for (auto& [name, section] : scene.DumpSections().items()) out[name] = section;
+    const nlohmann::json sections = scene.DumpSections();
+    for (auto& [name, section] : sections.items()) out[name] = section;
     return out;
 }
 

@@ -34,8 +34,10 @@ void Input::Press(int id, Vec2 position) {
 void Input::Move(int id, Vec2 position) {
     Pointer* p = FindPointer(id);
     if (!p || !p->down) return;
-    if (p->pressAgain) p->pressAgain = position;
-    else if (!p->releasePending) p->position = position;
+    if (p->pressAgain)
+        p->pressAgain = position;
+    else if (!p->releasePending)
+        p->position = position;
 }
 
 void Input::Release(int id, Vec2 position) {
@@ -45,9 +47,13 @@ void Input::Release(int id, Vec2 position) {
     }
 }
 
-void Input::TypeText(std::string_view utf8) { pendingText_ += utf8; }
+void Input::TypeText(std::string_view utf8) {
+    pendingText_ += utf8;
+}
 
-void Input::PressEditKey(EditKey key) { pendingKeys_.push_back(key); }
+void Input::PressEditKey(EditKey key) {
+    pendingKeys_.push_back(key);
+}
 
 void Input::BeginFrame() {
     typedText_ = std::exchange(pendingText_, {});

@@ -64,7 +64,8 @@ private:
         bool pressedThisFrame = true;
         bool releasePending = false;
         bool reportedBegan = false;
-        std::optional<Vec2> pressAgain = std::nullopt;  // a new press that came before the release was reported
+        std::optional<Vec2> pressAgain =
+            std::nullopt;  // a new press that came before the release was reported
     };
     Pointer* FindPointer(int id);
 

@@ -71,11 +71,14 @@ WindowEvents PumpWindowEvents() {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-                if (e.type == SDL_MOUSEBUTTONDOWN) input.Press(kMouseTouch, {float(e.button.x), float(e.button.y)});
-                else input.Release(kMouseTouch, {float(e.button.x), float(e.button.y)});
+                if (e.type == SDL_MOUSEBUTTONDOWN)
+                    input.Press(kMouseTouch, {float(e.button.x), float(e.button.y)});
+                else
+                    input.Release(kMouseTouch, {float(e.button.x), float(e.button.y)});
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID) input.Move(kMouseTouch, {float(e.motion.x), float(e.motion.y)});
+                if (e.motion.which != SDL_TOUCH_MOUSEID)
+                    input.Move(kMouseTouch, {float(e.motion.x), float(e.motion.y)});
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:

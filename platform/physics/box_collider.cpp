@@ -9,8 +9,9 @@ namespace platform {
 
 void BoxCollider::SetSize(Vec2 size) {
     if (!(size.x > 0 && size.y > 0)) {
-        LogWarning("PHYSICS: the box collider of \"" + GetObject().Path() + "\" needs a positive size, not (" +
-                   std::to_string(size.x) + ", " + std::to_string(size.y) + "); it keeps its size");
+        LogWarning("PHYSICS: the box collider of \"" + GetObject().Path() +
+                   "\" needs a positive size, not (" + std::to_string(size.x) + ", " +
+                   std::to_string(size.y) + "); it keeps its size");
         return;
     }
     size_ = size;

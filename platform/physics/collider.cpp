@@ -71,6 +71,8 @@ void Collider::OnDisable() {
     internal::DropFixture(*this);
 }
 
-void Collider::OnDestroy() { OnDisable(); }
+void Collider::OnDestroy() {
+    OnDisable();
+}
 
 }  // namespace platform

@@ -1,10 +1,10 @@
 // Collider: the base of the collider components, a shape in its object's local space (scaled and rotated with
-// it). It belongs to the body of the nearest Rigidbody on its object or an ancestor (compound bodies), or else
-// to the scene's one static ground body. A trigger senses overlaps and is passed through; a solid collider
-// collides. Switching the trigger or enabled flag, disabling or destroying the object take the collider out of
-// its contacts at once (no further call of the old kind); shape changes and moving or reparenting the object or
-// an ancestor reach the simulation at the next step, and so does a collider switched back on, whose touches
-// then begin anew.
+// it). It belongs to the body of the nearest Rigidbody on its object or an ancestor (compound bodies), or
+// else to the scene's one static ground body. A trigger senses overlaps and is passed through; a solid
+// collider collides. Switching the trigger or enabled flag, disabling or destroying the object take the
+// collider out of its contacts at once (no further call of the old kind); shape changes and moving or
+// reparenting the object or an ancestor reach the simulation at the next step, and so does a collider
+// switched back on, whose touches then begin anew.
 #pragma once
 
 #include <array>

@@ -20,7 +20,9 @@ void HingeJoint::SetAnchor(Vec2 local) {
     Changed();
 }
 
-Rigidbody* HingeJoint::ConnectedBody() const { return settings_.connectedBody.Get(); }
+Rigidbody* HingeJoint::ConnectedBody() const {
+    return settings_.connectedBody.Get();
+}
 
 void HingeJoint::SetConnectedBody(Rigidbody* body) {
     settings_.connectedBody = body;
@@ -32,7 +34,9 @@ void HingeJoint::SetConnectedAnchor(std::optional<Vec2> point) {
     Changed();
 }
 
-bool HingeJoint::IsJoined() const { return link_ && link_->joint; }
+bool HingeJoint::IsJoined() const {
+    return link_ && link_->joint;
+}
 
 void HingeJoint::Changed() {
     if (link_ && link_->inSim) link_->world->QueueJoint(*this);
@@ -52,6 +56,8 @@ void HingeJoint::OnDisable() {
     internal::DropJoint(*this);
 }
 
-void HingeJoint::OnDestroy() { OnDisable(); }
+void HingeJoint::OnDestroy() {
+    OnDisable();
+}
 
 }  // namespace platform

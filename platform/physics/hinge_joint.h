@@ -1,6 +1,7 @@
-// HingeJoint: pins a point of its object's body to a point of another body, or to a fixed world point, leaving
-// the body free to turn about it. It needs a Rigidbody on its own object. The joint joins the simulation at the
-// next step; disabling the object, removing the component or destroying either body takes it out.
+// HingeJoint: pins a point of its object's body to a point of another body, or to a fixed world point,
+// leaving the body free to turn about it. It needs a Rigidbody on its own object. The joint joins the
+// simulation at the next step; disabling the object or destroying either body takes it out at once, removing
+// the component at the end of the frame (when RemoveComponent takes effect).
 #pragma once
 
 #include <memory>
@@ -31,8 +32,8 @@ public:
     // The body at the other end; none (the default) pins the pivot to the world.
     [[nodiscard]] Rigidbody* ConnectedBody() const;
     void SetConnectedBody(Rigidbody* body);
-    // Where the other end holds the pivot: a point in the connected body's local space, or a world point without
-    // one. Unset (the default), it is wherever the anchor is when the joint is made.
+    // Where the other end holds the pivot: a point in the connected body's local space, or a world point
+    // without one. Unset (the default), it is wherever the anchor is when the joint is made.
     [[nodiscard]] std::optional<Vec2> ConnectedAnchor() const { return settings_.connectedAnchor; }
     void SetConnectedAnchor(std::optional<Vec2> point);
 

@@ -9,7 +9,9 @@ PhysicsWorld::PhysicsWorld(Scene& scene) : state_(std::make_unique<internal::Wor
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-Vec2 PhysicsWorld::Gravity() const { return internal::FromB2(state_->World().GetGravity()); }
+Vec2 PhysicsWorld::Gravity() const {
+    return internal::FromB2(state_->World().GetGravity());
+}
 
 void PhysicsWorld::SetGravity(Vec2 gravity) {
     b2World& world = state_->World();
@@ -17,10 +19,16 @@ void PhysicsWorld::SetGravity(Vec2 gravity) {
     for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
 }
 
-int PhysicsWorld::BodyCount() const { return state_->World().GetBodyCount(); }
+int PhysicsWorld::BodyCount() const {
+    return state_->World().GetBodyCount();
+}
 
-void PhysicsWorld::FixedStep(float dt) { state_->Step(dt); }
+void PhysicsWorld::FixedStep(float dt) {
+    state_->Step(dt);
+}
 
-void PhysicsWorld::SceneEnding() { state_->Reset(); }
+void PhysicsWorld::SceneEnding() {
+    state_->Reset();
+}
 
 }  // namespace platform

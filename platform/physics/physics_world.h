@@ -1,9 +1,9 @@
-// PhysicsWorld: the per-scene 2D physics simulation (Box2D underneath; 1 unit = 1 metre, gravity (0, -9.81) by
-// default, 8 velocity and 3 position iterations). The runtime calls FixedStep once per fixed step, after the
-// components' fixed-step calls. A step first brings the simulation up to date with the scene (bodies whose
-// objects were moved, colliders added, changed, moved or enabled, joints added), then steps Box2D, writes the
-// bodies' poses back to their objects and last calls the contact hooks of both objects of every touching pair:
-// trigger or collision begin once, then stay at every step while the pair touches.
+// PhysicsWorld: the per-scene 2D physics simulation (Box2D underneath; 1 unit = 1 metre, gravity (0, -9.81)
+// by default, 8 velocity and 3 position iterations). The runtime calls FixedStep once per fixed step, after
+// the components' fixed-step calls. A step first brings the simulation up to date with the scene (bodies
+// whose objects were moved, colliders added, changed, moved or enabled, joints added), then steps Box2D,
+// writes the bodies' poses back to their objects and last calls the contact hooks of both objects of every
+// touching pair: trigger or collision begin once, then stay at every step while the pair touches.
 //
 // Box2D caps a body's travel at 2 units per step: at the 0.02 s step no body moves faster than 100 units/s.
 // Contacts need one dynamic body (kinematic and static bodies never touch each other). Colliders without a

@@ -28,7 +28,9 @@ b2BodyType ToB2Type(BodyType type) {
     return b2_dynamicBody;
 }
 
-b2Body* BodyOf(const std::unique_ptr<internal::BodyLink>& link) { return link ? link->body : nullptr; }
+b2Body* BodyOf(const std::unique_ptr<internal::BodyLink>& link) {
+    return link ? link->body : nullptr;
+}
 
 }  // namespace
 
@@ -97,16 +99,22 @@ void Rigidbody::SetType(BodyType type) {
     }
 }
 
-Vec2 Rigidbody::Position() const { return GetObject().Position().XY(); }
+Vec2 Rigidbody::Position() const {
+    return GetObject().Position().XY();
+}
 
 void Rigidbody::SetPosition(Vec2 world) {
     Object& object = GetObject();
     object.SetPosition({world, object.Position().z});
 }
 
-float Rigidbody::Rotation() const { return GetObject().Rotation(); }
+float Rigidbody::Rotation() const {
+    return GetObject().Rotation();
+}
 
-void Rigidbody::SetRotation(float degrees) { GetObject().SetRotation(degrees); }
+void Rigidbody::SetRotation(float degrees) {
+    GetObject().SetRotation(degrees);
+}
 
 void Rigidbody::MovePosition(Vec2 world) {
     if (!link_ || !link_->inSim) {
@@ -179,7 +187,9 @@ void Rigidbody::SetForce(Vec2 newtons) {
     if (b2Body* body = BodyOf(link_); body && (newtons.x != 0 || newtons.y != 0)) body->SetAwake(true);
 }
 
-void Rigidbody::AddForce(Vec2 newtons) { SetForce(settings_.force + newtons); }
+void Rigidbody::AddForce(Vec2 newtons) {
+    SetForce(settings_.force + newtons);
+}
 
 void Rigidbody::AddImpulse(Vec2 newtonSeconds) {
     b2Body* body = BodyOf(link_);

@@ -1,8 +1,8 @@
 // Rigidbody: puts its object into the physics simulation as a body. The colliders of the object and of its
-// descendants (down to the next Rigidbody) are the body's shapes. The body and the object keep one pose: after
-// each step the body's position and rotation are written to the object, and moving the object (or a parent)
-// teleports the body at the next step and wakes it. Disabling the object takes the body out of the simulation
-// (it keeps its velocity); destroying it or removing the component deletes the body.
+// descendants (down to the next Rigidbody) are the body's shapes. The body and the object keep one pose:
+// after each step the body's position and rotation are written to the object, and moving the object (or a
+// parent) teleports the body at the next step and wakes it. Disabling the object takes the body out of the
+// simulation (it keeps its velocity); destroying it or removing the component deletes the body.
 //
 // The settings may be set before the body exists (on a template, say) and are copied with the component.
 #pragma once
@@ -48,7 +48,8 @@ public:
     [[nodiscard]] float AngularVelocity() const;
     void SetAngularVelocity(float degreesPerSecond);
 
-    // Kilograms. 0 (the default) takes it from the colliders' area at density 1.
+    // The body's mass in kilograms, colliders added since the last step included (before the body exists: the
+    // mass set). SetMass of 0 or less, the default, takes it from the colliders' area at density 1.
     [[nodiscard]] float Mass() const;
     void SetMass(float kilograms);
     // Multiplies the world's gravity for this body; 1 by default.
@@ -62,11 +63,13 @@ public:
     [[nodiscard]] bool ContinuousCollision() const { return settings_.bullet; }
     void SetContinuousCollision(bool continuous);
 
-    // A force in newtons applied at the centre of mass at every step until it is changed.
+    // The continuous force in newtons, applied at the centre of mass at every step until it is changed;
+    // AddForce adds to it. (0, 0) by default.
     [[nodiscard]] Vec2 Force() const { return settings_.force; }
     void SetForce(Vec2 newtons);
     void AddForce(Vec2 newtons);
-    // Changes the velocity at once by impulse / mass (newton seconds), at the centre of mass; wakes the body.
+    // Changes the velocity at once by impulse / mass (newton seconds), at the centre of mass, and wakes the
+    // body. Only for a body in the scene (created, not a template).
     void AddImpulse(Vec2 newtonSeconds);
 
     // A body at rest falls asleep by itself; a touch or a change wakes it.

@@ -16,7 +16,9 @@ Rgba8 Rgba8::From(Color c) {
 }
 
 Bitmap::Bitmap(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
+    : width_(width),
+      height_(height),
+      pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) {
     assert(width > 0 && height > 0);
 }
 
@@ -51,9 +53,9 @@ bool SavePng(const Bitmap& bitmap, const std::string& path) {
         LogWarning("RENDER: nothing to save in " + path);
         return false;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Rgba8*>(bitmap.Data()), bitmap.Width(), bitmap.Height(), 32, bitmap.Width() * 4,
-        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
+                                           32, bitmap.Width() * 4, SDL_PIXELFORMAT_RGBA32);
     const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
     if (!ok) LogWarning("RENDER: cannot write " + path + ": " + SDL_GetError());
     SDL_FreeSurface(surface);

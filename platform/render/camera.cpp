@@ -1,15 +1,22 @@
 #include "platform/render/camera.h"
 
+#include <cmath>
+
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/render/render_world.h"
-#include "platform/render/world_view.h"
 
 namespace platform {
 
-void Camera::OnEnable() { GetScene().System<RenderWorld>().AddCamera(*this); }
-void Camera::OnDisable() { Unregister(); }
-void Camera::OnDestroy() { Unregister(); }
+void Camera::OnEnable() {
+    GetScene().System<RenderWorld>().AddCamera(*this);
+}
+void Camera::OnDisable() {
+    Unregister();
+}
+void Camera::OnDestroy() {
+    Unregister();
+}
 
 void Camera::Unregister() {
     if (auto* world = GetScene().FindSystem<RenderWorld>()) world->RemoveCamera(*this);
@@ -20,10 +27,18 @@ Camera* Camera::Main(const Scene& scene) {
     return world ? world->MainCamera() : nullptr;
 }
 
-float Camera::Aspect() const { return Screen::Aspect(); }
-int Camera::PixelWidth() const { return static_cast<int>(std::lround(Screen::Viewport().width)); }
-int Camera::PixelHeight() const { return static_cast<int>(std::lround(Screen::Viewport().height)); }
-float Camera::UnitsPerPixel() const { return 2 * orthographicSize / Screen::Viewport().height; }
+float Camera::Aspect() const {
+    return Screen::Aspect();
+}
+int Camera::PixelWidth() const {
+    return static_cast<int>(std::lround(Screen::Viewport().width));
+}
+int Camera::PixelHeight() const {
+    return static_cast<int>(std::lround(Screen::Viewport().height));
+}
+float Camera::UnitsPerPixel() const {
+    return 2 * orthographicSize / Screen::Viewport().height;
+}
 
 Vec3 Camera::ScreenToWorld(Vec2 screen) const {
     const ScreenRect v = Screen::Viewport();
@@ -34,7 +49,8 @@ Vec3 Camera::ScreenToWorld(Vec2 screen) const {
 
 Vec2 Camera::WorldToScreen(Vec3 world) const {
     const ScreenRect v = Screen::Viewport();
-    const Vec2 local = Rotate(world.XY() - GetObject().Position().XY(), -GetObject().Rotation()) * (1 / UnitsPerPixel());
+    const Vec2 local =
+        Rotate(world.XY() - GetObject().Position().XY(), -GetObject().Rotation()) * (1 / UnitsPerPixel());
     return {v.x + v.width * 0.5f + local.x, v.y + v.height * 0.5f - local.y};
 }
 
@@ -42,23 +58,6 @@ Bounds Camera::ViewBounds() const {
     const Vec2 c = GetObject().Position().XY();
     const Vec2 half{HalfWidth(), orthographicSize};
     return {c - half, c + half};
-}
-
-WorldView WorldView::Of(const Camera& camera, float pixelScale) {
-    const ScreenRect v = Screen::Viewport();
-    WorldView view;
-    view.cameraPosition = camera.GetObject().Position().XY();
-    view.cameraRoll = camera.GetObject().Rotation();
-    view.viewport = {v.x * pixelScale, v.y * pixelScale, v.width * pixelScale, v.height * pixelScale};
-    view.unitPixels = view.viewport.height / (2 * camera.orthographicSize);
-    return view;
-}
-
-Vec2 WorldView::ToPixels(Vec2 world) const {
-    Vec2 local = world - cameraPosition;
-    if (cameraRoll != 0) local = Rotate(local, -cameraRoll);
-    const Vec2 c = viewport.Center();
-    return {c.x + local.x * unitPixels, c.y - local.y * unitPixels};
 }
 
 }  // namespace platform

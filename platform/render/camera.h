@@ -1,8 +1,8 @@
 // Camera: the orthographic camera that looks at the world. Its object gives the position (x, y; z is ignored)
-// and the roll (the object's rotation); orthographicSize is half the view height in world units and the aspect
-// (width / height) is the screen's design aspect, so the half width is size × aspect. Screen points are window
-// coordinates (y down) inside the letterboxed picture area; world points are at depth 0. The main camera of a
-// scene is the enabled camera tagged "MainCamera", else the first enabled camera.
+// and the roll (the object's rotation); orthographicSize is half the view height in world units and the
+// aspect (width / height) is the screen's design aspect, so the half width is size × aspect. Screen points
+// are window coordinates (y down) inside the letterboxed picture area; world points are at depth 0. The main
+// camera of a scene is the enabled camera tagged "MainCamera", else the first enabled camera.
 #pragma once
 
 #include "platform/core/component.h"
@@ -15,7 +15,7 @@ class Scene;
 
 class Camera : public ComponentOf<Camera> {
 public:
-    float orthographicSize = 5;                       // half the view height, world units
+    float orthographicSize = 5;                        // half the view height, world units
     Color backgroundColor = Color::Bytes(40, 44, 60);  // fills the view before anything is drawn
 
     [[nodiscard]] const char* TypeName() const override { return "Camera"; }

@@ -16,7 +16,8 @@
 namespace platform::internal {
 namespace {
 
-// Where Debian, Fedora, Arch and the BSDs put DejaVu, then the user's own folder; PLUMMET_FONT_DIR comes first.
+// Where Debian, Fedora, Arch and the BSDs put DejaVu, then the user's own folder; PLUMMET_FONT_DIR comes
+// first.
 std::vector<std::string> FontFolders() {
     std::vector<std::string> folders;
     if (const char* own = std::getenv("PLUMMET_FONT_DIR")) folders.emplace_back(own);
@@ -74,8 +75,9 @@ TTF_Font* FontFor(const TextStyle& style) {
     }
     if (!font && !warned) {
         warned = true;
-        LogWarning("RENDER: no DejaVu Sans font found (install fonts-dejavu-core or set PLUMMET_FONT_DIR); "
-                   "text is not drawn");
+        LogWarning(
+            "RENDER: no DejaVu Sans font found (install fonts-dejavu-core or set PLUMMET_FONT_DIR); "
+            "text is not drawn");
     }
     open[key] = font;
     return font;

@@ -1,5 +1,5 @@
-// Internal to platform/render (game and content never include it): the fonts of the DejaVu Sans family, found in
-// the usual system font folders and opened on demand for each pixel size and style.
+// Internal to platform/render (game and content never include it): the fonts of the DejaVu Sans family, found
+// in the usual system font folders and opened on demand for each pixel size and style.
 #pragma once
 
 #include <SDL_ttf.h>

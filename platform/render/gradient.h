@@ -1,5 +1,5 @@
-// Gradient: a colour that varies over 0..1, made of colour keys and alpha keys blended linearly between them —
-// the colour along a trail, of a particle over its life, or the pick of a particle's start colour.
+// Gradient: a colour that varies over 0..1, made of colour keys and alpha keys blended linearly between them
+// — the colour along a trail, of a particle over its life, or the pick of a particle's start colour.
 #pragma once
 
 #include <vector>

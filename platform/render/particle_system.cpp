@@ -31,8 +31,12 @@ void ParticleSystem::OnEnable() {
     if (playOnAwake) Play(false);
 }
 
-void ParticleSystem::OnDisable() { Unregister(); }
-void ParticleSystem::OnDestroy() { Unregister(); }
+void ParticleSystem::OnDisable() {
+    Unregister();
+}
+void ParticleSystem::OnDestroy() {
+    Unregister();
+}
 
 void ParticleSystem::Unregister() {
     if (auto* world = GetScene().FindSystem<RenderWorld>()) {
@@ -81,7 +85,8 @@ void ParticleSystem::Emit(int count) {
 bool ParticleSystem::IsAlive(bool withChildren) const {
     if (!live_.particles.empty() || (live_.state != State::Stopped && live_.emitting)) return true;
     bool alive = false;
-    if (withChildren) ForEachChildSystem(GetObject(), [&](ParticleSystem& p) { alive = alive || p.IsAlive(false); });
+    if (withChildren)
+        ForEachChildSystem(GetObject(), [&](ParticleSystem& p) { alive = alive || p.IsAlive(false); });
     return alive;
 }
 
@@ -106,7 +111,8 @@ void ParticleSystem::Simulate(float dt) {
         p.rotation += p.angularVelocity * dt;
     }
     std::erase_if(live_.particles, [](const Particle& p) { return p.age >= p.lifetime; });
-    if (live_.state == State::Playing && !live_.emitting && live_.particles.empty()) live_.state = State::Stopped;
+    if (live_.state == State::Playing && !live_.emitting && live_.particles.empty())
+        live_.state = State::Stopped;
 }
 
 void ParticleSystem::EmitForTime(float dt) {
@@ -165,7 +171,7 @@ void ParticleSystem::Draw(const WorldView& view, RenderTarget& target) const {
         const Vec2 centre = view.ToPixels(p.position);
         // With y down, the standard rotation by the clockwise screen angle turns the quad as SDL would.
         const Vec2 ax = Rotate({half, 0}, view.ScreenAngle(p.rotation));  // the particle's right
-        const Vec2 ay{-ax.y, ax.x};                                        // its down on the screen
+        const Vec2 ay{-ax.y, ax.x};                                       // its down on the screen
         const int base = static_cast<int>(vertices.size());
         vertices.push_back({centre - ax - ay, c, {0, 0}});
         vertices.push_back({centre + ax - ay, c, {1, 0}});

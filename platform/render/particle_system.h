@@ -1,10 +1,10 @@
-// ParticleSystem: a CPU particle effect emitted from its object. A cycle of `duration` seconds emits bursts at
-// given times and a steady rate in between; looping effects repeat the cycle. Particles are simulated in world
-// space: they start at the emitter with a start lifetime, speed, size, rotation and colour, fall with gravity
-// × gravityModifier, move by their velocity plus a velocity over lifetime (per axis, a constant or a random
-// value between two ends picked per particle), and take the colour over lifetime times their start colour.
-// Play, Pause and Stop act on the child effects too; Stop ends the emission while live particles finish.
-// A copy (from a template) starts with no particles, stopped.
+// ParticleSystem: a CPU particle effect emitted from its object. A cycle of `duration` seconds emits bursts
+// at given times and a steady rate in between; looping effects repeat the cycle. Particles are simulated in
+// world space: they start at the emitter with a start lifetime, speed, size, rotation and colour, fall with
+// gravity × gravityModifier, move by their velocity plus a velocity over lifetime (per axis, a constant or a
+// random value between two ends picked per particle), and take the colour over lifetime times their start
+// colour. Play, Pause and Stop act on the child effects too; Stop ends the emission while live particles
+// finish. A copy (from a template) starts with no particles, stopped.
 #pragma once
 
 #include <vector>
@@ -105,8 +105,8 @@ private:
     struct Live {
         State state = State::Stopped;
         bool emitting = false;
-        float time = 0;      // seconds since the cycles started
-        float carry = 0;     // fraction of a particle owed by the rate
+        float time = 0;   // seconds since the cycles started
+        float carry = 0;  // fraction of a particle owed by the rate
         std::vector<Particle> particles;
         Live() = default;
         Live(const Live&) {}

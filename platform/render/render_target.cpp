@@ -41,15 +41,16 @@ struct RenderTarget::Impl {
                                   (std::uint64_t{tint.g} << 8) | std::uint64_t{tint.b};
         if (const auto* hit = sprites.Find(key)) return hit->texture;
         const Bitmap& b = sprite.pixels;
-        std::vector<std::uint32_t> argb(static_cast<std::size_t>(b.Width()) * static_cast<std::size_t>(b.Height()));
+        std::vector<std::uint32_t> argb(static_cast<std::size_t>(b.Width()) *
+                                        static_cast<std::size_t>(b.Height()));
         const Rgba8* src = b.Data();
         for (std::size_t i = 0; i < argb.size(); ++i) {
             const std::uint32_t r = src[i].r * tint.r / 255u, g = src[i].g * tint.g / 255u,
                                 bl = src[i].b * tint.b / 255u;
             argb[i] = (std::uint32_t{src[i].a} << 24) | (r << 16) | (g << 8) | bl;
         }
-        SDL_Texture* t =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, b.Width(), b.Height());
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           b.Width(), b.Height());
         if (!t) {
             LogWarning("RENDER: cannot make a texture for sprite \"" + sprite.name + "\": " + SDL_GetError());
             return nullptr;
@@ -65,17 +66,19 @@ struct RenderTarget::Impl {
         std::string key(text);
         key += '\x1f' + std::to_string(std::lround(style.pixelSize)) + (style.bold ? "b" : "") +
                (style.italic ? "i" : "") + std::to_string(static_cast<int>(style.horizontal)) + ':' +
-               std::to_string(wrapWidth) + ':' + std::to_string(color.r) + ',' + std::to_string(color.g) + ',' +
-               std::to_string(color.b);
+               std::to_string(wrapWidth) + ':' + std::to_string(color.r) + ',' + std::to_string(color.g) +
+               ',' + std::to_string(color.b);
         if (const auto* hit = texts.Find(key)) return hit;
         TTF_Font* font = internal::FontFor(style);
         if (!font) return nullptr;
-        TTF_SetFontWrappedAlign(font, style.horizontal == HorizontalAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
-                                      : style.horizontal == HorizontalAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                                   : TTF_WRAPPED_ALIGN_CENTER);
+        TTF_SetFontWrappedAlign(font, style.horizontal == HorizontalAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
+                                      : style.horizontal == HorizontalAlign::Right
+                                          ? TTF_WRAPPED_ALIGN_RIGHT
+                                          : TTF_WRAPPED_ALIGN_CENTER);
         const std::string line(text);
-        SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(font, line.c_str(), SDL_Color{color.r, color.g, color.b, 255},
-                                                        static_cast<Uint32>(std::max(wrapWidth, 0)));
+        SDL_Surface* s =
+            TTF_RenderUTF8_Blended_Wrapped(font, line.c_str(), SDL_Color{color.r, color.g, color.b, 255},
+                                           static_cast<Uint32>(std::max(wrapWidth, 0)));
         if (!s) return nullptr;
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
         const int w = s->w, h = s->h;
@@ -110,15 +113,16 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const std::string& title,
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
-    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                    height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl->window) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_SetWindowMinimumSize(impl->window, 90, 160);
-    impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    impl->renderer =
+        SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!impl->renderer) {
         error = SDL_GetError();
@@ -143,7 +147,9 @@ int RenderTarget::Height() const {
     return h;
 }
 
-bool RenderTarget::IsSoftware() const { return impl_->software; }
+bool RenderTarget::IsSoftware() const {
+    return impl_->software;
+}
 
 Vec2 RenderTarget::WindowSize() const {
     int w = Width(), h = Height();
@@ -151,7 +157,9 @@ Vec2 RenderTarget::WindowSize() const {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-float RenderTarget::PixelScale() const { return static_cast<float>(Width()) / Screen::WindowSize().x; }
+float RenderTarget::PixelScale() const {
+    return static_cast<float>(Width()) / Screen::WindowSize().x;
+}
 
 void RenderTarget::SetClip(const ScreenRect* rect) {
     if (!rect) {
@@ -183,8 +191,8 @@ void RenderTarget::DrawSprite(const SpriteAsset& sprite, const SpriteDraw& d) {
     const Rgba8 tint = Rgba8::From(d.tint);
     if (w < 0.01f || h < 0.01f || tint.a == 0) return;
     const float reach = 0.5f * (w + h);  // at least half the diagonal: covers every rotation
-    if (d.center.x + reach < 0 || d.center.y + reach < 0 || d.center.x - reach > static_cast<float>(Width()) ||
-        d.center.y - reach > static_cast<float>(Height()))
+    if (d.center.x + reach < 0 || d.center.y + reach < 0 ||
+        d.center.x - reach > static_cast<float>(Width()) || d.center.y - reach > static_cast<float>(Height()))
         return;
     SDL_Texture* texture = impl_->SpriteTexture(sprite, tint);
     if (!texture) return;
@@ -193,7 +201,8 @@ void RenderTarget::DrawSprite(const SpriteAsset& sprite, const SpriteDraw& d) {
 
     const int pw = sprite.pixels.Width(), ph = sprite.pixels.Height();
     const bool whole = d.uvMin == Vec2{0, 0} && d.uvMax == Vec2{1, 1};
-    const SDL_Rect src{static_cast<int>(std::lround(d.uvMin.x * pw)), static_cast<int>(std::lround(d.uvMin.y * ph)),
+    const SDL_Rect src{static_cast<int>(std::lround(d.uvMin.x * pw)),
+                       static_cast<int>(std::lround(d.uvMin.y * ph)),
                        static_cast<int>(std::lround((d.uvMax.x - d.uvMin.x) * pw)),
                        static_cast<int>(std::lround((d.uvMax.y - d.uvMin.y) * ph))};
     if (!whole && (src.w <= 0 || src.h <= 0)) return;
@@ -219,14 +228,16 @@ void RenderTarget::DrawTriangles(const SpriteAsset* texture, const std::vector<V
     out.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Rgba8 c = Rgba8::From(vertices[i].color);
-        out[i] = SDL_Vertex{{vertices[i].position.x, vertices[i].position.y}, {c.r, c.g, c.b, c.a},
+        out[i] = SDL_Vertex{{vertices[i].position.x, vertices[i].position.y},
+                            {c.r, c.g, c.b, c.a},
                             {vertices[i].uv.x, vertices[i].uv.y}};
     }
     SDL_RenderGeometry(impl_->renderer, t, out.data(), static_cast<int>(out.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
 
-void RenderTarget::DrawText(std::string_view text, const TextStyle& style, Color color, const ScreenRect& box) {
+void RenderTarget::DrawText(std::string_view text, const TextStyle& style, Color color,
+                            const ScreenRect& box) {
     const Rgba8 c = Rgba8::From(color);
     if (text.empty() || c.a == 0) return;
     const int wrap = style.wrap ? std::max(1, static_cast<int>(box.width)) : 0;
@@ -245,7 +256,8 @@ void RenderTarget::DrawText(std::string_view text, const TextStyle& style, Color
 
 Bitmap RenderTarget::ReadPixels() {
     Bitmap out(Width(), Height());
-    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.Data(), out.Width() * 4) != 0)
+    if (SDL_RenderReadPixels(impl_->renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.Data(), out.Width() * 4) !=
+        0)
         LogWarning(std::string("RENDER: cannot read the picture back: ") + SDL_GetError());
     return out;
 }

@@ -1,8 +1,9 @@
 // RenderTarget: the SDL renderer the picture is drawn with — a window's (the GPU renderer where there is one,
-// else SDL's software renderer) or an off-screen software surface for headless screenshots and tests. It keeps
-// the textures it made from sprites and text, so callers pass sprite assets and strings, never textures. All
-// positions are drawable pixels, y down. SDL's software renderer is slow at tinting rotated pictures, so a
-// software target bakes each tint into a texture of its own (a bounded cache) and applies only alpha at draw.
+// else SDL's software renderer) or an off-screen software surface for headless screenshots and tests. It
+// keeps the textures it made from sprites and text, so callers pass sprite assets and strings, never
+// textures. All positions are drawable pixels, y down. SDL's software renderer is slow at tinting rotated
+// pictures, so a software target bakes each tint into a texture of its own (a bounded cache) and applies only
+// alpha at draw.
 #pragma once
 
 #include <memory>
@@ -19,9 +20,9 @@
 namespace platform {
 
 struct SpriteDraw {
-    Vec2 center;       // drawable pixels
-    Vec2 size;         // drawable pixels, before rotation
-    float angle = 0;   // degrees, clockwise on the screen
+    Vec2 center;      // drawable pixels
+    Vec2 size;        // drawable pixels, before rotation
+    float angle = 0;  // degrees, clockwise on the screen
     bool flipX = false;
     bool flipY = false;
     Color tint;        // multiplies the picture, alpha included
@@ -32,7 +33,7 @@ struct SpriteDraw {
 struct Vertex {
     Vec2 position;  // drawable pixels
     Color color;
-    Vec2 uv;        // 0..1 across the texture
+    Vec2 uv;  // 0..1 across the texture
 };
 
 class RenderTarget {

@@ -20,10 +20,18 @@ void AddOnce(std::vector<T*>& list, T& item) {
 
 RenderWorld::RenderWorld(Scene& /*scene*/) {}
 
-void RenderWorld::Add(Drawable& drawable) { AddOnce(drawables_, drawable); }
-void RenderWorld::AddCamera(Camera& camera) { AddOnce(cameras_, camera); }
-void RenderWorld::AddParticles(ParticleSystem& particles) { AddOnce(particles_, particles); }
-void RenderWorld::AddTrail(TrailRenderer& trail) { AddOnce(trails_, trail); }
+void RenderWorld::Add(Drawable& drawable) {
+    AddOnce(drawables_, drawable);
+}
+void RenderWorld::AddCamera(Camera& camera) {
+    AddOnce(cameras_, camera);
+}
+void RenderWorld::AddParticles(ParticleSystem& particles) {
+    AddOnce(particles_, particles);
+}
+void RenderWorld::AddTrail(TrailRenderer& trail) {
+    AddOnce(trails_, trail);
+}
 
 void RenderWorld::Remove(Drawable& drawable) {
     if (!ending_) std::erase(drawables_, &drawable);

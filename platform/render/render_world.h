@@ -1,8 +1,8 @@
 // RenderWorld: the drawing state of one scene — its cameras, everything that draws in the world (sprites,
-// particle effects, trails) and the per-frame work of effects. Components register while enabled, so the lists
-// hold only what is in play and active. After the timed tasks of each frame, LateFrame moves the particles and
-// records the trails; drawing then walks the drawables in order: sorting order, then farther first (larger z),
-// then creation order.
+// particle effects, trails) and the per-frame work of effects. Components register while enabled, so the
+// lists hold only what is in play and active. After the timed tasks of each frame, LateFrame moves the
+// particles and records the trails; drawing then walks the drawables in order: sorting order, then farther
+// first (larger z), then creation order.
 #pragma once
 
 #include <random>

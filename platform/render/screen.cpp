@@ -31,10 +31,18 @@ void Screen::SetWindowSize(int width, int height, float pixelScale) {
     Current().pixelScale = pixelScale > 0 ? pixelScale : 1;
 }
 
-Vec2 Screen::DesignSize() { return Current().design; }
-Vec2 Screen::WindowSize() { return Current().window; }
-float Screen::PixelScale() { return Current().pixelScale; }
-float Screen::Aspect() { return Current().design.x / Current().design.y; }
+Vec2 Screen::DesignSize() {
+    return Current().design;
+}
+Vec2 Screen::WindowSize() {
+    return Current().window;
+}
+float Screen::PixelScale() {
+    return Current().pixelScale;
+}
+float Screen::Aspect() {
+    return Current().design.x / Current().design.y;
+}
 
 ScreenRect Screen::Viewport() {
     const Vec2 w = Current().window;

@@ -1,7 +1,8 @@
 // Screen: where the picture goes. The game is laid out for a portrait design size (540 × 960 by default); the
-// window may have any size, and the picture keeps the design aspect inside it, centred, with bars at the sides or
-// at the top and bottom (letterboxing). Positions here are window coordinates — SDL's window points, y down, the
-// coordinates touches arrive in. PixelScale() turns them into drawable pixels on high-DPI screens.
+// window may have any size, and the picture keeps the design aspect inside it, centred, with bars at the
+// sides or at the top and bottom (letterboxing). Positions here are window coordinates — SDL's window points,
+// y down, the coordinates touches arrive in. PixelScale() turns them into drawable pixels on high-DPI
+// screens.
 #pragma once
 
 #include "platform/core/math.h"

@@ -25,7 +25,9 @@ Sprite::Sprite(std::string_view name) : asset_(SpriteRegistry::Find(name).Asset(
     if (!asset_) LogWarning("RENDER: no sprite named \"" + std::string(name) + "\"");
 }
 
-std::string_view Sprite::Name() const { return asset_ ? std::string_view(asset_->name) : std::string_view(); }
+std::string_view Sprite::Name() const {
+    return asset_ ? std::string_view(asset_->name) : std::string_view();
+}
 
 Vec2 Sprite::Size() const {
     if (!asset_) return {};
@@ -53,7 +55,9 @@ Sprite SpriteRegistry::Find(std::string_view name) {
     return it == r.byName.end() ? Sprite() : Sprite(it->second);
 }
 
-bool SpriteRegistry::Contains(std::string_view name) { return TheRegistry().byName.contains(name); }
+bool SpriteRegistry::Contains(std::string_view name) {
+    return TheRegistry().byName.contains(name);
+}
 
 std::vector<std::string> SpriteRegistry::Names() {
     std::vector<std::string> names;

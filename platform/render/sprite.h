@@ -1,7 +1,7 @@
-// Sprites: named pictures that content draws at start-up and registers here. A SpriteAsset holds the pixels and
-// the picture's size in world units (pixels / pixelsPerUnit); it lives until the program ends, so a Sprite — a
-// small value that content and game code pass around and copy — never dangles. Textures are made from the
-// pixels by each renderer when first drawn.
+// Sprites: named pictures that content draws at start-up and registers here. A SpriteAsset holds the pixels
+// and the picture's size in world units (pixels / pixelsPerUnit); it lives until the program ends, so a
+// Sprite — a small value that content and game code pass around and copy — never dangles. Textures are made
+// from the pixels by each renderer when first drawn.
 #pragma once
 
 #include <cstdint>

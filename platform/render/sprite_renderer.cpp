@@ -10,9 +10,15 @@
 
 namespace platform {
 
-void SpriteRenderer::OnEnable() { GetScene().System<RenderWorld>().Add(*this); }
-void SpriteRenderer::OnDisable() { Unregister(); }
-void SpriteRenderer::OnDestroy() { Unregister(); }
+void SpriteRenderer::OnEnable() {
+    GetScene().System<RenderWorld>().Add(*this);
+}
+void SpriteRenderer::OnDisable() {
+    Unregister();
+}
+void SpriteRenderer::OnDestroy() {
+    Unregister();
+}
 
 void SpriteRenderer::Unregister() {
     if (auto* world = GetScene().FindSystem<RenderWorld>()) world->Remove(*this);

@@ -13,7 +13,8 @@ namespace platform {
 class SpriteRenderer : public ComponentOf<SpriteRenderer>, public Drawable {
 public:
     SpriteRenderer() = default;
-    explicit SpriteRenderer(Sprite s, Color c = {}, int order = 0) : sprite(s), color(c), sortingOrder(order) {}
+    explicit SpriteRenderer(Sprite s, Color c = {}, int order = 0)
+        : sprite(s), color(c), sortingOrder(order) {}
 
     Sprite sprite;
     Color color;           // multiplies the sprite; white by default

@@ -15,8 +15,12 @@ void TrailRenderer::OnEnable() {
     world.AddTrail(*this);
 }
 
-void TrailRenderer::OnDisable() { Unregister(); }
-void TrailRenderer::OnDestroy() { Unregister(); }
+void TrailRenderer::OnDisable() {
+    Unregister();
+}
+void TrailRenderer::OnDestroy() {
+    Unregister();
+}
 
 void TrailRenderer::Unregister() {
     if (auto* world = GetScene().FindSystem<RenderWorld>()) {

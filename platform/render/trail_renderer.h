@@ -1,7 +1,8 @@
 // TrailRenderer: a ribbon left behind by its moving object. The object's world position is recorded after the
 // timed tasks of each frame whenever it has moved minVertexDistance from the last point; points older than
-// `time` seconds fall away. Along the ribbon, from the object (0) to the oldest point (1), the width runs from
-// startWidth to endWidth and the colour follows colorGradient. A copy (from a template) starts with no points.
+// `time` seconds fall away. Along the ribbon, from the object (0) to the oldest point (1), the width runs
+// from startWidth to endWidth and the colour follows colorGradient. A copy (from a template) starts with no
+// points.
 #pragma once
 
 #include <vector>
@@ -15,9 +16,9 @@ namespace platform {
 
 class TrailRenderer : public ComponentOf<TrailRenderer>, public Drawable {
 public:
-    float time = 0.5f;               // seconds a point lasts
-    float startWidth = 0.2f;         // world units, at the object
-    float endWidth = 0;              // world units, at the oldest point
+    float time = 0.5f;                // seconds a point lasts
+    float startWidth = 0.2f;          // world units, at the object
+    float endWidth = 0;               // world units, at the oldest point
     float minVertexDistance = 0.05f;  // world units between recorded points
     Gradient colorGradient;
     bool emitting = true;  // records new points; when false the trail fades away

@@ -1,5 +1,5 @@
-// Values that an effect picks afresh for each particle: a float that is one value or a random value between two
-// ends, and a colour that is one colour, a random blend of two, or a random point of a gradient.
+// Values that an effect picks afresh for each particle: a float that is one value or a random value between
+// two ends, and a colour that is one colour, a random blend of two, or a random point of a gradient.
 #pragma once
 
 #include <random>
@@ -26,9 +26,9 @@ class ColorRange {
 public:
     enum class Mode { Single = 0, BetweenTwo = 1, FromGradient = 2 };
 
-    ColorRange() = default;                                                     // white
-    ColorRange(Color color) : a_(color) {}                                      // NOLINT: one colour
-    ColorRange(Color a, Color b) : mode_(Mode::BetweenTwo), a_(a), b_(b) {}     // a random blend of the two
+    ColorRange() = default;                                                  // white
+    ColorRange(Color color) : a_(color) {}                                   // NOLINT: one colour
+    ColorRange(Color a, Color b) : mode_(Mode::BetweenTwo), a_(a), b_(b) {}  // a random blend of the two
     ColorRange(Gradient gradient) : mode_(Mode::FromGradient), gradient_(std::move(gradient)) {}  // NOLINT
 
     [[nodiscard]] Mode GetMode() const { return mode_; }

@@ -10,7 +10,9 @@
 namespace platform {
 
 App::App(AppOptions options)
-    : options_(std::move(options)), display_(std::make_unique<Display>()), scene_(std::make_unique<Scene>("")) {
+    : options_(std::move(options)),
+      display_(std::make_unique<Display>()),
+      scene_(std::make_unique<Scene>("")) {
     Screen::Configure(options_.windowWidth, options_.windowHeight);
 }
 
@@ -26,9 +28,13 @@ bool App::Start() {
     return false;
 }
 
-bool App::HasWindow() const { return display_->HasWindow(); }
+bool App::HasWindow() const {
+    return display_->HasWindow();
+}
 
-bool App::SaveScreenshot(const std::string& path) { return display_->SaveScreenshot(*scene_, path); }
+bool App::SaveScreenshot(const std::string& path) {
+    return display_->SaveScreenshot(*scene_, path);
+}
 
 bool App::LoadScene(const std::string& name) {
     const SceneBuilder* build = SceneRegistry::Find(name);

@@ -1,7 +1,7 @@
-// Display: the picture side of the app. Windowed, it owns the window and its renderer, reads the window's events
-// and paces the frames (vsync where the driver gives it, and a sleep to about 60 frames a second either way);
-// headless, it draws only when a screenshot is asked for, on an off-screen software surface of the design size.
-// Drawing a scene is the world through its main camera, then its canvases.
+// Display: the picture side of the app. Windowed, it owns the window and its renderer, reads the window's
+// events and paces the frames (vsync where the driver gives it, and a sleep to about 60 frames a second
+// either way); headless, it draws only when a screenshot is asked for, on an off-screen software surface of
+// the design size. Drawing a scene is the world through its main camera, then its canvases.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// ActionList: the actions a control runs on a click or a change, in the order they were added. Running works on
-// a snapshot, so an action may add or clear actions; each action keeps its own state between runs. A copy of a
-// control (from a template) starts with no actions: they are added in code when a screen starts.
+// ActionList: the actions a control runs on a click or a change, in the order they were added. Running works
+// on a snapshot, so an action may add or clear actions; each action keeps its own state between runs. A copy
+// of a control (from a template) starts with no actions: they are added in code when a screen starts.
 #pragma once
 
 #include <functional>

@@ -2,7 +2,9 @@
 
 namespace platform {
 
-void Button::AddClickAction(std::function<void()> action) { actions_.Add(std::move(action)); }
+void Button::AddClickAction(std::function<void()> action) {
+    actions_.Add(std::move(action));
+}
 
 void Button::Click() {
     if (interactable) actions_.Run();

@@ -1,7 +1,7 @@
-// Button: a press that starts and ends on it (nothing above it in between) runs its click actions, in the order
-// they were added. While pressed or not interactable it tints the Image on its object. Click actions are added in
-// code when a screen starts; a copy of a button (from a template) starts without any. A press on a button is
-// also an ordinary touch for the game.
+// Button: a press that starts and ends on it (nothing above it in between) runs its click actions, in the
+// order they were added. While pressed or not interactable it tints the Image on its object. Click actions
+// are added in code when a screen starts; a copy of a button (from a template) starts without any. A press on
+// a button is also an ordinary touch for the game.
 #pragma once
 
 #include <functional>

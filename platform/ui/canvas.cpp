@@ -7,19 +7,31 @@
 
 namespace platform {
 
-void Canvas::OnEnable() { GetScene().System<UiSystem>().AddCanvas(*this); }
-void Canvas::OnDisable() { Unregister(); }
-void Canvas::OnDestroy() { Unregister(); }
+void Canvas::OnEnable() {
+    GetScene().System<UiSystem>().AddCanvas(*this);
+}
+void Canvas::OnDisable() {
+    Unregister();
+}
+void Canvas::OnDestroy() {
+    Unregister();
+}
 
 void Canvas::Unregister() {
     if (auto* ui = GetScene().FindSystem<UiSystem>()) ui->RemoveCanvas(*this);
 }
 
-void Canvas::OnUpdate() { GetScene().System<UiSystem>().HandleInput(); }
+void Canvas::OnUpdate() {
+    GetScene().System<UiSystem>().HandleInput();
+}
 
-Vec2 Canvas::Size() { return {kReferenceWidth, kReferenceWidth / Screen::Aspect()}; }
+Vec2 Canvas::Size() {
+    return {kReferenceWidth, kReferenceWidth / Screen::Aspect()};
+}
 
-float Canvas::Scale() { return Screen::Viewport().width / kReferenceWidth; }
+float Canvas::Scale() {
+    return Screen::Viewport().width / kReferenceWidth;
+}
 
 Vec2 Canvas::WorldToScreen(Vec2 world) const {
     const Vec2 local = GetObject().InverseTransformPoint(world);

@@ -1,8 +1,9 @@
-// Canvas: the root of a scene's user interface, drawn above the world. Its object's space is canvas space: the
-// reference resolution 1080 units wide (1920 high for the portrait design aspect) scaled to fill the picture
-// area, origin at the centre, y up. Keep the canvas object at the world origin, unrotated and unscaled; the UI
-// objects under it are laid out with RectTransforms and drawn depth first in child order (later children on
-// top), and pointer input goes to them top-down. A press on a button is still a touch the game sees.
+// Canvas: the root of a scene's user interface, drawn above the world. Its object's space is canvas space:
+// the reference resolution 1080 units wide (1920 high for the portrait design aspect) scaled to fill the
+// picture area, origin at the centre, y up. Keep the canvas object at the world origin, unrotated and
+// unscaled; the UI objects under it are laid out with RectTransforms and drawn depth first in child order
+// (later children on top), and pointer input goes to them top-down. A press on a button is still a touch the
+// game sees.
 #pragma once
 
 #include "platform/core/component.h"

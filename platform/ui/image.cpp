@@ -19,7 +19,9 @@ Bounds Fit(const Bounds& rect, Vec2 spriteSize) {
     return {rect.Center() - half, rect.Center() + half};
 }
 
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 }  // namespace
 
@@ -43,7 +45,8 @@ void Image::DrawUi(const CanvasView& view, RenderTarget& target) const {
     d.size = q.size;
     d.angle = q.angle;
     d.tint = color;
-    if (const auto* button = GetObject().GetComponent<Button>()) d.tint = Multiply(d.tint, button->CurrentTint());
+    if (const auto* button = GetObject().GetComponent<Button>())
+        d.tint = Multiply(d.tint, button->CurrentTint());
     const Sprite drawn = sprite ? sprite : SpriteRegistry::White();
     target.DrawSprite(*drawn.Asset(), d);
 }

@@ -13,7 +13,9 @@
 namespace platform {
 namespace {
 
-bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 std::size_t CodePoints(std::string_view s) {
     std::size_t n = 0;
@@ -24,7 +26,11 @@ std::size_t CodePoints(std::string_view s) {
 // The code point starting at s[i] and its length in bytes; malformed bytes read as themselves, one each.
 std::pair<char32_t, std::size_t> Decode(std::string_view s, std::size_t i) {
     const auto c = static_cast<unsigned char>(s[i]);
-    const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+    const std::size_t length = c < 0x80           ? 1
+                               : (c >> 5) == 0x6  ? 2
+                               : (c >> 4) == 0xE  ? 3
+                               : (c >> 3) == 0x1E ? 4
+                                                  : 1;
     if (i + length > s.size()) return {c, 1};
     char32_t cp = length == 1 ? c : c & (0x7F >> length);
     for (std::size_t k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
@@ -39,7 +45,9 @@ void InputField::OnDisable() {
     if (IsFocused()) EndEdit();
 }
 
-void InputField::DumpFields(nlohmann::json& out) const { out["text"] = text_; }
+void InputField::DumpFields(nlohmann::json& out) const {
+    out["text"] = text_;
+}
 
 void InputField::SetText(std::string text) {
     if (text == text_) return;
@@ -137,8 +145,9 @@ void InputField::DrawUi(const CanvasView& view, RenderTarget& target) const {
     if (horizontal == HorizontalAlign::Center) x = area.Center().x + width * 0.5f;
     if (horizontal == HorizontalAlign::Right) x = area.x + area.width;
     const float caretHeight = pixels.pixelSize * 1.1f;
-    target.FillRect({x + 1, area.Center().y - caretHeight * 0.5f, std::max(2.0f, view.unitPixels * 4), caretHeight},
-                    textColor);
+    target.FillRect(
+        {x + 1, area.Center().y - caretHeight * 0.5f, std::max(2.0f, view.unitPixels * 4), caretHeight},
+        textColor);
 }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 // InputField: a one-line text box. A press and release on it gives it the focus (and turns on the system's
 // text input, which shows an on-screen keyboard where there is one); typed text goes on at the end, Backspace
-// takes the last character off, Enter or a press elsewhere ends the edit. A number field takes digits (and one
-// '.' for decimals) with a sign only in front. It draws its text, or the placeholder, and a blinking caret while
-// focused; put an Image on the same object, before it, for the box. The text is what the dump shows.
+// takes the last character off, Enter or a press elsewhere ends the edit. A number field takes digits (and
+// one
+// '.' for decimals) with a sign only in front. It draws its text, or the placeholder, and a blinking caret
+// while focused; put an Image on the same object, before it, for the box. The text is what the dump shows.
 #pragma once
 
 #include <functional>

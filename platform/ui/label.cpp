@@ -9,7 +9,9 @@
 
 namespace platform {
 
-void Label::DumpFields(nlohmann::json& out) const { out["text"] = text; }
+void Label::DumpFields(nlohmann::json& out) const {
+    out["text"] = text;
+}
 
 void Label::DrawUi(const CanvasView& view, RenderTarget& target) const {
     TextStyle style;

@@ -1,6 +1,6 @@
-// Label: text drawn inside its object's RectTransform in DejaVu Sans (bold and italic as asked), aligned in the
-// rectangle and wrapped at its width. Sizes are canvas units, so text keeps its size relative to the screen.
-// The text is what the automation dump shows for the object. Text does not turn with its object.
+// Label: text drawn inside its object's RectTransform in DejaVu Sans (bold and italic as asked), aligned in
+// the rectangle and wrapped at its width. Sizes are canvas units, so text keeps its size relative to the
+// screen. The text is what the automation dump shows for the object. Text does not turn with its object.
 #pragma once
 
 #include <string>
@@ -15,9 +15,10 @@ namespace platform {
 class Label : public ComponentOf<Label>, public UiGraphic {
 public:
     Label() = default;
-    explicit Label(std::string t, float size = 48, Color c = {}) : text(std::move(t)), fontSize(size), color(c) {}
+    explicit Label(std::string t, float size = 48, Color c = {})
+        : text(std::move(t)), fontSize(size), color(c) {}
 
-    std::string text;  // UTF-8; '\n' breaks lines
+    std::string text;     // UTF-8; '\n' breaks lines
     float fontSize = 48;  // canvas units
     Color color;
     HorizontalAlign horizontal = HorizontalAlign::Center;
@@ -31,7 +32,8 @@ public:
     void DrawUi(const CanvasView& view, RenderTarget& target) const override;
 };
 
-// Draws text in an object's rectangle (or centred on the object without one) the way labels do; fields share it.
+// Draws text in an object's rectangle (or centred on the object without one) the way labels do; fields share
+// it.
 void DrawUiText(const Object& object, const CanvasView& view, RenderTarget& target, const std::string& text,
                 const TextStyle& styleInCanvasUnits, Color color);
 

@@ -6,7 +6,9 @@
 namespace platform {
 namespace {
 
-Vec2 Mul(Vec2 a, Vec2 b) { return {a.x * b.x, a.y * b.y}; }
+Vec2 Mul(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
 
 // The parent's rectangle in its own space; a parent without one counts as a point at its origin.
 Bounds ParentRect(const Object& object) {
@@ -46,7 +48,9 @@ Vec2 RectTransform::AnchorPoint() const {
     return parent.min + Mul(parent.Size(), across);
 }
 
-Vec2 RectTransform::AnchoredPosition() const { return GetObject().LocalPosition().XY() - AnchorPoint(); }
+Vec2 RectTransform::AnchoredPosition() const {
+    return GetObject().LocalPosition().XY() - AnchorPoint();
+}
 
 void RectTransform::SetAnchoredPosition(Vec2 position) {
     Object& o = GetObject();
@@ -66,7 +70,9 @@ std::array<Vec2, 4> RectTransform::WorldCorners() const {
             o.TransformPoint({r.max.x, r.min.y})};
 }
 
-Vec2 RectTransform::WorldCenter() const { return GetObject().TransformPoint(LocalRect().Center()); }
+Vec2 RectTransform::WorldCenter() const {
+    return GetObject().TransformPoint(LocalRect().Center());
+}
 
 bool RectTransform::ContainsWorldPoint(Vec2 world) const {
     return LocalRect().Contains(GetObject().InverseTransformPoint(world));

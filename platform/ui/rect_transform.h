@@ -1,10 +1,10 @@
-// RectTransform: the rectangle of a user-interface object, laid out in its parent's rectangle (the canvas's at
-// the top). Anchors (0..1 across the parent) say where the rectangle hangs: equal anchors pin a point of the
-// parent, different ones stretch the rectangle with the parent. The size is the parent's size across the
-// anchors plus sizeDelta; the pivot (0..1 across the rectangle) is the object's origin, about which it rotates
-// and scales. The object's local position stays the truth (game code moves UI objects like any other); the
-// anchored position — the pivot's offset from the anchor point — is worked out from it and sets it. UI
-// positions and sizes are canvas units (see canvas.h).
+// RectTransform: the rectangle of a user-interface object, laid out in its parent's rectangle (the canvas's
+// at the top). Anchors (0..1 across the parent) say where the rectangle hangs: equal anchors pin a point of
+// the parent, different ones stretch the rectangle with the parent. The size is the parent's size across the
+// anchors plus sizeDelta; the pivot (0..1 across the rectangle) is the object's origin, about which it
+// rotates and scales. The object's local position stays the truth (game code moves UI objects like any
+// other); the anchored position — the pivot's offset from the anchor point — is worked out from it and sets
+// it. UI positions and sizes are canvas units (see canvas.h).
 #pragma once
 
 #include <array>

@@ -15,7 +15,9 @@ float Slider::Settle(float value) const {
     return wholeNumbers ? Clamp(RoundHalfEven(value), lo, hi) : value;
 }
 
-float Slider::Value() const { return Settle(value_); }
+float Slider::Value() const {
+    return Settle(value_);
+}
 
 void Slider::SetValue(float value) {
     const float before = Value();
@@ -25,14 +27,18 @@ void Slider::SetValue(float value) {
     actions_.Run(now);
 }
 
-void Slider::SetValueWithoutNotify(float value) { value_ = Settle(value); }
+void Slider::SetValueWithoutNotify(float value) {
+    value_ = Settle(value);
+}
 
 float Slider::NormalizedValue() const {
     const float span = maxValue - minValue;
     return span == 0 ? 0 : Clamp01((Value() - minValue) / span);
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(LerpUnclamped(minValue, maxValue, Clamp01(t))); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(LerpUnclamped(minValue, maxValue, Clamp01(t)));
+}
 
 void Slider::DragTo(Vec2 screen) {
     const auto* canvas = GetObject().GetComponentInParent<Canvas>();
@@ -44,7 +50,9 @@ void Slider::DragTo(Vec2 screen) {
     SetNormalizedValue((local.x - r.min.x) / r.Size().x);
 }
 
-void Slider::AddChangeAction(std::function<void(float)> action) { actions_.Add(std::move(action)); }
+void Slider::AddChangeAction(std::function<void(float)> action) {
+    actions_.Add(std::move(action));
+}
 
 void Slider::DrawUi(const CanvasView& view, RenderTarget& target) const {
     const auto* rect = GetObject().GetComponent<RectTransform>();

@@ -1,7 +1,7 @@
 // Slider: a value between minValue and maxValue set by dragging across its RectTransform, left to right. It
-// draws a track, the filled part up to the value and a handle; give it sprites for a rounded look. Whole-number
-// sliders round to the nearest integer (halves to even). A value set outside the range is held at its nearer
-// end. Change actions get the new value whenever it changes.
+// draws a track, the filled part up to the value and a handle; give it sprites for a rounded look.
+// Whole-number sliders round to the nearest integer (halves to even). A value set outside the range is held
+// at its nearer end. Change actions get the new value whenever it changes.
 #pragma once
 
 #include <functional>

@@ -10,7 +10,9 @@ namespace platform {
 CanvasView::CanvasView(const Canvas& c, float targetPixelScale)
     : canvas(&c), unitPixels(Canvas::Scale() * targetPixelScale), pixelScale(targetPixelScale) {}
 
-Vec2 CanvasView::ToPixels(Vec2 world) const { return canvas->WorldToScreen(world) * pixelScale; }
+Vec2 CanvasView::ToPixels(Vec2 world) const {
+    return canvas->WorldToScreen(world) * pixelScale;
+}
 
 CanvasView::Quad CanvasView::QuadOf(const Object& object, const Bounds& localPart) const {
     const Vec3 scale = object.LossyScale();

@@ -17,7 +17,8 @@ namespace {
 bool TakesPointer(const Object& o) {
     if (o.GetComponent<Button>() || o.GetComponent<Slider>() || o.GetComponent<InputField>()) return true;
     for (const auto& c : o.Components())
-        if (const auto* g = dynamic_cast<const UiGraphic*>(c.get()); g && !c->IsDestroying() && g->BlocksPointer())
+        if (const auto* g = dynamic_cast<const UiGraphic*>(c.get());
+            g && !c->IsDestroying() && g->BlocksPointer())
             return true;
     return false;
 }
@@ -35,7 +36,8 @@ Object* HitTest(Object& o, Vec2 world) {
 void DrawTree(const Object& o, const CanvasView& view, RenderTarget& target) {
     if (!o.ActiveInHierarchy() || o.IsDestroying()) return;
     for (const auto& c : o.Components())
-        if (const auto* g = dynamic_cast<const UiGraphic*>(c.get()); g && !c->IsDestroying()) g->DrawUi(view, target);
+        if (const auto* g = dynamic_cast<const UiGraphic*>(c.get()); g && !c->IsDestroying())
+            g->DrawUi(view, target);
     for (const Object* child : o.Children()) DrawTree(*child, view, target);
 }
 
@@ -48,7 +50,8 @@ Object* SelectableOf(Object* object) {
 }
 
 void UiSystem::AddCanvas(Canvas& canvas) {
-    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end()) canvases_.push_back(&canvas);
+    if (std::find(canvases_.begin(), canvases_.end(), &canvas) == canvases_.end())
+        canvases_.push_back(&canvas);
 }
 
 void UiSystem::RemoveCanvas(Canvas& canvas) {
@@ -69,7 +72,9 @@ Object* UiSystem::Raycast(Vec2 screen) const {
     return nullptr;
 }
 
-InputField* UiSystem::Focused() const { return focused_.Get(); }
+InputField* UiSystem::Focused() const {
+    return focused_.Get();
+}
 
 void UiSystem::SetFocus(InputField* field) {
     focused_ = field;
@@ -84,7 +89,8 @@ void UiSystem::HandleInput() {
             Begin(touch.id, touch.position);
             continue;
         }
-        auto press = std::find_if(presses_.begin(), presses_.end(), [&](const Press& p) { return p.touch == touch.id; });
+        auto press = std::find_if(presses_.begin(), presses_.end(),
+                                  [&](const Press& p) { return p.touch == touch.id; });
         if (press == presses_.end()) continue;
         const Press held = *press;
         if (touch.phase == TouchPhase::Ended) {
@@ -160,7 +166,8 @@ void DrawUi(Scene& scene, RenderTarget& target) {
     const float scale = target.PixelScale();
     const ScreenRect clip{v.x * scale, v.y * scale, v.width * scale, v.height * scale};
     target.SetClip(&clip);
-    for (Canvas* canvas : ui->CanvasesInDrawingOrder()) DrawTree(canvas->GetObject(), CanvasView(*canvas, scale), target);
+    for (Canvas* canvas : ui->CanvasesInDrawingOrder())
+        DrawTree(canvas->GetObject(), CanvasView(*canvas, scale), target);
     target.SetClip(nullptr);
 }
 

@@ -1,8 +1,8 @@
 // UiSystem: the user-interface state of one scene — its canvases, the presses in progress on buttons, sliders
 // and fields, and the focused field. Once per frame (from the first canvas to update) it reads the frame's
-// touches top-down through the canvases: a press that begins on a button and ends on it clicks it, a press on a
-// slider drags it, a press and release on a field focuses it, and a press anywhere else ends the edit. Typed
-// text goes to the focused field. The touches stay in Input for the game.
+// touches top-down through the canvases: a press that begins on a button and ends on it clicks it, a press on
+// a slider drags it, a press and release on a field focuses it, and a press anywhere else ends the edit.
+// Typed text goes to the focused field. The touches stay in Input for the game.
 #pragma once
 
 #include <cstdint>

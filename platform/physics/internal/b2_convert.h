@@ -7,9 +7,17 @@
 
 namespace platform::internal {
 
-inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-inline Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
-inline float ToRadians(float degrees) { return degrees * kDegToRad; }
-inline float ToDegrees(float radians) { return radians / kDegToRad; }
+inline b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+inline Vec2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
+inline float ToRadians(float degrees) {
+    return degrees * kDegToRad;
+}
+inline float ToDegrees(float radians) {
+    return radians / kDegToRad;
+}
 
 }  // namespace platform::internal

@@ -18,8 +18,12 @@ inline Collider* ColliderOf(b2Fixture& fixture) {
     return reinterpret_cast<Collider*>(fixture.GetUserData().pointer);
 }
 // nullptr for the ground body.
-inline Rigidbody* RigidbodyOf(b2Body& body) { return reinterpret_cast<Rigidbody*>(body.GetUserData().pointer); }
-inline HingeJoint* HingeOf(b2Joint& joint) { return reinterpret_cast<HingeJoint*>(joint.GetUserData().pointer); }
+inline Rigidbody* RigidbodyOf(b2Body& body) {
+    return reinterpret_cast<Rigidbody*>(body.GetUserData().pointer);
+}
+inline HingeJoint* HingeOf(b2Joint& joint) {
+    return reinterpret_cast<HingeJoint*>(joint.GetUserData().pointer);
+}
 
 // The component behind a handle, or nullptr once it is gone.
 template <class T>

@@ -8,12 +8,8 @@
 #include "platform/physics/collision.h"
 #include "platform/physics/internal/b2_convert.h"
 #include "platform/physics/internal/component_of.h"
-#include "platform/physics/internal/links.h"
 
 namespace platform::internal {
-namespace {
-
-}  // namespace
 
 void ContactTracker::BeginContact(b2Contact* contact) {
     assert(inStep_ && "Box2D reports new contacts only inside its step");
@@ -59,8 +55,9 @@ void ContactTracker::Dispatch() {
 }
 
 void ContactTracker::DispatchPair(Pair& pair) {
-    // A pair not cut still has both fixtures as they began: switching a collider off or to a trigger, disabling
-    // or destroying its object, or rebuilding its shape removes the fixture, and Box2D ends its contacts.
+    // A pair not cut still has both fixtures as they began: switching a collider off or to a trigger,
+    // disabling or destroying its object, or rebuilding its shape removes the fixture, and Box2D ends its
+    // contacts.
     std::optional<Manifold> stay;  // read once, when the first stay call needs it
     CallSide(pair, true, stay);
     if (!pair.cut) CallSide(pair, false, stay);
@@ -72,8 +69,7 @@ void ContactTracker::CallSide(Pair& pair, bool selfIsA, std::optional<Manifold>&
     Object& object = self.GetObject();
     if (!object.ActiveInHierarchy() || object.IsDestroying()) return;
     const auto& components = object.Components();
-    Collision collision;
-    bool built = false;
+    std::optional<Collision> collision;  // filled when the first collision hook needs it
     for (std::size_t k = 0; k < components.size() && !pair.cut; ++k) {
         Component& c = *components[k];
         // The collider itself does not hear its contacts (its hooks are final); its neighbours do.
@@ -85,15 +81,14 @@ void ContactTracker::CallSide(Pair& pair, bool selfIsA, std::optional<Manifold>&
                 c.OnTriggerStay(other);
             continue;
         }
-        if (!built) {
+        if (!collision) {
             if (!pair.fresh && !stay) stay = Read(*pair.contact);
-            Fill(collision, pair, selfIsA, pair.fresh ? pair.begin : *stay);
-            built = true;
+            Fill(collision.emplace(), pair, selfIsA, pair.fresh ? pair.begin : *stay);
         }
         if (pair.fresh)
-            c.OnCollisionBegin(collision);
+            c.OnCollisionBegin(*collision);
         else
-            c.OnCollisionStay(collision);
+            c.OnCollisionStay(*collision);
     }
 }
 

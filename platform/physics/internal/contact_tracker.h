@@ -1,8 +1,8 @@
-// ContactTracker: the engine's own set of touching collider pairs. Box2D reports a pair when it starts and stops
-// touching, inside its step (the world is locked then) or, on destroying and disabling, outside it; the tracker
-// records those reports and, after the step, calls the hooks of both objects: begin for pairs new in this step,
-// stay for every other pair still touching (asleep or not). Relative velocity and contact points of a begin are
-// taken when Box2D reports it, before the solver runs.
+// ContactTracker: the engine's own set of touching collider pairs. Box2D reports a pair when it starts and
+// stops touching, inside its step (the world is locked then) or, on destroying and disabling, outside it; the
+// tracker records those reports and, after the step, calls the hooks of both objects: begin for pairs new in
+// this step, stay for every other pair still touching (asleep or not). Relative velocity and contact points
+// of a begin are taken when Box2D reports it, before the solver runs.
 #pragma once
 
 #include <box2d/box2d.h>
@@ -48,12 +48,12 @@ private:
         b2Contact* contact = nullptr;  // valid while neither ended nor cut
         Collider* a = nullptr;         // Box2D's fixture A
         Collider* b = nullptr;
-        Rigidbody* bodyA = nullptr;    // nullptr for the ground; fixed for the pair's life, since moving a
-        Rigidbody* bodyB = nullptr;    // fixture to another body ends its contacts
+        Rigidbody* bodyA = nullptr;  // nullptr for the ground; fixed for the pair's life, since moving a
+        Rigidbody* bodyB = nullptr;  // fixture to another body ends its contacts
         bool trigger = false;
-        bool fresh = true;   // began in this step: its begin is still to be called
-        bool ended = false;  // stopped touching inside the step after beginning in it
-        bool cut = false;    // gone: no more calls
+        bool fresh = true;      // began in this step: its begin is still to be called
+        bool ended = false;     // stopped touching inside the step after beginning in it
+        bool cut = false;       // gone: no more calls
         Vec2 relativeVelocity;  // a's velocity minus b's at the begin
         Manifold begin;
     };

@@ -1,6 +1,7 @@
-// Fixture building: a collider's Box2D fixture on the body it belongs to (its nearest Rigidbody, or the static
-// ground), shaped from its outline and where its object sits in the body's frame. The objects on the way from the
-// collider up to the body's object are watched, so moving or reparenting any of them rebuilds the fixture.
+// Fixture building: a collider's Box2D fixture on the body it belongs to (its nearest Rigidbody, or the
+// static ground), shaped from its outline and where its object sits in the body's frame. The objects on the
+// way from the collider up to the body's object are watched, so moving or reparenting any of them rebuilds
+// the fixture.
 #pragma once
 
 #include <box2d/box2d.h>

@@ -18,7 +18,8 @@ FramePose PoseInFrame(const Object& object, const Object* frameObject) {
         return {{p.x, p.y}, object.LocalRotation(), {s.x, s.y}};
     }
     const FramePose parent = PoseInFrame(*object.Parent(), frameObject);
-    return {parent.Apply({p.x, p.y}), parent.rotation + object.LocalRotation(),
+    return {parent.Apply({p.x, p.y}),
+            parent.rotation + object.LocalRotation(),
             {parent.scale.x * s.x, parent.scale.y * s.y}};
 }
 

@@ -24,7 +24,8 @@ void BuildJoint(HingeJoint& hinge, b2World& world, b2Body& ground) {
     }
     Rigidbody* other = hinge.ConnectedBody();
     if (other && !BodyOn(other->GetObject())) {
-        LogWarning("PHYSICS: the hinge joint of \"" + object.Path() + "\" is connected to a body out of play");
+        LogWarning("PHYSICS: the hinge joint of \"" + object.Path() +
+                   "\" is connected to a body out of play");
         return;
     }
     b2Body& a = *own->Link()->body;
@@ -36,7 +37,8 @@ void BuildJoint(HingeJoint& hinge, b2World& world, b2Body& ground) {
     const b2Vec2 pivot = ToB2(object.TransformPoint(hinge.Anchor()));
     b2Vec2 anchorB = b.GetLocalPoint(pivot);
     if (const auto connected = hinge.ConnectedAnchor())
-        anchorB = other ? b.GetLocalPoint(ToB2(other->GetObject().TransformPoint(*connected))) : ToB2(*connected);
+        anchorB =
+            other ? b.GetLocalPoint(ToB2(other->GetObject().TransformPoint(*connected))) : ToB2(*connected);
     b2RevoluteJointDef def;
     def.bodyA = &a;
     def.bodyB = &b;

@@ -1,5 +1,5 @@
-// Joint building: a hinge joint's Box2D revolute joint between its object's body and the connected body or the
-// static ground, pinned where the components say.
+// Joint building: a hinge joint's Box2D revolute joint between its object's body and the connected body or
+// the static ground, pinned where the components say.
 #pragma once
 
 #include <box2d/box2d.h>

@@ -14,12 +14,12 @@ class WorldState;
 struct BodyLink {
     WorldState* world = nullptr;
     b2Body* body = nullptr;
-    bool inSim = false;               // between OnEnable and OnDisable
-    std::size_t index = 0;            // in the world's list of bodies in the simulation
-    std::uint32_t chainVersion = 0;   // transform versions of the object and its ancestors at the last sync
-    b2Vec2 writtenPosition{0, 0};     // the pose the object was last given
+    bool inSim = false;              // between OnEnable and OnDisable
+    std::size_t index = 0;           // in the world's list of bodies in the simulation
+    std::uint32_t chainVersion = 0;  // transform versions of the object and its ancestors at the last sync
+    b2Vec2 writtenPosition{0, 0};    // the pose the object was last given
     float writtenAngle = 0;
-    bool moving = false;              // a MovePosition is waiting for the next step
+    bool moving = false;  // a MovePosition is waiting for the next step
     b2Vec2 moveTarget{0, 0};
     b2Vec2 velocityBeforeMove{0, 0};
     float mass = 0;  // kilograms set by the game; 0 leaves Box2D's mass from the shapes

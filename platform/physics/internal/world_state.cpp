@@ -29,7 +29,9 @@ public:
     void SayGoodbye(b2Fixture* fixture) override { ColliderOf(*fixture)->Link()->fixture = nullptr; }
 };
 
-WorldState::WorldState(Scene& scene) : scene_(scene), goodbyes_(std::make_unique<Goodbyes>()) { CreateWorld(); }
+WorldState::WorldState(Scene& scene) : scene_(scene), goodbyes_(std::make_unique<Goodbyes>()) {
+    CreateWorld();
+}
 
 WorldState::~WorldState() = default;
 
@@ -45,7 +47,8 @@ void WorldState::CreateWorld() {
 void WorldState::Reset() {
     contacts_.Clear();
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ColliderOf(*f)->Link()->fixture = nullptr;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+            ColliderOf(*f)->Link()->fixture = nullptr;
         if (Rigidbody* rb = RigidbodyOf(*b)) *rb->Link() = BodyLink{};
     }
     for (b2Joint* j = world_->GetJointList(); j; j = j->GetNext()) HingeOf(*j)->Link()->joint = nullptr;
@@ -89,7 +92,8 @@ void WorldState::QueueColliders(b2Body& body) {
 
 void WorldState::QueueSubtree(Object& root) {
     for (auto& component : root.Components())
-        if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->Link() && c->Link()->inSim) QueueCollider(*c);
+        if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->Link() && c->Link()->inSim)
+            QueueCollider(*c);
     for (Object* child : root.Children())
         if (child->ActiveInHierarchy()) QueueColliderTree(*child);
 }

@@ -1,7 +1,8 @@
-// WorldState: the engine side of PhysicsWorld. It owns the Box2D world and its one static ground body, the list
-// of bodies in the simulation and the queues of colliders and joints to (re)build, and runs a step in order:
-// bring the simulation up to date with the scene, step Box2D, write the poses back, dispatch the contacts.
-// Nothing here touches the Box2D world while it is locked: the components' hooks run only outside the step.
+// WorldState: the engine side of PhysicsWorld. It owns the Box2D world and its one static ground body, the
+// list of bodies in the simulation and the queues of colliders and joints to (re)build, and runs a step in
+// order: bring the simulation up to date with the scene, step Box2D, write the poses back, dispatch the
+// contacts. Nothing here touches the Box2D world while it is locked: the components' hooks run only outside
+// the step.
 #pragma once
 
 #include <box2d/box2d.h>
@@ -35,8 +36,8 @@ public:
     // Bodies enter the per-step sync when enabled and leave it when disabled or destroyed.
     void AddBody(Rigidbody& body);
     void RemoveBody(Rigidbody& body);
-    // Rebuilt at the next step (or the next BuildPending): one collider, a body's colliders, or the colliders of
-    // a subtree down to the next body (a new body takes them over).
+    // Rebuilt at the next step (or the next BuildPending): one collider, a body's colliders, or the colliders
+    // of a subtree down to the next body (a new body takes them over).
     void QueueCollider(Collider& collider);
     void QueueColliders(b2Body& body);
     void QueueSubtree(Object& root);

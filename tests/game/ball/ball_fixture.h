@@ -1,8 +1,8 @@
 // A small gameplay scene around the ball: the ball (Player, SkinController, Rigidbody, BoxCollider, sprite,
 // the ball graph) with its child "PlayerSprite", a main camera with a CameraController, a Main with a menu, a
 // canvas and the popup templates, a finish line, a skin table with a "default" and a "red" skin, and a tier
-// record whose step size and length the test picks. Physics runs without gravity unless a test turns it on, so
-// the ball moves only as the test says. Frames are 1/60 s with one 0.02 s fixed step, as headless runs go.
+// record whose step size and length the test picks. Physics runs without gravity unless a test turns it on,
+// so the ball moves only as the test says. Frames are 1/60 s with one 0.02 s fixed step, as headless runs go.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -58,7 +58,8 @@ inline constexpr float kBlendSeconds = 0.1f;   // the blend from "Bouncing" back
 // A sprite of size × size world units, registered once under name.
 inline platform::Sprite TestSprite(const std::string& name, float size = kBallSize) {
     if (platform::SpriteRegistry::Contains(name)) return platform::SpriteRegistry::Find(name);
-    return platform::SpriteRegistry::Register(name, platform::Bitmap(static_cast<int>(size * 100), static_cast<int>(size * 100)), 100);
+    return platform::SpriteRegistry::Register(
+        name, platform::Bitmap(static_cast<int>(size * 100), static_cast<int>(size * 100)), 100);
 }
 
 // The ball states with the two hooks. Start in "WaitingForLevelGeneration"; "LevelGenerated" leads to "Menu";
@@ -102,7 +103,9 @@ inline std::shared_ptr<const platform::AnimatorController> SpriteGraph() {
     return b.Build();
 }
 
-inline platform::Gradient Plain(platform::Color c) { return platform::Gradient(c, c); }
+inline platform::Gradient Plain(platform::Color c) {
+    return platform::Gradient(c, c);
+}
 
 // What a test may change before BallScene::Start.
 struct BallSetup {
@@ -185,7 +188,9 @@ protected:
     platform::Rigidbody& body() { return *ball->GetComponent<platform::Rigidbody>(); }
     platform::BoxCollider& box() { return *ball->GetComponent<platform::BoxCollider>(); }
     platform::Animator& anim() { return *ball->GetComponent<platform::Animator>(); }
-    platform::SpriteRenderer& drawn() { return *ball->Child("PlayerSprite")->GetComponent<platform::SpriteRenderer>(); }
+    platform::SpriteRenderer& drawn() {
+        return *ball->Child("PlayerSprite")->GetComponent<platform::SpriteRenderer>();
+    }
     CameraController& cam() { return *camera->GetComponent<CameraController>(); }
     Main& main() { return *game->GetComponent<Main>(); }
     platform::LocalHapticsService& haptics() { return platform::Services::Local().haptics; }
@@ -224,6 +229,7 @@ private:
         finishLine->SetTag(ball_tags::kLevelComplete);
         finishLine->SetPosition({0, setup.finishLineY, 0});
         finishLine->AddComponent<platform::SpriteRenderer>(TestSprite("test-finish", 1));
+        finishLine->AddComponent<platform::BoxCollider>().SetTrigger(true);
         m.levelComplete = finishLine;
 
         BuildBall(scene, m);

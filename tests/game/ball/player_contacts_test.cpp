@@ -43,7 +43,9 @@ protected:
         c.relativeVelocity = {0, relativeY};
         return c;
     }
-    [[nodiscard]] bool Died() const { return ball->GetComponent<platform::Animator>()->IsTriggerSet(p::kDie); }
+    [[nodiscard]] bool Died() const {
+        return ball->GetComponent<platform::Animator>()->IsTriggerSet(p::kDie);
+    }
     [[nodiscard]] static int Events(const char* name) {
         int n = 0;
         for (const auto& e : platform::Services::Local().analytics.Events())
@@ -70,8 +72,12 @@ TEST_F(PlayerContactsTest, HazardKillsOnlyAFallingOrBouncingBall) {
         bool dies;
     };
     const Case cases[] = {
-        {s::kNormalFalling, true}, {s::kBouncing, true},           {s::kMenu, false},
-        {s::kInvincible, false},   {s::kPowerUpFireFalling, false}, {s::kWaitingForLevelGeneration, false},
+        {s::kNormalFalling, true},
+        {s::kBouncing, true},
+        {s::kMenu, false},
+        {s::kInvincible, false},
+        {s::kPowerUpFireFalling, false},
+        {s::kWaitingForLevelGeneration, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state);
@@ -157,7 +163,9 @@ TEST_F(PlayerContactsTest, BounceGivesAPulseOnlyForAHardLanding) {
         Start();
         player().Bounce(c.relativeY);
         ASSERT_EQ(haptics().Pulses(), c.pulses) << c.relativeY;
-        if (c.pulses) EXPECT_FLOAT_EQ(haptics().LastPulse().intensity, c.intensity);
+        if (c.pulses) {
+            EXPECT_FLOAT_EQ(haptics().LastPulse().intensity, c.intensity);
+        }
         NextCase();
     }
 }
@@ -207,7 +215,9 @@ TEST_F(PlayerContactsTest, FinishLineAsATriggerOrASolidWinsWithItsOwnPulse) {
         EXPECT_EQ(drawn().sprite, skin().SpriteWin());
         EXPECT_EQ(body().Velocity(), (Vec2{0, 1.5f}));
         ASSERT_EQ(haptics().Pulses(), c.pulses);
-        if (c.pulses) EXPECT_EQ(haptics().LastPulse().intensity, 1);
+        if (c.pulses) {
+            EXPECT_EQ(haptics().LastPulse().intensity, 1);
+        }
         // The winning state completes the level when it is entered.
         Frame();
         EXPECT_TRUE(player().IsIn(s::kWin));
@@ -294,8 +304,8 @@ TEST_F(PlayerContactsTest, DeathHopsSidewaysAtMostTwoAndSpinsTheWayItGoes) {
         float spin;
     };
     const Case cases[] = {
-        {0, {0, 2}, 300},        {0.01f, {1, 2}, 300},     {0.5f, {2, 2}, 300},
-        {-0.005f, {-0.5f, 2}, -300}, {-3, {-2, 2}, -300},
+        {0, {0, 2}, 300},    {0.01f, {1, 2}, 300}, {0.5f, {2, 2}, 300}, {-0.005f, {-0.5f, 2}, -300},
+        {-3, {-2, 2}, -300},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.vx);

@@ -14,7 +14,7 @@ using ball_testing::kInvincibleSpeed;
 using platform::Vec2;
 namespace s = ball_states;
 
-constexpr float kHalfView = kCameraSize * 540.0f / 960.0f;  // 4.5 world units
+constexpr float kHalfView = kCameraSize * 540.0f / 960.0f;    // 4.5 world units
 constexpr float kPixelsPerUnit = 960.0f / (2 * kCameraSize);  // 60 window pixels per world unit
 constexpr Vec2 kCentre{270, 480};
 

@@ -158,3 +158,15 @@ TEST(ShippedLevelFiles, ParseCleanlyAndCoverEveryTierNumberFromOne) {
     EXPECT_EQ(next - 1, std::numeric_limits<std::int32_t>::max());
     EXPECT_EQ(log.WarningCount(), 0u);
 }
+
+TEST(Levels, ATableSetByHandKeepsItsRecordsOnRestore) {
+    TierFolder folder;
+    folder.Write("levels1_5.json", Tier(1, 5, 11));
+    Levels::getLevelSet(1);  // file values of a loaded table
+    Levels::tiers = {Tier(-9, 99, 5), Tier(100, 200, 6)};
+    for (LevelTierDataSet& record : *Levels::tiers) {
+        const LevelTierDataSet before = record;
+        Levels::RestoreFileValues(record);
+        EXPECT_EQ(record, before);
+    }
+}

@@ -1,9 +1,9 @@
-#include <gtest/gtest.h>
+#include "platform/input/window_events.h"
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "platform/input/input.h"
-#include "platform/input/window_events.h"
 
 namespace platform::test {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/physics/physics_fixture.h"
 #include "platform/physics/hinge_joint.h"
+#include "platform/physics/physics_fixture.h"
 
 namespace platform::test {
 namespace {
@@ -14,7 +14,8 @@ using Kind = ContactKind;
 class BodiesTest : public PhysicsTest {};
 
 TEST_F(BodiesTest, StaticCollidersShareOneGroundBodyAndCompoundCollidersTheirParentsBody) {
-    for (int i = 0; i < 200; ++i) Box("Brick" + std::to_string(i), {float(i % 10) * 2, -float(i / 10)}, {1, 0.3f});
+    for (int i = 0; i < 200; ++i)
+        Box("Brick" + std::to_string(i), {float(i % 10) * 2, -float(i / 10)}, {1, 0.3f});
     Object& parent = scene.CreateObject("Parent");
     parent.SetPosition({30, 5});
     Rigidbody& body = parent.AddComponent<Rigidbody>();
@@ -35,6 +36,26 @@ TEST_F(BodiesTest, StaticCollidersShareOneGroundBodyAndCompoundCollidersTheirPar
     Step(2);
     EXPECT_EQ(ColliderOf(loose).AttachedBody(), nullptr);
     EXPECT_EQ(World().BodyCount(), 2);
+}
+
+TEST_F(BodiesTest, CopiesOfATemplateGetBodiesOfTheirOwnAndTheTemplateStaysOut) {
+    Object& crate = scene.CreateTemplate("Crate");
+    Rigidbody& body = crate.AddComponent<Rigidbody>();
+    body.SetGravityScale(0);
+    body.SetVelocity({1, 0});
+    crate.AddComponent<BoxCollider>().SetSize({2, 1});
+    Build();
+    Object& a = scene.Instantiate(crate, {0, 0});
+    Object& b = scene.Instantiate(crate, {0, 5}, 90);
+    Step(50);
+    EXPECT_EQ(World().BodyCount(), 3);
+    EXPECT_NEAR(a.Position().x, 1, 1e-3f);
+    EXPECT_NEAR(b.Position().x, 1, 1e-3f);
+    EXPECT_EQ(body.Velocity(), (Vec2{1, 0}));  // the template's own setting, untouched
+    const Bounds turned = ColliderOf(b).Bounds();
+    EXPECT_NEAR(turned.Size().x, 1, 1e-4f);
+    EXPECT_NEAR(turned.Size().y, 2, 1e-4f);
+    EXPECT_NEAR(turned.Center().y, 5, 1e-4f);
 }
 
 TEST_F(BodiesTest, MovingOrReparentingAStaticColliderMovesItsFixture) {

@@ -12,15 +12,16 @@ class ContactsTest : public PhysicsTest {};
 
 TEST_F(ContactsTest, BoxLandingOnStaticBoxBeginsOnceThenStaysEveryStep) {
     Object& falling = Box("Falling", {0, 3}, {1, 1}, BodyType::Dynamic);
-    // Frozen like the ball: Box2D's time-of-impact pass corrects a free box's landing one corner at a time, which
-    // tilts it by about 1e-4 radians for a few steps, and the normal may come from its face.
+    // Frozen like the ball: Box2D's time-of-impact pass corrects a free box's landing one corner at a time,
+    // which tilts it by about 1e-4 radians for a few steps, and the normal may come from its face.
     BodyOf(falling).SetFreezeRotation(true);
     falling.AddComponent<VelocityProbe>();
     Object& floor = Box("Floor", {0, 0}, {4, 1});
     Build();
     Vec2 velocityAtBegin;
     LogOf(falling).react = [&](ContactLog& log, const ContactEvent& e) {
-        if (e.kind == Kind::CollisionBegin) velocityAtBegin = log.GetObject().GetComponent<VelocityProbe>()->velocity;
+        if (e.kind == Kind::CollisionBegin)
+            velocityAtBegin = log.GetObject().GetComponent<VelocityProbe>()->velocity;
     };
     Step(150);  // long enough to fall asleep on the floor
 
@@ -99,7 +100,8 @@ TEST_F(ContactsTest, StaticTriggerSeesAFallingBodyFromBeginToLeaving) {
         const std::int64_t begin = log.First(Kind::TriggerBegin)->step;
         const std::int64_t last = log.events.back().step;
         EXPECT_EQ(log.Count(Kind::TriggerStay), last - begin);
-        for (std::size_t i = 1; i < log.events.size(); ++i) EXPECT_EQ(log.events[i].step, begin + std::int64_t(i));
+        for (std::size_t i = 1; i < log.events.size(); ++i)
+            EXPECT_EQ(log.events[i].step, begin + std::int64_t(i));
         EXPECT_GT(last - begin, 10);
     }
     EXPECT_EQ(LogOf(falling).events.front().other, "Trigger");
@@ -148,6 +150,13 @@ TEST_F(ContactsTest, DisabledColliderGetsNoCallsAndStopsNothingUntilEnabled) {
     Step(60);
     EXPECT_EQ(LogOf(brick).Count(Kind::CollisionBegin), 1);
     EXPECT_NEAR(box.Position().y, 1.0f, 0.02f);
+
+    // Switched off and on again between two steps: the touch begins anew.
+    ColliderOf(brick).SetEnabled(false);
+    ColliderOf(brick).SetEnabled(true);
+    Step();
+    EXPECT_EQ(LogOf(brick).Count(Kind::CollisionBegin), 2);
+    EXPECT_EQ(LogOf(brick).events.back().kind, Kind::CollisionBegin);
 
     // Switched off while the box rests on it: no stale stay, and the box drops.
     ColliderOf(brick).SetEnabled(false);
@@ -211,7 +220,8 @@ TEST_P(DestroyInContactTest, DestroyingFromOwnContactCallTakesEffectAtTheEndOfTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, DestroyInContactTest,
-                         ::testing::Values(DestroyCase{"FallingBox", true}, DestroyCase{"StaticBrick", false}),
+                         ::testing::Values(DestroyCase{"FallingBox", true},
+                                           DestroyCase{"StaticBrick", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

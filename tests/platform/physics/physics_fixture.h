@@ -1,5 +1,5 @@
-// A scene built by hand and stepped as the runtime's fixed step does it, with boxes to drop and a component that
-// records the contact calls its object gets.
+// A scene built by hand and stepped as the runtime's fixed step does it, with boxes to drop and a component
+// that records the contact calls its object gets.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -31,8 +31,12 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "ContactLog"; }
     void OnTriggerBegin(Collider& other) override { Record(ContactKind::TriggerBegin, other, {}); }
     void OnTriggerStay(Collider& other) override { Record(ContactKind::TriggerStay, other, {}); }
-    void OnCollisionBegin(const Collision& c) override { Record(ContactKind::CollisionBegin, *c.otherCollider, c); }
-    void OnCollisionStay(const Collision& c) override { Record(ContactKind::CollisionStay, *c.otherCollider, c); }
+    void OnCollisionBegin(const Collision& c) override {
+        Record(ContactKind::CollisionBegin, *c.otherCollider, c);
+    }
+    void OnCollisionStay(const Collision& c) override {
+        Record(ContactKind::CollisionStay, *c.otherCollider, c);
+    }
 
     [[nodiscard]] int Count(ContactKind kind) const {
         int n = 0;
@@ -69,9 +73,10 @@ class PhysicsTest : public ::testing::Test {
 protected:
     PhysicsTest() { scene.BeginBuilding(); }
 
-    // A box collider at a world position, with a body of the given type or none (a ground fixture), and a log.
-    Object& Box(const std::string& name, Vec2 position, Vec2 size, std::optional<BodyType> body = std::nullopt,
-                Object* parent = nullptr) {
+    // A box collider at a world position, with a body of the given type or none (a ground fixture), and a
+    // log.
+    Object& Box(const std::string& name, Vec2 position, Vec2 size,
+                std::optional<BodyType> body = std::nullopt, Object* parent = nullptr) {
         Object& o = scene.CreateObject(name, parent);
         o.SetPosition(position);
         if (body) o.AddComponent<Rigidbody>().SetType(*body);

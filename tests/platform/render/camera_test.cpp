@@ -17,11 +17,13 @@ TEST_F(CameraTest, ScreenAndWorldRoundTripForWindowSizesCameraPlacesAndRolls) {
         float roll;
     };
     const Case cases[] = {
-        {540, 960, {0, 0, -10}, 5, 0},     {1080, 1920, {2, -30, -10}, 5, 0}, {800, 600, {0, 0, -10}, 3, 0},
-        {400, 1000, {-1, 4, -10}, 8, 0},   {540, 960, {1, 1, -10}, 5, 15},    {700, 700, {0, -12, -10}, 2.5f, -7},
+        {540, 960, {0, 0, -10}, 5, 0},  {1080, 1920, {2, -30, -10}, 5, 0},
+        {800, 600, {0, 0, -10}, 3, 0},  {400, 1000, {-1, 4, -10}, 8, 0},
+        {540, 960, {1, 1, -10}, 5, 15}, {700, 700, {0, -12, -10}, 2.5f, -7},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.windowW << "x" << c.windowH << " size " << c.size << " roll " << c.roll);
+        SCOPED_TRACE(testing::Message()
+                     << c.windowW << "x" << c.windowH << " size " << c.size << " roll " << c.roll);
         Screen::SetWindowSize(c.windowW, c.windowH);
         Scene local("Local");
         Object& o = local.CreateObject("Camera");
@@ -44,7 +46,8 @@ TEST_F(CameraTest, ScreenAndWorldRoundTripForWindowSizesCameraPlacesAndRolls) {
             EXPECT_NEAR(back.y, world.y, 1e-3f);
         }
         if (c.roll == 0) {
-            // The top middle of the picture area is size units above the camera; the right edge W to the right.
+            // The top middle of the picture area is size units above the camera; the right edge W to the
+            // right.
             const Vec3 top = camera.ScreenToWorld({v.Center().x, v.y});
             EXPECT_NEAR(top.y, c.position.y + c.size, 1e-3f);
             const Vec3 right = camera.ScreenToWorld({v.x + v.width, v.Center().y});

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/render/gradient.h"
+
+#include <gtest/gtest.h>
 
 namespace platform::test {
 namespace {
@@ -12,7 +12,8 @@ TEST(GradientTest, BlendsBetweenKeysAndHoldsBeyondTheEnds) {
         Color expected;
     };
     const Case cases[] = {
-        {0, {1, 0, 0, 1}}, {0.25f, {1, 0, 0, 0.75f}}, {0.5f, {0.5f, 0, 0.5f, 0.5f}}, {1, {0, 0, 1, 0}}, {2, {0, 0, 1, 0}},
+        {0, {1, 0, 0, 1}}, {0.25f, {1, 0, 0, 0.75f}}, {0.5f, {0.5f, 0, 0.5f, 0.5f}},
+        {1, {0, 0, 1, 0}}, {2, {0, 0, 1, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.t);

@@ -1,7 +1,8 @@
+#include "platform/render/particle_system.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/core/object.h"
-#include "platform/render/particle_system.h"
 #include "platform/render/render_fixture.h"
 #include "platform/render/render_world.h"
 

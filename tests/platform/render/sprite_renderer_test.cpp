@@ -1,8 +1,9 @@
+#include "platform/render/sprite_renderer.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/core/object.h"
 #include "platform/render/render_fixture.h"
-#include "platform/render/sprite_renderer.h"
 
 namespace platform::test {
 namespace {
@@ -31,8 +32,9 @@ TEST_F(SpriteRendererTest, BoundsAreTheWorldBoxOfTheTransformedQuad) {
         Vec2 size;
     };
     const Case cases[] = {
-        {0, {1, 1, 1}, {2, 1}},          {90, {1, 1, 1}, {1, 2}},   {0, {-2, 0.5f, 1}, {4, 0.5f}},
-        {45, {1, 1, 1}, {2.1213f, 2.1213f}}, {180, {1, 3, 1}, {2, 3}},
+        {0, {1, 1, 1}, {2, 1}},        {90, {1, 1, 1}, {1, 2}},
+        {0, {-2, 0.5f, 1}, {4, 0.5f}}, {45, {1, 1, 1}, {2.1213f, 2.1213f}},
+        {180, {1, 3, 1}, {2, 3}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rotation);
@@ -58,12 +60,12 @@ TEST_F(SpriteRendererTest, DrawsWhereTheCameraSeesItInSortingOrderWithItsTint) {
     camera.backgroundColor = Color::Bytes(0, 0, 255);
     Put("test_box", {0, 0}, 0, {1, 1, 1}, 1, Color::Bytes(255, 0, 0));
     Put("test_box", {0.5f, 0}, 0, {1, 1, 1}, 0, Color::Bytes(0, 255, 0));  // under the red one
-    Put("test_box", {0, -3}, 0, {1, 1, 1}, 0, Color{1, 1, 1, 0.5f});         // half over the blue
+    Put("test_box", {0, -3}, 0, {1, 1, 1}, 0, Color{1, 1, 1, 0.5f});       // half over the blue
 
     const Bitmap shot = DrawnWorld();
-    EXPECT_EQ(shot.At(270, 480), (Rgba8{255, 0, 0, 255}));  // centre
+    EXPECT_EQ(shot.At(270, 480), (Rgba8{255, 0, 0, 255}));        // centre
     EXPECT_EQ(shot.At(270 + 130, 480), (Rgba8{0, 255, 0, 255}));  // the green box's right part
-    EXPECT_EQ(shot.At(10, 10), (Rgba8{0, 0, 255, 255}));  // background
+    EXPECT_EQ(shot.At(10, 10), (Rgba8{0, 0, 255, 255}));          // background
     const Rgba8 half = shot.At(270, 480 + 3 * 96);
     EXPECT_NEAR(half.r, 128, 2);
     EXPECT_NEAR(half.b, 255, 2);

@@ -1,9 +1,10 @@
+#include "platform/render/trail_renderer.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/core/object.h"
 #include "platform/render/render_fixture.h"
 #include "platform/render/render_world.h"
-#include "platform/render/trail_renderer.h"
 
 namespace platform::test {
 namespace {
@@ -56,7 +57,7 @@ TEST_F(TrailRendererTest, DrawsARibbonInItsGradientColour) {
     Frame(o, {-2, 0});
     Frame(o, {2, 0});
     const Bitmap shot = DrawnWorld();
-    EXPECT_GT(shot.At(270, 480).g, 200);  // on the ribbon
+    EXPECT_GT(shot.At(270, 480).g, 200);     // on the ribbon
     EXPECT_EQ(shot.At(270, 480 - 60).g, 0);  // half a width above it is background
 }
 

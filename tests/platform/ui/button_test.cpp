@@ -1,6 +1,7 @@
+#include "platform/ui/button.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_fixture.h"
 

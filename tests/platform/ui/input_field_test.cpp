@@ -1,9 +1,10 @@
+#include "platform/ui/input_field.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/ui/input_field.h"
 #include "platform/ui/ui_fixture.h"
 #include "platform/ui/ui_query.h"
 
@@ -31,11 +32,11 @@ TEST_F(InputFieldTest, TheContentTypeDecidesWhichCharactersAreTaken) {
         const char* text;
     };
     const Case cases[] = {
-        {Type::IntegerNumber, 0, "7", "7"},        {Type::IntegerNumber, 0, "-3", "-3"},
-        {Type::IntegerNumber, 0, "+12", "+12"},    {Type::IntegerNumber, 0, "1-2", "12"},
-        {Type::IntegerNumber, 0, "abc", ""},       {Type::IntegerNumber, 0, " 42 ", "42"},
+        {Type::IntegerNumber, 0, "7", "7"},          {Type::IntegerNumber, 0, "-3", "-3"},
+        {Type::IntegerNumber, 0, "+12", "+12"},      {Type::IntegerNumber, 0, "1-2", "12"},
+        {Type::IntegerNumber, 0, "abc", ""},         {Type::IntegerNumber, 0, " 42 ", "42"},
         {Type::DecimalNumber, 0, "-1.5.2", "-1.52"}, {Type::Standard, 0, "Level 9é", "Level 9é"},
-        {Type::Standard, 3, "abcdef", "abc"},      {Type::Standard, 2, "éàü", "éà"},
+        {Type::Standard, 3, "abcdef", "abc"},        {Type::Standard, 2, "éàü", "éà"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -1,10 +1,11 @@
+#include "platform/ui/label.h"
+
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/render/render_target.h"
 #include "platform/ui/image.h"
-#include "platform/ui/label.h"
 #include "platform/ui/ui_fixture.h"
 #include "platform/ui/ui_system.h"
 

@@ -1,7 +1,8 @@
+#include "platform/ui/rect_transform.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/ui/button.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_fixture.h"
 #include "platform/ui/ui_system.h"
 
@@ -18,9 +19,9 @@ TEST_F(RectTransformTest, AnchorsPinOrStretchInTheParent) {
     };
     const Case cases[] = {
         {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {200, 100}, {10, 20}, {10, 20}, {200, 100}},
-        {{0, 1}, {0, 1}, {0, 1}, {200, 100}, {20, -30}, {-540 + 120, 960 - 80}, {200, 100}},   // top left
+        {{0, 1}, {0, 1}, {0, 1}, {200, 100}, {20, -30}, {-540 + 120, 960 - 80}, {200, 100}},  // top left
         {{1, 0}, {1, 0}, {1, 0}, {100, 100}, {0, 0}, {540 - 50, -960 + 50}, {100, 100}},      // bottom right
-        {{0, 0}, {1, 0}, {0.5f, 0}, {1080, 150}, {0, 0}, {0, -960 + 75}, {1080, 150}},         // stretched band
+        {{0, 0}, {1, 0}, {0.5f, 0}, {1080, 150}, {0, 0}, {0, -960 + 75}, {1080, 150}},  // stretched band
     };
     for (const Case& c : cases) {
         Object& o = scene.CreateObject("Rect", canvas);

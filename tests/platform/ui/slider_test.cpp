@@ -1,8 +1,9 @@
+#include "platform/ui/slider.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/ui/slider.h"
 #include "platform/ui/ui_fixture.h"
 
 namespace platform::test {
@@ -52,8 +53,8 @@ TEST_F(SliderTest, WholeNumbersRangeAndNotification) {
         float set;
         float value;
     };
-    const Case cases[] = {{false, 12.9f, 12.9f}, {true, 12.9f, 13}, {true, 12.5f, 12}, {true, 13.5f, 14},
-                          {false, 25, 20},       {false, -3, 10}};
+    const Case cases[] = {{false, 12.9f, 12.9f}, {true, 12.9f, 13}, {true, 12.5f, 12},
+                          {true, 13.5f, 14},     {false, 25, 20},   {false, -3, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
         slider->wholeNumbers = c.whole;

@@ -1,6 +1,6 @@
-// A scene with a canvas, controls placed by their centre in canvas units, and frames that feed touches through
-// Input to the UI as the frame loop does. The screen is the 540 × 960 design size: one window point is two
-// canvas units, and canvas (0, 0) is window (270, 480).
+// A scene with a canvas, controls placed by their centre in canvas units, and frames that feed touches
+// through Input to the UI as the frame loop does. The screen is the 540 × 960 design size: one window point
+// is two canvas units, and canvas (0, 0) is window (270, 480).
 #pragma once
 
 #include <gtest/gtest.h>

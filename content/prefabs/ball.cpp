@@ -1,0 +1,87 @@
+#include "content/prefabs/ball.h"
+
+#include "content/anim/ball_graphs.h"
+#include "content/sound/sounds.h"
+#include "game/ball/camera_controller.h"
+#include "game/ball/player.h"
+#include "game/ball/skin_controller.h"
+#include "game/flow/main.h"
+#include "game/frontend/skin_selector.h"
+#include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/scene.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/trail_renderer.h"
+
+namespace content {
+namespace {
+
+using platform::Object;
+
+constexpr float kBallSize = 0.5f;
+constexpr int kBallOrder = 40;
+// Falls faster than this make the ball invincible and shake the camera.
+constexpr float kFastFall = 16;
+
+platform::AudioSource& Sound(platform::Scene& scene, Object& parent, const char* name, const char* clip) {
+    return scene.CreateObject(name, &parent).AddComponent<platform::AudioSource>(clip);
+}
+
+void AddDrawnBall(platform::Scene& scene, Object& ball) {
+    Object& sprite = scene.CreateObject("PlayerSprite", &ball);
+    sprite.AddComponent<platform::SpriteRenderer>(platform::Sprite("ball_default"), platform::Color{},
+                                                  kBallOrder);
+    sprite.AddComponent<platform::Animator>(BallSpriteGraph());
+    auto& trail = sprite.AddComponent<platform::TrailRenderer>();
+    trail.time = 0.3f;
+    trail.startWidth = kBallSize * 0.8f;
+    trail.sortingOrder = kBallOrder - 1;
+}
+
+}  // namespace
+
+Object& MakeBall(platform::Scene& scene, Main& main, SkinSelector& skins, const BallParts& parts) {
+    Object& ball = scene.CreateObject("Player");
+    ball.SetTag("Player");
+    ball.SetLocalPosition({0, 1.2f});
+    auto& body = ball.AddComponent<platform::Rigidbody>();
+    body.SetFreezeRotation(true);
+    body.SetContinuousCollision(true);
+    body.SetGravityScale(1.4f);
+    ball.AddComponent<platform::BoxCollider>().SetSize({kBallSize * 0.9f, kBallSize * 0.9f});
+    // The ball's own sprite only measures it (screen clamp, progress bar); the drawn ball is its child.
+    ball.AddComponent<platform::SpriteRenderer>(platform::Sprite("ball_default"),
+                                                platform::Color{1, 1, 1, 0});
+    ball.AddComponent<platform::Animator>(BallGraph());
+    AddDrawnBall(scene, ball);
+
+    Object& sounds = scene.CreateObject("Sounds", &ball);
+    auto& skin = ball.AddComponent<SkinController>();
+    skin.selector = &skins;
+    auto& player = ball.AddComponent<Player>();
+    player.main = &main;
+    player.explosion = parts.explosion;
+    player.brickSplashPs = parts.splash;
+    player.pop = &Sound(scene, sounds, "Pop", sound::kPop);
+    player.death = &Sound(scene, sounds, "Death", sound::kDeath);
+    return ball;
+}
+
+Object& MakeCamera(platform::Scene& scene, Main& main, Object& ball) {
+    Object& o = scene.CreateObject("Main Camera");
+    o.SetTag("MainCamera");
+    o.SetLocalPosition({0, -1, -10});
+    auto& camera = o.AddComponent<platform::Camera>();
+    camera.orthographicSize = 5;
+    camera.backgroundColor = platform::Color::Bytes(120, 190, 240);
+    auto& follow = o.AddComponent<CameraController>();
+    follow.player = &ball;
+    follow.main = &main;
+    follow.minVelocityEffectBegin = kFastFall;
+    return o;
+}
+
+}  // namespace content

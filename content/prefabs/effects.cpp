@@ -1,0 +1,106 @@
+#include "content/prefabs/effects.h"
+
+#include "game/pieces/pause_particle_emission_on_time.h"
+#include "game/pieces/self_destruct_on_time.h"
+#include "platform/core/scene.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/particle_system.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace content {
+namespace {
+
+using platform::Color;
+using platform::Gradient;
+using platform::ParticleSystem;
+
+// Effects draw above the pieces and below the ball.
+constexpr int kEffectOrder = 20;
+
+// A one-shot burst that fades out over its particles' lives.
+ParticleSystem& Burst(platform::Object& o, int count, const char* sprite) {
+    auto& ps = o.AddComponent<ParticleSystem>();
+    ps.loop = false;
+    ps.duration = 0.1f;
+    ps.rateOverTime = 0;
+    ps.bursts = {{0, count}};
+    ps.sprite = platform::Sprite(sprite);
+    ps.sortingOrder = kEffectOrder;
+    ps.colorOverLifetime = Gradient({{{1, 1, 1, 1}, 0}, {{1, 1, 1, 1}, 1}}, {{1, 0}, {1, 0.6f}, {0, 1}});
+    return ps;
+}
+
+void RemoveAfter(platform::Object& o, float seconds) {
+    o.AddComponent<SelfDestructOnTime>().timer = seconds;
+}
+
+}  // namespace
+
+platform::Object& MakeSplashTemplate(platform::Scene& scene) {
+    platform::Object& o = scene.CreateTemplate("BrickSplash");
+    auto& ps = Burst(o, 14, "particle_circle");
+    ps.playOnAwake = false;
+    ps.startLifetime = {0.25f, 0.45f};
+    ps.startSpeed = {1.5f, 3.5f};
+    ps.startSize = {0.06f, 0.14f};
+    ps.shapeAngle = 90;
+    ps.shapeSpread = 150;
+    ps.gravityModifier = 0.6f;
+    ps.endSize = 0.3f;
+    return o;
+}
+
+platform::Object& MakeExplosionTemplate(platform::Scene& scene) {
+    platform::Object& o = scene.CreateTemplate("Explosion");
+    o.AddComponent<platform::SpriteRenderer>(platform::Sprite("explosion"), Color{1, 1, 1, 0.9f},
+                                             kEffectOrder);
+    auto& body = o.AddComponent<platform::Rigidbody>();
+    body.SetGravityScale(0.5f);
+    o.AddComponent<platform::BoxCollider>().SetSize({0.6f, 0.6f});
+    auto& shards = Burst(o, 18, "particle_shard");
+    shards.startLifetime = {0.4f, 0.8f};
+    shards.startSpeed = {2, 6};
+    shards.startSize = {0.08f, 0.2f};
+    shards.angularVelocity = {-360, 360};
+    shards.gravityModifier = 1;
+    shards.startColor = platform::ColorRange(Color::Bytes(255, 220, 120), Color::Bytes(255, 120, 40));
+    RemoveAfter(o, 1.0f);
+    return o;
+}
+
+platform::Object& MakeConfettiTemplate(platform::Scene& scene) {
+    platform::Object& o = scene.CreateTemplate("Confetti");
+    auto& ps = Burst(o, 80, "particle_square");
+    ps.startLifetime = {1.6f, 2.6f};
+    ps.startSpeed = {6, 12};
+    ps.startSize = {0.1f, 0.2f};
+    ps.startRotation = {0, 360};
+    ps.angularVelocity = {-540, 540};
+    ps.shapeAngle = 90;
+    ps.shapeSpread = 40;
+    ps.gravityModifier = 0.5f;
+    ps.velocityOverLifetimeX = {-0.8f, 0.8f};
+    ps.startColor = platform::ColorRange(Gradient({{Color::Bytes(255, 80, 90), 0},
+                                                   {Color::Bytes(255, 210, 60), 0.33f},
+                                                   {Color::Bytes(70, 200, 120), 0.66f},
+                                                   {Color::Bytes(80, 150, 255), 1}},
+                                                  {}));
+    ps.sortingOrder = 60;
+    o.AddComponent<PauseParticleEmissionOnTime>().timer = 0.2f;
+    RemoveAfter(o, 3.5f);
+    return o;
+}
+
+platform::Object& MakeStarBurstTemplate(platform::Scene& scene) {
+    platform::Object& o = scene.CreateTemplate("StarBurst");
+    auto& ps = Burst(o, 16, "particle_star");
+    ps.startLifetime = {0.3f, 0.6f};
+    ps.startSpeed = {1.5f, 4};
+    ps.startSize = {0.1f, 0.22f};
+    ps.startColor = platform::ColorRange(Color::Bytes(255, 230, 90), Color::Bytes(255, 180, 40));
+    RemoveAfter(o, 1.0f);
+    return o;
+}
+
+}  // namespace content

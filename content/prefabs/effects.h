@@ -1,0 +1,17 @@
+// Effect templates of the gameplay scene: the bounce splash, the debris of a smashed brick, the confetti of a
+// completed level and the burst of a taken star. Each removes itself when it is done.
+#pragma once
+
+namespace platform {
+class Object;
+class Scene;
+}  // namespace platform
+
+namespace content {
+
+platform::Object& MakeSplashTemplate(platform::Scene& scene);
+platform::Object& MakeExplosionTemplate(platform::Scene& scene);
+platform::Object& MakeConfettiTemplate(platform::Scene& scene);
+platform::Object& MakeStarBurstTemplate(platform::Scene& scene);
+
+}  // namespace content

@@ -1,0 +1,44 @@
+#include "content/scenes/main_scene.h"
+
+#include "content/prefabs/ball.h"
+#include "content/prefabs/effects.h"
+#include "content/prefabs/pieces.h"
+#include "content/skins/skin_table.h"
+#include "content/sound/sounds.h"
+#include "content/ui/hud.h"
+#include "game/flow/main.h"
+#include "game/levelgen/level_generation.h"
+#include "platform/audio/audio_source.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_registry.h"
+
+namespace content {
+
+void BuildMainScene(platform::Scene& scene) {
+    platform::Object& game = scene.CreateObject("Game");
+    auto& main = game.AddComponent<Main>();
+    auto& generation = game.AddComponent<LevelGeneration>();
+
+    platform::Object& sounds = scene.CreateObject("Sounds", &game);
+    main.cannon =
+        &scene.CreateObject("Confetti", &sounds).AddComponent<platform::AudioSource>(sound::kConfetti);
+    main.partyHorn =
+        &scene.CreateObject("PartyHorn", &sounds).AddComponent<platform::AudioSource>(sound::kPartyHorn);
+    main.PREFAB_PS_CONFETTI = &MakeConfettiTemplate(scene);
+    main.levelComplete = &MakeFinishLineTemplate(scene);
+
+    SkinSelector& skins = BuildSkinTable(scene);
+    platform::Object& ball =
+        MakeBall(scene, main, skins, {&MakeSplashTemplate(scene), &MakeExplosionTemplate(scene)});
+    main.player = &ball;
+    MakeCamera(scene, main, ball);
+    MakeStartPad(scene);
+    BuildHud(scene, main);
+    MakePieceTemplates(scene, generation, MakeStarBurstTemplate(scene));
+}
+
+void RegisterMainScene() {
+    platform::SceneRegistry::Register("Main", BuildMainScene);
+}
+
+}  // namespace content
