@@ -57,14 +57,14 @@ void BuildEndOfRun(platform::Scene& scene, Object& canvas, Main& main) {
     headline.color = ui::kAccent;
     main.levelCompleteText = &headline;
 
-    auto& next = ui::TextButton(scene, "NextLevelButton", canvas, {0, -520}, {640, 150}, "TAP TO CONTINUE",
+    auto& next = ui::TextButton(scene, "NextLevelButton", canvas, {0, -520}, {720, 150}, "TAP TO CONTINUE",
                                 Color::Bytes(70, 200, 120));
     next.GetObject().AddComponent<platform::Animator>(NextButtonGraph());
     main.nextLevelButton = &next;
     main.getExtraStarsButton = &ui::TextButton(scene, "GetExtraStarsButton", canvas, {0, -720}, {640, 130},
-                                               "+50 STARS  (watch an ad)", Color::Bytes(255, 170, 40));
+                                               "+50 STARS  (AD)", Color::Bytes(255, 170, 40));
     main.secondChanceButton = &ui::TextButton(scene, "SecondChanceButton", canvas, {0, -720}, {640, 130},
-                                              "SECOND CHANCE  (watch an ad)", Color::Bytes(90, 150, 255));
+                                              "SECOND CHANCE  (AD)", Color::Bytes(90, 150, 255));
 }
 
 Object& PopupTemplate(platform::Scene& scene, const char* name, Vec2 start, float fontSize) {

@@ -47,7 +47,7 @@ platform::Button& TextButton(platform::Scene& scene, const std::string& name, Ob
     Object& o = Rect(scene, name, parent, position, size);
     o.AddComponent<platform::Image>(platform::Sprite("ui_button"), color);
     auto& button = o.AddComponent<platform::Button>();
-    Text(scene, "Label", o, {0, 0}, size, text, size.y * 0.42f, true);
+    Text(scene, "Label", o, {0, 0}, {size.x * 0.92f, size.y}, text, size.y * 0.36f, true);
     return button;
 }
 

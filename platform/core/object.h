@@ -114,8 +114,8 @@ public:
     // Bumped when this object's own transform changes (not its parents').
     [[nodiscard]] std::uint32_t TransformVersion() const { return transformVersion_; }
     // While watched, each change of this object's own transform or parent is queued once in the scene
-    // (Scene::TakeMovedObjects). The physics world watches the objects whose moves carry static fixtures along,
-    // so it need not poll thousands of bricks every step.
+    // (Scene::TakeMovedObjects). The physics world watches the objects whose moves carry static fixtures
+    // along, so it need not poll thousands of bricks every step.
     [[nodiscard]] bool TransformWatched() const { return transformWatched_; }
     void SetTransformWatched(bool watched) { transformWatched_ = watched; }
 

@@ -98,8 +98,8 @@ public:
     }
     [[nodiscard]] const std::vector<SceneSystem*>& Systems() const { return systemOrder_; }
 
-    // The watched objects (Object::SetTransformWatched) whose transform changed since the last call, each once,
-    // oldest first; handles of objects destroyed since read as empty.
+    // The watched objects (Object::SetTransformWatched) whose transform changed since the last call, each
+    // once, oldest first; handles of objects destroyed since read as empty.
     [[nodiscard]] std::vector<Handle> TakeMovedObjects();
 
     // Starts a timed task owned by a component; it runs now up to its first wait.

@@ -57,13 +57,24 @@ std::optional<Face> FindFace(bool bold, bool italic) {
     return Face{*regular, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0)};
 }
 
+// The fonts opened so far, by size and style; closed when the program ends.
+struct OpenFonts {
+    bool initialised = TTF_Init() == 0;
+    bool warned = false;
+    std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts;
+    ~OpenFonts() {
+        for (auto& [key, font] : fonts)
+            if (font) TTF_CloseFont(font);
+        if (initialised) TTF_Quit();
+    }
+};
+
 }  // namespace
 
 TTF_Font* FontFor(const TextStyle& style) {
-    static bool initialised = TTF_Init() == 0;
-    static bool warned = false;
-    static std::map<std::tuple<int, bool, bool>, TTF_Font*> open;
-    if (!initialised) return nullptr;
+    static OpenFonts library;
+    auto& open = library.fonts;
+    if (!library.initialised) return nullptr;
     const int size = std::clamp(static_cast<int>(std::lround(style.pixelSize)), 4, 512);
     const auto key = std::make_tuple(size, style.bold, style.italic);
     if (auto it = open.find(key); it != open.end()) return it->second;
@@ -73,8 +84,8 @@ TTF_Font* FontFor(const TextStyle& style) {
         font = TTF_OpenFont(face->path.c_str(), size);
         if (font) TTF_SetFontStyle(font, face->syntheticStyle);
     }
-    if (!font && !warned) {
-        warned = true;
+    if (!font && !library.warned) {
+        library.warned = true;
         LogWarning(
             "RENDER: no DejaVu Sans font found (install fonts-dejavu-core or set PLUMMET_FONT_DIR); "
             "text is not drawn");

@@ -67,28 +67,33 @@ void ContactTracker::CallSide(Pair& pair, bool selfIsA, std::optional<Manifold>&
     Collider& self = selfIsA ? *pair.a : *pair.b;
     Collider& other = selfIsA ? *pair.b : *pair.a;
     Object& object = self.GetObject();
-    if (!object.ActiveInHierarchy() || object.IsDestroying()) return;
     const auto& components = object.Components();
-    std::optional<Collision> collision;  // filled when the first collision hook needs it
+    // A brick with nothing but its collider costs no more than this loop: the object's state and the contact
+    // points are looked at only once a component is to be called.
+    bool ready = false;
     for (std::size_t k = 0; k < components.size() && !pair.cut; ++k) {
         Component& c = *components[k];
         // The collider itself does not hear its contacts (its hooks are final); its neighbours do.
         if (&c == &self || !c.IsStarted() || c.IsDestroying()) continue;
+        if (!ready) {
+            if (!object.ActiveInHierarchy() || object.IsDestroying()) return;
+            if (!pair.trigger) {
+                if (!pair.fresh && !stay) stay = Read(*pair.contact);
+                Fill(collision_, pair, selfIsA, pair.fresh ? pair.begin : *stay);
+            }
+            ready = true;
+        }
         if (pair.trigger) {
             if (pair.fresh)
                 c.OnTriggerBegin(other);
             else
                 c.OnTriggerStay(other);
-            continue;
+        } else {
+            if (pair.fresh)
+                c.OnCollisionBegin(collision_);
+            else
+                c.OnCollisionStay(collision_);
         }
-        if (!collision) {
-            if (!pair.fresh && !stay) stay = Read(*pair.contact);
-            Fill(collision.emplace(), pair, selfIsA, pair.fresh ? pair.begin : *stay);
-        }
-        if (pair.fresh)
-            c.OnCollisionBegin(*collision);
-        else
-            c.OnCollisionStay(*collision);
     }
 }
 

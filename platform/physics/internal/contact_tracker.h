@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/physics/collision.h"
 
 namespace platform {
 class Collider;
 class Rigidbody;
-struct Collision;
 }  // namespace platform
 
 namespace platform::internal {
@@ -34,8 +34,6 @@ public:
     void Dispatch();
     // Forgets every pair without calling anyone.
     void Clear();
-
-    [[nodiscard]] std::size_t PairCount() const { return pairs_.size(); }
 
 private:
     struct Manifold {
@@ -64,6 +62,7 @@ private:
     static Manifold Read(b2Contact& contact);
     void Compact();
 
+    Collision collision_;  // what the collision hooks of one side get, refilled for each side
     std::vector<Pair> pairs_;
     std::unordered_map<b2Contact*, std::size_t> index_;
     bool inStep_ = false;

@@ -31,7 +31,6 @@ public:
     WorldState& operator=(const WorldState&) = delete;
 
     [[nodiscard]] b2World& World() { return *world_; }
-    [[nodiscard]] b2Body& Ground() { return *ground_; }
 
     // Bodies enter the per-step sync when enabled and leave it when disabled or destroyed.
     void AddBody(Rigidbody& body);

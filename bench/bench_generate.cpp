@@ -1,0 +1,230 @@
+// Generating a level through the engine — LevelGeneration::GenerateLevel in a freshly built "Main" scene,
+// copying the piece templates, then the physics world turning the copies' colliders into fixtures — against a
+// hand-written game doing the same in plain code: the same scaling and layout plan, one plain struct per
+// piece and one Box2D fixture per piece on one static ground body of a fresh b2World. Both the largest
+// shipped tier and a 10,000-step tier with its weights are measured.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "content/register_content.h"
+#include "content/scenes/main_scene.h"
+#include "game/levelgen/difficulty_profile.h"
+#include "game/levelgen/level_generation.h"
+#include "game/levelgen/level_planner.h"
+#include "game/levelgen/levels.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/scene.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/internal/world_state.h"
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
+#include "platform/render/screen.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/services/services.h"
+#include "platform/storage/resources.h"
+#include "support/ratio.h"
+
+namespace {
+
+using platform::Vec2;
+
+constexpr std::uint64_t kSeed = 20240601;
+constexpr int kBigSteps = 10'000;
+enum TierArg { kShipped = 0, kBig = 1 };
+
+// The shipped tier with the most steps, and the same weights stretched to 10,000 steps.
+LevelTierDataSet Tier(int which) {
+    if (!Levels::tiers) Levels::GenerateLevelTiers();
+    LevelTierDataSet tier = *std::max_element(
+        Levels::tiers->begin(), Levels::tiers->end(),
+        [](const LevelTierDataSet& a, const LevelTierDataSet& b) { return a.levelSteps < b.levelSteps; });
+    if (which == kBig) tier.levelSteps = kBigSteps;
+    return tier;
+}
+
+std::unique_ptr<platform::Scene> BuildMain() {
+    auto scene = std::make_unique<platform::Scene>("Main");
+    scene->BeginBuilding();
+    content::BuildMainScene(*scene);
+    scene->FinishBuilding();
+    // The scene's own colliders (start pad, ball) become fixtures now, outside the measurement.
+    scene->System<platform::PhysicsWorld>().State().BuildPending();
+    return scene;
+}
+
+LevelGeneration& GeneratorOf(platform::Scene& scene) {
+    return *scene.Find("Game")->GetComponent<LevelGeneration>();
+}
+
+int FixtureCount(b2World& world) {
+    int n = 0;
+    for (b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ++n;
+    return n;
+}
+
+void BM_EngineGenerate(benchmark::State& state) {
+    const LevelTierDataSet tier = Tier(static_cast<int>(state.range(0)));
+    std::unique_ptr<platform::Scene> scene;
+    int fixturesBefore = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        scene.reset();
+        platform::Services::Update(0);  // the old scene's difficulty answer finds it gone
+        scene = BuildMain();
+        LevelGeneration& generation = GeneratorOf(*scene);
+        platform::PhysicsWorld& physics = scene->System<platform::PhysicsWorld>();
+        fixturesBefore = FixtureCount(physics.State().World());
+        LevelTierDataSet level = tier;
+        platform::Random::Seed(kSeed);
+        state.ResumeTiming();
+
+        generation.GenerateLevel(level);
+        physics.State().BuildPending();
+    }
+    state.counters["fixtures"] =
+        FixtureCount(scene->System<platform::PhysicsWorld>().State().World()) - fixturesBefore;
+    scene.reset();
+    platform::Services::Update(0);
+}
+
+// --- the raw side: what a hand-written game keeps per piece ---
+
+struct RawPiece {
+    Piece kind;
+    Vec2 position;
+    int parent = -1;  // the brick a spike or power-up sits on
+    const platform::SpriteAsset* sprite = nullptr;
+    bool flipX = false;
+    b2Fixture* fixture = nullptr;
+};
+
+// What the hand-written game knows of its pieces: sprite, collider size and kind, read once from the scene's
+// templates so that both sides lay out and build the same level.
+struct PieceKinds {
+    PieceSizes sizes;
+    std::array<const platform::SpriteAsset*, kPieceCount> sprites{};
+    std::array<bool, kPieceCount> triggers{};
+    const platform::SpriteAsset* finishSprite = nullptr;
+    Vec2 finishCollider;
+    float halfWidth = 0;
+};
+
+PieceKinds ReadPieceKinds() {
+    std::unique_ptr<platform::Scene> scene = BuildMain();
+    LevelGeneration& g = GeneratorOf(*scene);
+    const platform::Ref<platform::Object>* templates[kPieceCount] = {
+        &g.PREFAB_BRICK,       &g.PREFAB_BRICK_BREAKABLE,   &g.PREFAB_BRICK_HORIZONTAL_SCROLLING,
+        &g.PREFAB_BRICK_GHOST, &g.PREFAB_BRICK_BOMB,        &g.PREFAB_BRICK_HINGE,
+        &g.PREFAB_ENEMY_SIDE_CANNON_STRAIGHT, &g.PREFAB_ENEMY_SIDE_CANNON_45,
+        &g.PREFAB_ENEMY_SIDE_CANNON_BOTH,     &g.PREFAB_ENEMY_SPIKE,
+        &g.PREFAB_POWERUP_FIRE, &g.PREFAB_COIN};
+    PieceKinds kinds;
+    for (std::size_t i = 0; i < kPieceCount; ++i) {
+        const platform::Object& o = *templates[i]->Get();
+        const auto& box = *o.GetComponent<platform::BoxCollider>();
+        kinds.sizes.collider[i] = box.Size();
+        kinds.triggers[i] = box.IsTrigger();
+        kinds.sprites[i] = o.GetComponent<platform::SpriteRenderer>()->sprite.Asset();
+    }
+    kinds.sizes.coinSprite = templates[static_cast<int>(Piece::Coin)]
+                                 ->Get()
+                                 ->GetComponent<platform::SpriteRenderer>()
+                                 ->Bounds()
+                                 .Size();
+    const platform::Object& finish = *scene->FindTemplate("FinishLine");
+    const auto& finishSprite = *finish.GetComponent<platform::SpriteRenderer>();
+    kinds.sizes.finishLineSprite = finishSprite.Bounds().Size();
+    kinds.finishSprite = finishSprite.sprite.Asset();
+    kinds.finishCollider = finish.GetComponent<platform::BoxCollider>()->Size();
+    kinds.halfWidth = platform::Camera::Main(*scene)->HalfWidth();
+    return kinds;
+}
+
+struct RawLevel {
+    b2World world{{0, -9.81f}};
+    b2Body* ground = nullptr;
+    std::vector<RawPiece> pieces;
+    RawPiece finishLine;
+
+    RawLevel() {
+        b2BodyDef def;
+        ground = world.CreateBody(&def);
+    }
+
+    b2Fixture* AddFixture(Vec2 centre, Vec2 size, bool sensor, std::size_t index) {
+        b2PolygonShape shape;
+        shape.SetAsBox(size.x / 2, size.y / 2, {centre.x, centre.y}, 0);
+        b2FixtureDef def;
+        def.shape = &shape;
+        def.density = 1;
+        def.isSensor = sensor;
+        def.userData.pointer = index;
+        return ground->CreateFixture(&def);
+    }
+
+    void Build(LevelTierDataSet& tier, const DifficultyProfile& profile, const PieceKinds& kinds) {
+        ScaleTier(tier, profile);
+        const LevelPlan plan = PlanLevel(tier, kinds.halfWidth, kinds.sizes);
+        pieces.reserve(plan.pieces.size());
+        for (const Placement& p : plan.pieces) {
+            const auto kind = static_cast<std::size_t>(p.piece);
+            RawPiece& piece = pieces.emplace_back();
+            piece.kind = p.piece;
+            piece.position = p.position;
+            piece.parent = p.parent ? static_cast<int>(*p.parent) : -1;
+            piece.sprite = kinds.sprites[kind];
+            piece.flipX = p.edge == Edge::Right;
+            piece.fixture =
+                AddFixture(p.position, kinds.sizes.collider[kind], kinds.triggers[kind], pieces.size());
+        }
+        const float k = plan.finishLine.scale;
+        finishLine = {Piece::Brick, plan.finishLine.position, -1, kinds.finishSprite, false, nullptr};
+        finishLine.fixture = AddFixture(plan.finishLine.position, kinds.finishCollider * k, false, 0);
+    }
+};
+
+void BM_RawGenerate(benchmark::State& state) {
+    const LevelTierDataSet tier = Tier(static_cast<int>(state.range(0)));
+    const PieceKinds kinds = ReadPieceKinds();
+    const DifficultyProfile easy = EasyProfile();
+    std::unique_ptr<RawLevel> level;
+    for (auto _ : state) {
+        state.PauseTiming();
+        level = std::make_unique<RawLevel>();
+        LevelTierDataSet recipe = tier;
+        platform::Random::Seed(kSeed);
+        state.ResumeTiming();
+
+        level->Build(recipe, easy, kinds);
+        benchmark::DoNotOptimize(level->pieces.data());
+    }
+    state.counters["fixtures"] = FixtureCount(level->world);
+}
+
+void TierArguments(benchmark::internal::Benchmark* b) {
+    b->Arg(kShipped)->Arg(kBig)->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_EngineGenerate)->Apply(TierArguments);
+BENCHMARK(BM_RawGenerate)->Apply(TierArguments);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::SetLogToStderr(false);
+    platform::Resources::SetAssetsRoot(PLUMMET_SOURCE_DIR "/Assets");
+    platform::Screen::Configure(540, 960);
+    content::RegisterContent();
+    return bench::RunAndReport(argc, argv,
+                               {{"generate", "BM_EngineGenerate/1", "BM_RawGenerate/1"},
+                                {"generate_shipped", "BM_EngineGenerate/0", "BM_RawGenerate/0"}});
+}
