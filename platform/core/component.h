@@ -10,6 +10,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/handle.h"
 
@@ -48,6 +49,11 @@ public:
     // Extra fields for the state dump of this component's object ("text" for labels).
     virtual void DumpFields(nlohmann::json& /*out*/) const {}
 
+    // Which per-frame hooks the type overrides, so the frame loop visits only those (10,000 bricks that do
+    // nothing per step cost nothing per step).
+    enum FrameCall : unsigned { kCallsUpdate = 1, kCallsFixedUpdate = 2 };
+    [[nodiscard]] virtual unsigned FrameCalls() const { return kCallsUpdate | kCallsFixedUpdate; }
+
     [[nodiscard]] Object& GetObject() const { return *object_; }
     [[nodiscard]] Scene& GetScene() const { return *scene_; }
     [[nodiscard]] Handle SelfHandle() const { return handle_; }
@@ -81,6 +87,14 @@ class ComponentOf : public Component {
 public:
     [[nodiscard]] std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
+    }
+    // A hook that T does not declare still names Component's, whose type says so.
+    [[nodiscard]] unsigned FrameCalls() const override {
+        using Hook = void (Component::*)();
+        unsigned calls = 0;
+        if constexpr (!std::is_same_v<decltype(&T::OnUpdate), Hook>) calls |= kCallsUpdate;
+        if constexpr (!std::is_same_v<decltype(&T::OnFixedUpdate), Hook>) calls |= kCallsFixedUpdate;
+        return calls;
     }
 };
 

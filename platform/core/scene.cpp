@@ -110,7 +110,9 @@ void Scene::Awaken(Object& object) {
         Component* c = comps[i].get();
         if (c->destroying_ || c->created_) continue;
         c->created_ = true;
-        live_.push_back(c);
+        const unsigned calls = c->FrameCalls();
+        if (calls & Component::kCallsUpdate) updaters_.push_back(c);
+        if (calls & Component::kCallsFixedUpdate) fixedUpdaters_.push_back(c);
         c->OnCreate();
     }
     for (std::size_t i = 0; i < comps.size(); ++i) {
@@ -230,7 +232,8 @@ void Scene::EndOfFrame() {
         }
         for (Component* c : batch) {
             auto& list = c->object_->components_;
-            std::erase(live_, c);
+            std::erase(updaters_, c);
+            std::erase(fixedUpdaters_, c);
             std::erase(toStart_, c);
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
@@ -248,7 +251,9 @@ void Scene::EndOfFrame() {
     for (auto& o : owned_)
         if (o->destroying_ && o->parent_ && !o->parent_->destroying_)
             std::erase(o->parent_->children_, o.get());
-    std::erase_if(live_, [](Component* c) { return c->GetObject().destroying_; });
+    const auto dying = [](Component* c) { return c->GetObject().destroying_; };
+    std::erase_if(updaters_, dying);
+    std::erase_if(fixedUpdaters_, dying);
     std::erase_if(toStart_, [](Component* c) { return c->GetObject().destroying_; });
     std::erase_if(objects_, [](Object* o) { return o->destroying_; });
     std::erase_if(templates_, [](Object* o) { return o->destroying_; });
@@ -267,7 +272,8 @@ void Scene::Unload() {
         auto batch = std::exchange(toDestroy_, {});
         for (Object* o : batch) DestroyNow(*o);
     }
-    live_.clear();
+    updaters_.clear();
+    fixedUpdaters_.clear();
     toStart_.clear();
     objects_.clear();
     templates_.clear();
@@ -292,15 +298,16 @@ void Scene::StartPending() {
 }
 
 void Scene::FixedUpdate() {
-    const std::size_t n = live_.size();
+    // By index and up to today's size: components created by a call wait for their start.
+    const std::size_t n = fixedUpdaters_.size();
     for (std::size_t i = 0; i < n; ++i)
-        if (Callable(live_[i])) live_[i]->OnFixedUpdate();
+        if (Callable(fixedUpdaters_[i])) fixedUpdaters_[i]->OnFixedUpdate();
 }
 
 void Scene::Update() {
-    const std::size_t n = live_.size();
+    const std::size_t n = updaters_.size();
     for (std::size_t i = 0; i < n; ++i)
-        if (Callable(live_[i])) live_[i]->OnUpdate();
+        if (Callable(updaters_[i])) updaters_[i]->OnUpdate();
 }
 
 std::vector<Handle> Scene::TakeMovedObjects() {

@@ -169,9 +169,10 @@ private:
     bool building_ = false;
     std::uint64_t nextSerial_ = 1;
     std::vector<std::unique_ptr<Object>> owned_;
-    std::vector<Object*> objects_;    // in play, creation order
-    std::vector<Object*> templates_;  // template roots
-    std::vector<Component*> live_;    // components in play, creation order
+    std::vector<Object*> objects_;           // in play, creation order
+    std::vector<Object*> templates_;         // template roots
+    std::vector<Component*> updaters_;       // created components with a frame call, creation order
+    std::vector<Component*> fixedUpdaters_;  // created components with a fixed-step call, creation order
     std::vector<Component*> toStart_;
     std::vector<Object*> toDestroy_;
     std::vector<Component*> componentsToRemove_;

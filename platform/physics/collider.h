@@ -26,6 +26,8 @@ public:
     Collider();
     Collider(const Collider& other);
     ~Collider() override;
+    // Colliders act in the physics step only.
+    [[nodiscard]] unsigned FrameCalls() const override { return 0; }
 
     [[nodiscard]] bool IsTrigger() const { return settings_.isTrigger; }
     void SetTrigger(bool isTrigger);

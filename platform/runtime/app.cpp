@@ -5,6 +5,7 @@
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
 #include "platform/runtime/display.h"
+#include "platform/services/ad_overlay_layout.h"
 #include "platform/services/services.h"
 
 namespace platform {
@@ -71,6 +72,8 @@ void App::Frame(float dt) {
     time_ += dt;
 
     Input::Instance().BeginFrame();
+    // While an advert covers the screen its card takes the touches.
+    RouteAdOverlayTouches(Services::Local().ads, Input::Instance(), Screen::WindowSize());
     fixedStepsLastFrame_ = stepper_.Advance(dt);
     for (int i = 0; i < fixedStepsLastFrame_; ++i) FixedStep();
     s.StartPending();

@@ -11,6 +11,8 @@
 #include "platform/render/render_target.h"
 #include "platform/render/render_world.h"
 #include "platform/render/screen.h"
+#include "platform/services/ad_overlay_view.h"
+#include "platform/services/services.h"
 #include "platform/ui/ui_system.h"
 
 namespace platform {
@@ -65,6 +67,8 @@ void Display::Draw(Scene& scene, RenderTarget& target) {
     target.Clear({0, 0, 0, 1});  // the letterbox bars
     DrawWorld(scene, target);
     DrawUi(scene, target);
+    // The advert card covers everything, the game's interface included.
+    DrawAdOverlay(Services::Local().ads, target);
 }
 
 void Display::Show(Scene& scene) {
