@@ -1,6 +1,6 @@
 // The game's pictures, drawn at start-up from signed-distance shapes (no image files in the repository) and
 // registered with the platform's sprite registry under the names content and game code ask for:
-//   balls      "ball_<skin>", "ball_<skin>_dead", "ball_<skin>_win" for each name of BallSkinNames()
+//   balls      "ball_<skin>", "ball_<skin>_dead", "ball_<skin>_win" for each skin of SkinCatalogue()
 //   pieces     "brick_standard", "brick_breakable", "brick_bomb", "brick_hinge", "brick_ghost",
 //   "brick_moving",
 //              "spike", "power_fire", "cannon", "cannon_ball", "star", "finish_line", "explosion"
@@ -18,9 +18,6 @@ namespace content {
 
 // Draws and registers every sprite; later calls do nothing.
 void RegisterArt();
-
-// The skins the ball art is drawn for ("default", "red", ...).
-const std::vector<std::string>& BallSkinNames();
 
 namespace art {
 

@@ -4,6 +4,7 @@
 
 #include "content/art/art.h"
 #include "content/art/painter.h"
+#include "content/skins/skin_catalogue.h"
 #include "platform/render/sprite.h"
 
 namespace content {
@@ -14,21 +15,6 @@ using platform::Color;
 using platform::Vec2;
 
 constexpr int kSize = 64;
-
-struct SkinColour {
-    const char* name;
-    Color base;
-};
-
-const std::vector<SkinColour>& Skins() {
-    static const std::vector<SkinColour> skins = {
-        {"default", Color::Bytes(255, 196, 54)}, {"red", Color::Bytes(232, 62, 52)},
-        {"blue", Color::Bytes(58, 136, 255)},    {"green", Color::Bytes(64, 196, 104)},
-        {"purple", Color::Bytes(156, 88, 228)},  {"pink", Color::Bytes(255, 118, 186)},
-        {"black", Color::Bytes(58, 58, 70)},
-    };
-    return skins;
-}
 
 Color Shade(Color c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
@@ -51,13 +37,13 @@ void Register(const std::string& name, const Painter& p) {
     platform::SpriteRegistry::Register(name, p.Finish(), art::kWorldPixelsPerUnit);
 }
 
-void Normal(const SkinColour& skin) {
+void Normal(const SkinEntry& skin) {
     Painter p(kSize, kSize);
     Sphere(p, skin.base, 29);
     Register(std::string("ball_") + skin.name, p);
 }
 
-void Dead(const SkinColour& skin) {
+void Dead(const SkinEntry& skin) {
     Painter p(kSize, kSize);
     const Color grey = platform::Lerp(skin.base, Color::Bytes(120, 124, 136), 0.75f);
     Sphere(p, grey, 29);
@@ -70,7 +56,7 @@ void Dead(const SkinColour& skin) {
     Register(std::string("ball_") + skin.name + "_dead", p);
 }
 
-void Win(const SkinColour& skin) {
+void Win(const SkinEntry& skin) {
     Painter p(kSize, kSize);
     const Vec2 c = p.Center();
     p.Glow(art::Circle(c, 24), 8, Color{1, 0.95f, 0.6f, 0.9f});
@@ -81,17 +67,8 @@ void Win(const SkinColour& skin) {
 
 }  // namespace
 
-const std::vector<std::string>& BallSkinNames() {
-    static const std::vector<std::string> names = [] {
-        std::vector<std::string> out;
-        for (const auto& s : Skins()) out.emplace_back(s.name);
-        return out;
-    }();
-    return names;
-}
-
 void art::RegisterBallArt() {
-    for (const auto& skin : Skins()) {
+    for (const SkinEntry& skin : SkinCatalogue()) {
         Normal(skin);
         Dead(skin);
         Win(skin);

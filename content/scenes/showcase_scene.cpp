@@ -6,6 +6,7 @@
 #include "content/art/art.h"
 #include "content/scenes/showcase_anim.h"
 #include "content/scenes/showcase_behaviours.h"
+#include "content/skins/skin_catalogue.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene.h"
@@ -58,14 +59,15 @@ void BuildWorld(Scene& scene) {
         ->color = {1, 1, 1, 0.6f};
 
     Object& balls = scene.CreateObject("Balls");
-    const auto& skins = BallSkinNames();
+    const auto& skins = SkinCatalogue();
     for (std::size_t i = 0; i < skins.size(); ++i) {
         const float x = -2.4f + 0.8f * static_cast<float>(i);
-        Object& ball = scene.CreateObject(skins[i], &balls);
+        const std::string name = skins[i].name;
+        Object& ball = scene.CreateObject(name, &balls);
         ball.SetPosition({x, 3.7f});
         ball.SetLocalScale({1.3f, 1.3f, 1});
         const char* suffix = i % 3 == 1 ? "_dead" : i % 3 == 2 ? "_win" : "";
-        ball.AddComponent<platform::SpriteRenderer>(Sprite("ball_" + skins[i] + suffix));
+        ball.AddComponent<platform::SpriteRenderer>(Sprite("ball_" + name + suffix));
     }
 
     const char* bricks[] = {"brick_standard", "brick_breakable", "brick_bomb",

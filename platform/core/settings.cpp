@@ -9,7 +9,7 @@ namespace {
 
 enum class Kind { Text, Number, WholeNumber, Bool, Choice };
 
-struct KeySpec {
+struct KeyRule {
     const char* key;
     const char* fallback;
     Kind kind;
@@ -17,8 +17,8 @@ struct KeySpec {
 };
 
 // Defaults of the account identifiers are the development accounts; a release sets its own.
-const std::vector<KeySpec>& Keys() {
-    static const std::vector<KeySpec> keys = {
+const std::vector<KeyRule>& Keys() {
+    static const std::vector<KeyRule> keys = {
         {"ads.gameId", "4012345", Kind::Text},
         {"ads.loadSeconds", "1", Kind::Number},
         {"ads.result", "manual", Kind::Choice, {"manual", "finished", "skipped", "failed"}},
@@ -32,15 +32,15 @@ const std::vector<KeySpec>& Keys() {
     return keys;
 }
 
-const KeySpec* FindKey(const std::string& key) {
+const KeyRule* FindKey(const std::string& key) {
     for (const auto& k : Keys())
         if (key == k.key) return &k;
     return nullptr;
 }
 
-std::optional<std::string> Check(const KeySpec& spec, const std::string& value) {
-    const std::string bad = "bad value \"" + value + "\" for setting " + spec.key + ": ";
-    switch (spec.kind) {
+std::optional<std::string> Check(const KeyRule& rule, const std::string& value) {
+    const std::string bad = "bad value \"" + value + "\" for setting " + rule.key + ": ";
+    switch (rule.kind) {
         case Kind::Text:
             if (value.empty()) return bad + "expected a non-empty text";
             return std::nullopt;
@@ -62,10 +62,10 @@ std::optional<std::string> Check(const KeySpec& spec, const std::string& value) 
             if (value != "true" && value != "false") return bad + "expected true or false";
             return std::nullopt;
         case Kind::Choice:
-            for (const auto& c : spec.choices)
+            for (const auto& c : rule.choices)
                 if (c == value) return std::nullopt;
             std::string list;
-            for (const auto& c : spec.choices) list += (list.empty() ? "" : ", ") + c;
+            for (const auto& c : rule.choices) list += (list.empty() ? "" : ", ") + c;
             return bad + "expected one of " + list;
     }
     return std::nullopt;
@@ -89,13 +89,13 @@ void Settings::Reset() {
 }
 
 std::optional<std::string> Settings::Set(const std::string& key, const std::string& value) {
-    const KeySpec* spec = FindKey(key);
-    if (!spec) {
+    const KeyRule* rule = FindKey(key);
+    if (!rule) {
         std::string list;
         for (const auto& k : Keys()) list += (list.empty() ? "" : ", ") + std::string(k.key);
         return "unknown setting \"" + key + "\" (known: " + list + ")";
     }
-    if (auto error = Check(*spec, value)) return error;
+    if (auto error = Check(*rule, value)) return error;
     values_[key] = value;
     explicit_[key] = true;
     return std::nullopt;
