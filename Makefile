@@ -21,7 +21,7 @@ run: build
 		$(PLUMMET); \
 	else \
 		echo "No display found: playing a short headless demo instead."; \
-		$(PLUMMET) --headless --frames 240 --script scripts/demo.json --screenshot $(SHOT) && \
+		$(PLUMMET) --headless --script scripts/demo.json --screenshot $(SHOT) && \
 		echo "Screenshot of the last frame: $(SHOT)"; \
 	fi
 

@@ -1,6 +1,7 @@
 #include "content/prefabs/ball.h"
 
 #include "content/anim/ball_graphs.h"
+#include "content/skins/skin_catalogue.h"
 #include "content/sound/sounds.h"
 #include "game/ball/camera_controller.h"
 #include "game/ball/player.h"
@@ -39,6 +40,8 @@ void AddDrawnBall(platform::Scene& scene, Object& ball) {
     trail.time = 0.3f;
     trail.startWidth = kBallSize * 0.8f;
     trail.sortingOrder = kBallOrder - 1;
+    // The fallback skin recolours a trail on the ball itself, which it has none of; start in its colours.
+    trail.colorGradient = TrailGradient(SkinCatalogue().front());
 }
 
 }  // namespace

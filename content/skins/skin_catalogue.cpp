@@ -13,4 +13,20 @@ const std::vector<SkinEntry>& SkinCatalogue() {
     return skins;
 }
 
+namespace {
+
+platform::Color Lighter(platform::Color c, float k) {
+    return platform::Lerp(c, {1, 1, 1, c.a}, k);
+}
+
+}  // namespace
+
+platform::Gradient TrailGradient(const SkinEntry& skin) {
+    return platform::Gradient(Lighter(skin.base, 0.2f), {skin.base.r, skin.base.g, skin.base.b, 0});
+}
+
+platform::Gradient SplashGradient(const SkinEntry& skin) {
+    return platform::Gradient(skin.base, Lighter(skin.base, 0.6f));
+}
+
 }  // namespace content

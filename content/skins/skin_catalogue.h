@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/math.h"
+#include "platform/render/gradient.h"
 
 namespace content {
 
@@ -17,5 +18,10 @@ struct SkinEntry {
 
 // In shop order; "default" first and free, "red" the skin of the shop's tutorial.
 const std::vector<SkinEntry>& SkinCatalogue();
+
+// The ball's trail in a skin: its colour, fading out along the ribbon.
+platform::Gradient TrailGradient(const SkinEntry& skin);
+// The start colours of the bounce splash in a skin.
+platform::Gradient SplashGradient(const SkinEntry& skin);
 
 }  // namespace content

@@ -8,14 +8,6 @@
 #include "platform/core/scene.h"
 
 namespace content {
-namespace {
-
-platform::Color Lighter(platform::Color c, float k) {
-    return platform::Lerp(c, {1, 1, 1, c.a}, k);
-}
-
-}  // namespace
-
 SkinSelector& BuildSkinTable(platform::Scene& scene) {
     platform::Object& holder = scene.CreateObject("Skins");
     auto& selector = holder.AddComponent<SkinSelector>();
@@ -28,9 +20,8 @@ SkinSelector& BuildSkinTable(platform::Scene& scene) {
         skin.win = platform::Sprite(base + "_win");
         skin.starCost = entry.starCost;
         skin.skinName = entry.name;
-        const platform::Color faded{entry.base.r, entry.base.g, entry.base.b, 0};
-        skin.trailColor = platform::Gradient(Lighter(entry.base, 0.2f), faded);
-        skin.particleSplash = platform::Gradient(entry.base, Lighter(entry.base, 0.6f));
+        skin.trailColor = TrailGradient(entry);
+        skin.particleSplash = SplashGradient(entry);
         selector.skins.push_back(&skin);
     }
     holder.SetActive(false);
