@@ -7,9 +7,9 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "content/register_content.h"
@@ -106,6 +106,13 @@ struct RawPiece {
     b2Fixture* fixture = nullptr;
 };
 
+struct RawFinishLine {
+    Vec2 position;
+    float scale = 1;
+    const platform::SpriteAsset* sprite = nullptr;
+    b2Fixture* fixture = nullptr;
+};
+
 // What the hand-written game knows of its pieces: sprite, collider size and kind, read once from the scene's
 // templates so that both sides lay out and build the same level.
 struct PieceKinds {
@@ -120,25 +127,30 @@ struct PieceKinds {
 PieceKinds ReadPieceKinds() {
     std::unique_ptr<platform::Scene> scene = BuildMain();
     LevelGeneration& g = GeneratorOf(*scene);
-    const platform::Ref<platform::Object>* templates[kPieceCount] = {
-        &g.PREFAB_BRICK,       &g.PREFAB_BRICK_BREAKABLE,   &g.PREFAB_BRICK_HORIZONTAL_SCROLLING,
-        &g.PREFAB_BRICK_GHOST, &g.PREFAB_BRICK_BOMB,        &g.PREFAB_BRICK_HINGE,
-        &g.PREFAB_ENEMY_SIDE_CANNON_STRAIGHT, &g.PREFAB_ENEMY_SIDE_CANNON_45,
-        &g.PREFAB_ENEMY_SIDE_CANNON_BOTH,     &g.PREFAB_ENEMY_SPIKE,
-        &g.PREFAB_POWERUP_FIRE, &g.PREFAB_COIN};
+    // In the order of Piece.
+    const std::array<const platform::Ref<platform::Object>*, kPieceCount> templates{
+        &g.PREFAB_BRICK,
+        &g.PREFAB_BRICK_BREAKABLE,
+        &g.PREFAB_BRICK_HORIZONTAL_SCROLLING,
+        &g.PREFAB_BRICK_GHOST,
+        &g.PREFAB_BRICK_BOMB,
+        &g.PREFAB_BRICK_HINGE,
+        &g.PREFAB_ENEMY_SIDE_CANNON_STRAIGHT,
+        &g.PREFAB_ENEMY_SIDE_CANNON_45,
+        &g.PREFAB_ENEMY_SIDE_CANNON_BOTH,
+        &g.PREFAB_ENEMY_SPIKE,
+        &g.PREFAB_POWERUP_FIRE,
+        &g.PREFAB_COIN};
     PieceKinds kinds;
     for (std::size_t i = 0; i < kPieceCount; ++i) {
         const platform::Object& o = *templates[i]->Get();
         const auto& box = *o.GetComponent<platform::BoxCollider>();
         kinds.sizes.collider[i] = box.Size();
         kinds.triggers[i] = box.IsTrigger();
-        kinds.sprites[i] = o.GetComponent<platform::SpriteRenderer>()->sprite.Asset();
+        const auto& sprite = *o.GetComponent<platform::SpriteRenderer>();
+        kinds.sprites[i] = sprite.sprite.Asset();
+        if (static_cast<Piece>(i) == Piece::Coin) kinds.sizes.coinSprite = sprite.Bounds().Size();
     }
-    kinds.sizes.coinSprite = templates[static_cast<int>(Piece::Coin)]
-                                 ->Get()
-                                 ->GetComponent<platform::SpriteRenderer>()
-                                 ->Bounds()
-                                 .Size();
     const platform::Object& finish = *scene->FindTemplate("FinishLine");
     const auto& finishSprite = *finish.GetComponent<platform::SpriteRenderer>();
     kinds.sizes.finishLineSprite = finishSprite.Bounds().Size();
@@ -152,13 +164,14 @@ struct RawLevel {
     b2World world{{0, -9.81f}};
     b2Body* ground = nullptr;
     std::vector<RawPiece> pieces;
-    RawPiece finishLine;
+    RawFinishLine finishLine;
 
     RawLevel() {
         b2BodyDef def;
         ground = world.CreateBody(&def);
     }
 
+    // The fixture's user data is the index of its piece, the finish line's one past the last piece.
     b2Fixture* AddFixture(Vec2 centre, Vec2 size, bool sensor, std::size_t index) {
         b2PolygonShape shape;
         shape.SetAsBox(size.x / 2, size.y / 2, {centre.x, centre.y}, 0);
@@ -176,18 +189,18 @@ struct RawLevel {
         pieces.reserve(plan.pieces.size());
         for (const Placement& p : plan.pieces) {
             const auto kind = static_cast<std::size_t>(p.piece);
+            const std::size_t index = pieces.size();
             RawPiece& piece = pieces.emplace_back();
             piece.kind = p.piece;
             piece.position = p.position;
             piece.parent = p.parent ? static_cast<int>(*p.parent) : -1;
             piece.sprite = kinds.sprites[kind];
             piece.flipX = p.edge == Edge::Right;
-            piece.fixture =
-                AddFixture(p.position, kinds.sizes.collider[kind], kinds.triggers[kind], pieces.size());
+            piece.fixture = AddFixture(p.position, kinds.sizes.collider[kind], kinds.triggers[kind], index);
         }
-        const float k = plan.finishLine.scale;
-        finishLine = {Piece::Brick, plan.finishLine.position, -1, kinds.finishSprite, false, nullptr};
-        finishLine.fixture = AddFixture(plan.finishLine.position, kinds.finishCollider * k, false, 0);
+        const FinishLinePlacement& finish = plan.finishLine;
+        finishLine = {finish.position, finish.scale, kinds.finishSprite,
+                      AddFixture(finish.position, kinds.finishCollider * finish.scale, false, pieces.size())};
     }
 };
 

@@ -180,7 +180,8 @@ void RenderTarget::Clear(Color color) {
 void RenderTarget::FillRect(const ScreenRect& rect, Color color) {
     const Rgba8 c = Rgba8::From(color);
     if (c.a == 0) return;
-    SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
+    // An opaque fill is a plain copy; blending it anyway costs SDL's software renderer most of a frame.
+    SDL_SetRenderDrawBlendMode(impl_->renderer, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(impl_->renderer, c.r, c.g, c.b, c.a);
     const SDL_FRect r{rect.x, rect.y, rect.width, rect.height};
     SDL_RenderFillRectF(impl_->renderer, &r);

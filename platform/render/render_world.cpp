@@ -21,7 +21,7 @@ void AddOnce(std::vector<T*>& list, T& item) {
 RenderWorld::RenderWorld(Scene& /*scene*/) {}
 
 void RenderWorld::Add(Drawable& drawable) {
-    AddOnce(drawables_, drawable);
+    if (registered_.insert(&drawable).second) drawables_.push_back(&drawable);
 }
 void RenderWorld::AddCamera(Camera& camera) {
     AddOnce(cameras_, camera);
@@ -34,7 +34,7 @@ void RenderWorld::AddTrail(TrailRenderer& trail) {
 }
 
 void RenderWorld::Remove(Drawable& drawable) {
-    if (!ending_) std::erase(drawables_, &drawable);
+    if (!ending_ && registered_.erase(&drawable) > 0) std::erase(drawables_, &drawable);
 }
 void RenderWorld::RemoveCamera(Camera& camera) {
     if (!ending_) std::erase(cameras_, &camera);
@@ -74,6 +74,7 @@ void RenderWorld::LateFrame(float dt) {
 void RenderWorld::SceneEnding() {
     ending_ = true;
     drawables_.clear();
+    registered_.clear();
     cameras_.clear();
     particles_.clear();
     trails_.clear();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <random>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/scene.h"
@@ -56,6 +57,8 @@ public:
 
 private:
     std::vector<Drawable*> drawables_;
+    // The same drawables, for the membership test of Add: a level adds thousands at once.
+    std::unordered_set<const Drawable*> registered_;
     std::vector<Camera*> cameras_;
     std::vector<ParticleSystem*> particles_;
     std::vector<TrailRenderer*> trails_;

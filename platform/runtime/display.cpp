@@ -8,6 +8,7 @@
 #include "platform/core/log.h"
 #include "platform/input/window_events.h"
 #include "platform/render/bitmap.h"
+#include "platform/render/camera.h"
 #include "platform/render/render_target.h"
 #include "platform/render/render_world.h"
 #include "platform/render/screen.h"
@@ -64,7 +65,12 @@ float Display::Pace() {
 }
 
 void Display::Draw(Scene& scene, RenderTarget& target) {
-    target.Clear({0, 0, 0, 1});  // the letterbox bars
+    // The camera's background fills the picture; only bars around it, or no camera at all, need a clear.
+    const ScreenRect picture = Screen::Viewport();
+    const Vec2 window = Screen::WindowSize();
+    const bool covered = Camera::Main(scene) && picture.x <= 0 && picture.y <= 0 &&
+                         picture.width >= window.x && picture.height >= window.y;
+    if (!covered) target.Clear({0, 0, 0, 1});
     DrawWorld(scene, target);
     DrawUi(scene, target);
     // The advert card covers everything, the game's interface included.
