@@ -22,7 +22,8 @@ void Input::Press(int id, Vec2 position) {
         if (p->down) {
             // Released and pressed again before a frame saw the release: the release is kept, and the new
             // press begins in the frame after it.
-            p->pressAgain = position;
+            p->pressAgainAt = position;
+            p->pressAgainNow = position;
             return;
         }
         *p = Pointer{id, position, position};
@@ -34,8 +35,8 @@ void Input::Press(int id, Vec2 position) {
 void Input::Move(int id, Vec2 position) {
     Pointer* p = FindPointer(id);
     if (!p || !p->down) return;
-    if (p->pressAgain)
-        p->pressAgain = position;
+    if (p->pressAgainAt)
+        p->pressAgainNow = position;
     else if (!p->releasePending)
         p->position = position;
 }
@@ -62,18 +63,22 @@ void Input::BeginFrame() {
     // Pointers whose Ended was reported last frame are gone.
     std::erase_if(pointers_, [](const Pointer& p) { return !p.down; });
     for (auto& p : pointers_) {
-        Touch t{p.id, TouchPhase::Stationary, p.position, p.position - p.lastFramePosition};
         if (!p.reportedBegan) {
-            t.phase = TouchPhase::Began;
+            // At the press point, so a grab or a hit test is where the finger went down; a move that came in
+            // the same frame is left for the next frame's delta.
+            touches_.push_back(Touch{p.id, TouchPhase::Began, p.lastFramePosition, {}});
             p.reportedBegan = true;
-        } else if (p.releasePending) {
+            continue;
+        }
+        Touch t{p.id, TouchPhase::Stationary, p.position, p.position - p.lastFramePosition};
+        p.lastFramePosition = p.position;
+        if (p.releasePending) {
             t.phase = TouchPhase::Ended;
             p.down = false;
-            if (p.pressAgain) p = Pointer{p.id, *p.pressAgain, *p.pressAgain};
+            if (p.pressAgainAt) p = Pointer{p.id, p.pressAgainNow, *p.pressAgainAt};
         } else if (t.deltaPosition.x != 0 || t.deltaPosition.y != 0) {
             t.phase = TouchPhase::Moved;
         }
-        p.lastFramePosition = p.position;
         touches_.push_back(t);
     }
 }

@@ -1,7 +1,9 @@
 // Touch input. Pointer events (SDL's mouse and fingers, or a script) arrive at any time through Press, Move
 // and Release; once per frame BeginFrame turns them into the frame's touch list, each touch with its screen
 // position (window pixels, y down) and its movement since the previous frame. The mouse is touch 0 on a
-// desktop. A press and release within one frame is still seen: Began in that frame, Ended in the next.
+// desktop. A touch begins where it went down, even if it moved before the frame: that movement shows as Moved
+// in the next frame. A press and release within one frame is still seen: Began in that frame, Ended in the
+// next.
 #pragma once
 
 #include <optional>
@@ -59,13 +61,13 @@ private:
     struct Pointer {
         int id;
         Vec2 position;
-        Vec2 lastFramePosition;
+        Vec2 lastFramePosition;  // the press point until Began is reported
         bool down = true;
-        bool pressedThisFrame = true;
         bool releasePending = false;
         bool reportedBegan = false;
-        std::optional<Vec2> pressAgain =
-            std::nullopt;  // a new press that came before the release was reported
+        // A new press that came before the release was reported: where it went down, and where it is now.
+        std::optional<Vec2> pressAgainAt = std::nullopt;
+        Vec2 pressAgainNow = {};
     };
     Pointer* FindPointer(int id);
 

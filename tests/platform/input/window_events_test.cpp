@@ -71,6 +71,23 @@ TEST_F(WindowEventsTest, TheMouseIsTouchZeroAndItsEchoesAsFingersOrFromFingersAr
     EXPECT_EQ(NextFrame()[0].phase, TouchPhase::Ended);
 }
 
+TEST_F(WindowEventsTest, AMoveInThePressesFrameBeginsAtThePressAndMovesInTheNextFrame) {
+    // A drag grabs at the Began point: if that were the moved point, the grab would trail by the first step.
+    Mouse(SDL_MOUSEBUTTONDOWN, 270, 662);
+    Mouse(SDL_MOUSEMOTION, 283, 652);
+    const auto& down = NextFrame();
+    ASSERT_EQ(down.size(), 1u);
+    EXPECT_EQ(down[0].phase, TouchPhase::Began);
+    EXPECT_EQ(down[0].position, (Vec2{270, 662}));
+    EXPECT_EQ(down[0].deltaPosition, (Vec2{0, 0}));
+
+    const auto& moved = NextFrame();
+    ASSERT_EQ(moved.size(), 1u);
+    EXPECT_EQ(moved[0].phase, TouchPhase::Moved);
+    EXPECT_EQ(moved[0].position, (Vec2{283, 652}));
+    EXPECT_EQ(moved[0].deltaPosition, (Vec2{13, -10}));
+}
+
 TEST_F(WindowEventsTest, TypingWhileAFieldWantsItReachesInputAndQuitIsReported) {
     Input::Instance().SetTextEntryWanted(true);
     PumpWindowEvents();
@@ -112,7 +129,11 @@ TEST(InputTest, AReleaseAndANewPressBeforeTheNextFrameAreBothSeen) {
     input.BeginFrame();
     ASSERT_EQ(input.TouchCount(), 1);
     EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Began);
-    EXPECT_EQ(input.Touches()[0].position, (Vec2{55, 60}));
+    EXPECT_EQ(input.Touches()[0].position, (Vec2{50, 60}));
+    input.BeginFrame();
+    ASSERT_EQ(input.TouchCount(), 1);
+    EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Moved);
+    EXPECT_EQ(input.Touches()[0].deltaPosition, (Vec2{5, 0}));
     input.Reset();
 }
 
