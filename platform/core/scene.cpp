@@ -19,20 +19,17 @@ void ForSubtree(Object& root, const auto& visit) {
 
 }  // namespace
 
+std::size_t Scene::NextSystemSlot() {
+    static std::size_t next = 0;
+    return next++;
+}
+
 Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::~Scene() {
     Unload();
     // Systems go last, in reverse order of creation, after every component has let go of them.
-    while (!systemOrder_.empty()) {
-        SceneSystem* last = systemOrder_.back();
-        systemOrder_.pop_back();
-        for (auto it = systems_.begin(); it != systems_.end(); ++it)
-            if (it->second.get() == last) {
-                systems_.erase(it);
-                break;
-            }
-    }
+    while (!systems_.empty()) systems_.pop_back();
 }
 
 Object& Scene::NewObject(std::string name, Object* parent, bool isTemplate) {

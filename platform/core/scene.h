@@ -5,12 +5,10 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
-#include <typeindex>
 #include <vector>
 
 #include "platform/core/object.h"
@@ -83,18 +81,20 @@ public:
     // Per-scene facility state, created on first use.
     template <class T>
     T& System() {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        if (it != systems_.end()) return static_cast<T&>(*it->second);
+        if (T* found = FindSystem<T>()) return *found;
         auto owned = std::make_unique<T>(*this);
         T& ref = *owned;
+        const std::size_t slot = SystemSlot<T>();
+        if (bySlot_.size() <= slot) bySlot_.resize(slot + 1, nullptr);
+        bySlot_[slot] = owned.get();
         systemOrder_.push_back(owned.get());
-        systems_.emplace(std::type_index(typeid(T)), std::move(owned));
+        systems_.push_back(std::move(owned));
         return ref;
     }
     template <class T>
     [[nodiscard]] T* FindSystem() const {
-        auto it = systems_.find(std::type_index(typeid(T)));
-        return it == systems_.end() ? nullptr : static_cast<T*>(it->second.get());
+        const std::size_t slot = SystemSlot<T>();
+        return slot < bySlot_.size() ? static_cast<T*>(bySlot_[slot]) : nullptr;
     }
     [[nodiscard]] const std::vector<SceneSystem*>& Systems() const { return systemOrder_; }
 
@@ -180,8 +180,18 @@ private:
     std::vector<DelayedDestroy> delayed_;
     std::vector<TaskEntry> tasks_;
     std::vector<DumpSection> dumpSections_;
-    std::map<std::type_index, std::unique_ptr<SceneSystem>> systems_;
+    // Each system type gets a small number once, so finding a scene's system is an index, not a search
+    // (colliders and sprites look theirs up as thousands of pieces enter play).
+    static std::size_t NextSystemSlot();
+    template <class T>
+    static std::size_t SystemSlot() {
+        static const std::size_t slot = NextSystemSlot();
+        return slot;
+    }
+
+    std::vector<std::unique_ptr<SceneSystem>> systems_;  // creation order
     std::vector<SceneSystem*> systemOrder_;
+    std::vector<SceneSystem*> bySlot_;
     std::string pendingLoad_;
     bool unloading_ = false;
 };
