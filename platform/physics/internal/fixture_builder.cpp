@@ -17,6 +17,23 @@
 namespace platform::internal {
 namespace {
 
+// A rectangle needs no hull: SetAsBox is several times cheaper than Set and gives exact normals. Levels place
+// thousands of (possibly turned) boxes at once.
+bool SetAsRectangle(const b2Vec2* p, int count, b2PolygonShape& shape) {
+    if (count != 4) return false;
+    const b2Vec2 along = p[1] - p[0];
+    const b2Vec2 across = p[2] - p[1];
+    const float lengthAlong = along.Length(), lengthAcross = across.Length();
+    constexpr float kSquareness = 1e-4f;
+    if (std::fabs(b2Dot(along, across)) > kSquareness * lengthAlong * lengthAcross) return false;
+    if (b2Cross(along, across) <= 0) return false;  // counter-clockwise only
+    const b2Vec2 opposite = p[2] + p[0] - p[1];
+    if ((opposite - p[3]).Length() > b2_linearSlop * 0.1f) return false;
+    const b2Vec2 center = 0.25f * (p[0] + p[1] + p[2] + p[3]);
+    shape.SetAsBox(0.5f * lengthAlong, 0.5f * lengthAcross, center, std::atan2(along.y, along.x));
+    return true;
+}
+
 // Box2D asserts on slivers: every edge must be longer than its welding distance and the area real.
 bool MakeShape(const Collider& collider, const Object* frame, b2PolygonShape& shape) {
     const Collider::Outline outline = collider.LocalOutline();
@@ -31,7 +48,7 @@ bool MakeShape(const Collider& collider, const Object* frame, b2PolygonShape& sh
         twiceArea += b2Cross(a, b);
     }
     if (std::fabs(twiceArea) < 2 * b2_linearSlop * b2_linearSlop) return false;
-    shape.Set(points, outline.count);
+    if (!SetAsRectangle(points, outline.count, shape)) shape.Set(points, outline.count);
     return true;
 }
 
