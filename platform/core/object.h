@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -80,8 +81,16 @@ public:
     }
     template <class T>
     [[nodiscard]] T* GetComponent() const {
-        for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removed_) return t;
+        for (auto& c : components_) {
+            if (c->removed_) continue;
+            // A ComponentOf<T> type is a leaf (nothing derives from it), so its exact type answers; a failed
+            // dynamic_cast across multiple bases costs far more, and bricks are asked this by the thousand.
+            if constexpr (std::is_base_of_v<ComponentOf<T>, T>) {
+                if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+            } else if (auto* t = dynamic_cast<T*>(c.get())) {
+                return t;
+            }
+        }
         return nullptr;
     }
     // On this object or a descendant, depth first; inactive descendants too when includeInactive.
