@@ -18,6 +18,7 @@
 #include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "support/ratio.h"
+#include "support/raw_texture.h"
 
 namespace {
 
@@ -82,22 +83,6 @@ void BM_EngineDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineDraw)->Unit(benchmark::kMillisecond);
 
-SDL_Texture* TextureOf(SDL_Renderer* renderer, const char* name) {
-    const platform::Bitmap& b = platform::Sprite(name).Asset()->pixels;
-    std::vector<Uint32> argb;
-    for (int y = 0; y < b.Height(); ++y)
-        for (int x = 0; x < b.Width(); ++x) {
-            const platform::Rgba8 p = b.At(x, y);
-            argb.push_back(Uint32{p.a} << 24 | Uint32{p.r} << 16 | Uint32{p.g} << 8 | p.b);
-        }
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       b.Width(), b.Height());
-    SDL_UpdateTexture(t, nullptr, argb.data(), b.Width() * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return t;
-}
-
 void DrawByHand(SDL_Renderer* r, SDL_Texture* t, Vec2 centre, Vec2 size, float angle, Color c) {
     SDL_SetTextureColorMod(t, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255));
     SDL_SetTextureAlphaMod(t, Uint8(c.a * 255));
@@ -119,13 +104,13 @@ void BM_RawDraw(benchmark::State& state) {
     for (const Placement& p : Placements()) {
         const platform::Sprite s(p.sprite);
         sprites.push_back(
-            {TextureOf(renderer, p.sprite),
+            {bench::RawTextureOf(renderer, platform::Sprite(p.sprite).Asset()->pixels),
              {kWidth / 2 + p.position.x * kUnitPixels, kHeight / 2 - p.position.y * kUnitPixels},
              s.Size() * (p.scale * kUnitPixels),
              -p.rotation,
              p.tint});
     }
-    SDL_Texture* spark = TextureOf(renderer, "particle_star");
+    SDL_Texture* spark = bench::RawTextureOf(renderer, platform::Sprite("particle_star").Asset()->pixels);
     std::mt19937 random(11);
     std::uniform_real_distribution<float> unit(0, 1);
     std::vector<Sprite> particles;

@@ -48,6 +48,7 @@
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
 #include "support/ratio.h"
+#include "support/raw_texture.h"
 
 namespace {
 
@@ -161,23 +162,6 @@ public:
     b2Body* ball = nullptr;
     bool landed = false;
 };
-
-SDL_Texture* TextureOf(SDL_Renderer* renderer, const platform::SpriteAsset& sprite) {
-    const platform::Bitmap& b = sprite.pixels;
-    std::vector<Uint32> argb;
-    argb.reserve(static_cast<std::size_t>(b.Width()) * static_cast<std::size_t>(b.Height()));
-    for (int y = 0; y < b.Height(); ++y)
-        for (int x = 0; x < b.Width(); ++x) {
-            const platform::Rgba8 p = b.At(x, y);
-            argb.push_back(Uint32{p.a} << 24 | Uint32{p.r} << 16 | Uint32{p.g} << 8 | p.b);
-        }
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                       b.Width(), b.Height());
-    SDL_UpdateTexture(t, nullptr, argb.data(), b.Width() * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    return t;
-}
 
 SDL_Color ToSdl(Color c) {
     return {Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), Uint8(c.a * 255)};
@@ -303,7 +287,7 @@ private:
 
     SDL_Texture* Texture(const platform::SpriteAsset& sprite) {
         SDL_Texture*& t = textures_[sprite.id];
-        if (!t) t = TextureOf(renderer_, sprite);
+        if (!t) t = bench::RawTextureOf(renderer_, sprite.pixels);
         return t;
     }
 
