@@ -14,13 +14,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <random>
 #include <vector>
 
-#include "content/register_content.h"
 #include "game/ball/ball_states.h"
 #include "game/ball/camera_controller.h"
 #include "game/ball/player.h"
@@ -28,7 +26,6 @@
 #include "game/flow/saved_keys.h"
 #include "game/levelgen/levels.h"
 #include "platform/anim/animator.h"
-#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
@@ -46,7 +43,7 @@
 #include "platform/render/trail_renderer.h"
 #include "platform/runtime/app.h"
 #include "platform/storage/preferences.h"
-#include "platform/storage/resources.h"
+#include "support/game_setup.h"
 #include "support/ratio.h"
 #include "support/raw_texture.h"
 
@@ -575,11 +572,7 @@ BENCHMARK(BM_RawGameFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMic
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    platform::SetLogToStderr(false);
-    platform::Resources::SetAssetsRoot(PLUMMET_SOURCE_DIR "/Assets");
-    content::RegisterContent();
+    bench::PrepareHeadlessGame();
     return bench::RunAndReport(argc, argv,
                                {{"frame", "BM_EngineGameFrame/iterations:1/manual_time",
                                  "BM_RawGameFrame/iterations:1/manual_time"}});

@@ -8,27 +8,23 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
-#include "content/register_content.h"
 #include "content/scenes/main_scene.h"
 #include "game/levelgen/difficulty_profile.h"
 #include "game/levelgen/level_generation.h"
 #include "game/levelgen/level_planner.h"
 #include "game/levelgen/levels.h"
-#include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/internal/world_state.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/camera.h"
-#include "platform/render/screen.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/services.h"
-#include "platform/storage/resources.h"
+#include "support/game_setup.h"
 #include "support/ratio.h"
 
 namespace {
@@ -231,12 +227,7 @@ BENCHMARK(BM_RawGenerate)->Apply(TierArguments);
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    platform::SetLogToStderr(false);
-    platform::Resources::SetAssetsRoot(PLUMMET_SOURCE_DIR "/Assets");
-    platform::Screen::Configure(540, 960);
-    content::RegisterContent();
+    bench::PrepareHeadlessGame();
     return bench::RunAndReport(argc, argv,
                                {{"generate", "BM_EngineGenerate/1", "BM_RawGenerate/1"},
                                 {"generate_shipped", "BM_EngineGenerate/0", "BM_RawGenerate/0"}});
