@@ -44,7 +44,7 @@ void BM_EngineFrameLoop(benchmark::State& state) {
     app.LoadScene("Bench");
     for (auto _ : state) app.Frame(0.02f);
 }
-BENCHMARK(BM_EngineFrameLoop);
+BENCHMARK(BM_EngineFrameLoop)->Repetitions(9);
 
 void BM_RawFrameLoop(benchmark::State& state) {
     std::vector<Wobble> wobbles(kObjects);
@@ -55,7 +55,7 @@ void BM_RawFrameLoop(benchmark::State& state) {
         benchmark::DoNotOptimize(wobbles.data());
     }
 }
-BENCHMARK(BM_RawFrameLoop);
+BENCHMARK(BM_RawFrameLoop)->Repetitions(9);
 
 }  // namespace
 

@@ -1,18 +1,25 @@
 #include "support/ratio.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 
 namespace bench {
 namespace {
 
-// Keeps the console output and remembers the real time per iteration of every run.
+// Keeps the console output and remembers the real time per iteration of every benchmark, the fastest of its
+// repetitions: other work on the machine only ever slows a run down.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
-        for (const auto& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        for (const auto& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations <= 0) continue;
+            benchmark::BenchmarkName name = run.run_name;
+            name.repetitions.clear();
+            const double t = run.GetAdjustedRealTime();
+            auto [it, fresh] = times.emplace(name.str(), t);
+            if (!fresh) it->second = std::min(it->second, t);
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> times;

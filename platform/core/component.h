@@ -12,6 +12,10 @@
 #include <string_view>
 #include <type_traits>
 
+#include <vector>
+
+#include "platform/core/block_pool.h"
+#include "platform/core/frame_clock.h"
 #include "platform/core/handle.h"
 
 namespace platform {
@@ -19,7 +23,15 @@ namespace platform {
 class Object;
 class Scene;
 class Collider;
+class Component;
 struct Collision;
+
+// Calls one hook on the first count components of a list, each that is callable.
+using RunCalls = void (*)(const std::vector<Component*>& components, std::size_t count);
+struct FrameHooks {
+    RunCalls update = nullptr;
+    RunCalls fixedUpdate = nullptr;
+};
 
 class Component {
 public:
@@ -49,13 +61,13 @@ public:
     // Extra fields for the state dump of this component's object ("text" for labels).
     virtual void DumpFields(nlohmann::json& /*out*/) const {}
 
-    // Which per-frame hooks the type overrides, so the frame loop visits only those (10,000 bricks that do
-    // nothing per step cost nothing per step).
-    enum FrameCall : unsigned { kCallsUpdate = 1, kCallsFixedUpdate = 2 };
-    [[nodiscard]] virtual unsigned FrameCalls() const { return kCallsUpdate | kCallsFixedUpdate; }
+    // How the frame loop calls this type's frame and fixed-step hooks: a loop over the type's components, or
+    // nullptr for a hook the type does not override (10,000 bricks that do nothing per step cost nothing per
+    // step). The same hooks for every component of a type.
+    [[nodiscard]] virtual const FrameHooks& Hooks() const;
 
     [[nodiscard]] Object& GetObject() const { return *object_; }
-    [[nodiscard]] Scene& GetScene() const { return *scene_; }
+    [[nodiscard]] Scene& GetScene() const;
     [[nodiscard]] Handle SelfHandle() const { return handle_; }
     [[nodiscard]] bool IsCreated() const { return created_; }
     [[nodiscard]] bool IsStarted() const { return started_; }
@@ -63,38 +75,52 @@ public:
     // Started, not being destroyed, and its object active in the hierarchy: the frame loop calls it.
     [[nodiscard]] bool IsCallable() const { return started_ && inActiveHierarchy_ && !destroying_; }
     // Seconds of the current frame, or of the fixed step inside fixed-step and contact calls.
-    [[nodiscard]] float DeltaTime() const;
+    [[nodiscard]] float DeltaTime() const { return clock_->inFixedStep ? clock_->fixedDeltaTime : clock_->deltaTime; }
     // Game time in seconds since the scene was loaded.
-    [[nodiscard]] double Time() const;
+    [[nodiscard]] double Time() const { return clock_->time; }
 
 private:
     friend class Object;
     friend class Scene;
 
     Object* object_ = nullptr;
-    Scene* scene_ = nullptr;
+    const FrameClock* clock_ = nullptr;
     Handle handle_;
-    bool created_ = false;
-    bool started_ = false;
-    bool enabledCalled_ = false;
-    bool destroying_ = false;
-    bool removed_ = false;            // removed on its own, not with its object
-    bool inActiveHierarchy_ = false;  // mirrors the object's flag, so the frame loop reads one place
+    // One byte, so the frame loop's test of three of them is one load and one compare.
+    bool created_ : 1 = false;
+    bool started_ : 1 = false;
+    bool enabledCalled_ : 1 = false;
+    bool destroying_ : 1 = false;
+    bool removed_ : 1 = false;            // removed on its own, not with its object
+    bool inActiveHierarchy_ : 1 = false;  // mirrors the object's flag, so the frame loop reads one place
 };
 
+// The base of every leaf component type T (nothing derives from T). It supplies the copy, draws T's storage
+// from T's own pool, and gives the frame loop direct, inlinable calls of T's hooks.
 template <class T>
-class ComponentOf : public Component {
+class ComponentOf : public Component, public Pooled<T> {
 public:
     [[nodiscard]] std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
-    // A hook that T does not declare still names Component's, whose type says so.
-    [[nodiscard]] unsigned FrameCalls() const override {
+    [[nodiscard]] const FrameHooks& Hooks() const override {
+        // A hook that T does not declare still names Component's, whose type says so.
         using Hook = void (Component::*)();
-        unsigned calls = 0;
-        if constexpr (!std::is_same_v<decltype(&T::OnUpdate), Hook>) calls |= kCallsUpdate;
-        if constexpr (!std::is_same_v<decltype(&T::OnFixedUpdate), Hook>) calls |= kCallsFixedUpdate;
-        return calls;
+        static constexpr FrameHooks hooks{
+            std::is_same_v<decltype(&T::OnUpdate), Hook> ? nullptr : &RunUpdates,
+            std::is_same_v<decltype(&T::OnFixedUpdate), Hook> ? nullptr : &RunFixedUpdates,
+        };
+        return hooks;
+    }
+
+private:
+    static void RunUpdates(const std::vector<Component*>& components, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (components[i]->IsCallable()) static_cast<T*>(components[i])->T::OnUpdate();
+    }
+    static void RunFixedUpdates(const std::vector<Component*>& components, std::size_t count) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (components[i]->IsCallable()) static_cast<T*>(components[i])->T::OnFixedUpdate();
     }
 };
 

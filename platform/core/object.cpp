@@ -10,13 +10,23 @@ Component::~Component() {
     HandleTable::Remove(handle_);
 }
 
-float Component::DeltaTime() const {
-    const FrameClock& c = GetScene().Clock();
-    return c.inFixedStep ? c.fixedDeltaTime : c.deltaTime;
+// Types that do not derive from ComponentOf are called through the virtual hooks.
+const FrameHooks& Component::Hooks() const {
+    static constexpr FrameHooks hooks{
+        [](const std::vector<Component*>& components, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i)
+                if (components[i]->IsCallable()) components[i]->OnUpdate();
+        },
+        [](const std::vector<Component*>& components, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i)
+                if (components[i]->IsCallable()) components[i]->OnFixedUpdate();
+        },
+    };
+    return hooks;
 }
 
-double Component::Time() const {
-    return GetScene().Clock().time;
+Scene& Component::GetScene() const {
+    return object_->GetScene();
 }
 
 Object::Object(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {
@@ -159,7 +169,7 @@ std::string Object::Path() const {
 void Object::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
-    c.scene_ = &scene_;
+    c.clock_ = &scene_.Clock();
     c.inActiveHierarchy_ = activeInHierarchy_ && inPlay_;
     c.handle_ = HandleTable::Add(static_cast<Component*>(&c));
     components_.push_back(std::move(component));

@@ -19,7 +19,7 @@ namespace platform {
 
 class Scene;
 
-class Object {
+class Object : public Pooled<Object> {
 public:
     Object(Scene& scene, std::string name);
     ~Object();

@@ -8,10 +8,6 @@
 namespace platform {
 namespace {
 
-bool Callable(const Component* c) {
-    return c->IsCallable();
-}
-
 void ForSubtree(Object& root, const auto& visit) {
     visit(root);
     for (std::size_t i = 0; i < root.Children().size(); ++i) ForSubtree(*root.Children()[i], visit);
@@ -70,6 +66,8 @@ Object& Scene::CopyTree(const Object& original, Object* parent, bool isTemplate)
     copy.localScale_ = original.localScale_;
     const bool wasBuilding = building_;
     building_ = true;  // components of a copy are created once the whole tree exists
+    copy.components_.reserve(original.components_.size());
+    copy.children_.reserve(original.children_.size());
     for (auto& c : original.components_)
         if (!c->destroying_) copy.Attach(c->Clone());
     for (auto& c : copy.components_) c->inActiveHierarchy_ = copy.activeInHierarchy_ && !isTemplate;
@@ -107,9 +105,9 @@ void Scene::Awaken(Object& object) {
         Component* c = comps[i].get();
         if (c->destroying_ || c->created_) continue;
         c->created_ = true;
-        const unsigned calls = c->FrameCalls();
-        if (calls & Component::kCallsUpdate) updaters_.push_back(c);
-        if (calls & Component::kCallsFixedUpdate) fixedUpdaters_.push_back(c);
+        const FrameHooks& hooks = c->Hooks();
+        if (hooks.update) updaters_.Add(*c, hooks.update);
+        if (hooks.fixedUpdate) fixedUpdaters_.Add(*c, hooks.fixedUpdate);
         c->OnCreate();
     }
     for (std::size_t i = 0; i < comps.size(); ++i) {
@@ -220,7 +218,6 @@ void Scene::EndOfFrame() {
     }
     std::erase_if(delayed_, [](const DelayedDestroy& d) { return !d.object; });
 
-    bool removedComponents = false;
     while (!componentsToRemove_.empty()) {
         auto batch = std::exchange(componentsToRemove_, {});
         for (Component* c : batch) {
@@ -229,14 +226,12 @@ void Scene::EndOfFrame() {
         }
         for (Component* c : batch) {
             auto& list = c->object_->components_;
-            std::erase(updaters_, c);
-            std::erase(fixedUpdaters_, c);
+            updaters_.Remove(*c);
+            fixedUpdaters_.Remove(*c);
             std::erase(toStart_, c);
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
-        removedComponents = true;
     }
-    (void)removedComponents;
 
     if (toDestroy_.empty()) return;
     while (!toDestroy_.empty()) {
@@ -248,9 +243,9 @@ void Scene::EndOfFrame() {
     for (auto& o : owned_)
         if (o->destroying_ && o->parent_ && !o->parent_->destroying_)
             std::erase(o->parent_->children_, o.get());
-    const auto dying = [](Component* c) { return c->GetObject().destroying_; };
-    std::erase_if(updaters_, dying);
-    std::erase_if(fixedUpdaters_, dying);
+    const auto dying = [](const Component* c) { return c->GetObject().destroying_; };
+    updaters_.RemoveIf(dying);
+    fixedUpdaters_.RemoveIf(dying);
     std::erase_if(toStart_, [](Component* c) { return c->GetObject().destroying_; });
     std::erase_if(objects_, [](Object* o) { return o->destroying_; });
     std::erase_if(templates_, [](Object* o) { return o->destroying_; });
@@ -269,8 +264,8 @@ void Scene::Unload() {
         auto batch = std::exchange(toDestroy_, {});
         for (Object* o : batch) DestroyNow(*o);
     }
-    updaters_.clear();
-    fixedUpdaters_.clear();
+    updaters_.Clear();
+    fixedUpdaters_.Clear();
     toStart_.clear();
     objects_.clear();
     templates_.clear();
@@ -295,16 +290,11 @@ void Scene::StartPending() {
 }
 
 void Scene::FixedUpdate() {
-    // By index and up to today's size: components created by a call wait for their start.
-    const std::size_t n = fixedUpdaters_.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (Callable(fixedUpdaters_[i])) fixedUpdaters_[i]->OnFixedUpdate();
+    fixedUpdaters_.Run();
 }
 
 void Scene::Update() {
-    const std::size_t n = updaters_.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (Callable(updaters_[i])) updaters_[i]->OnUpdate();
+    updaters_.Run();
 }
 
 std::vector<Handle> Scene::TakeMovedObjects() {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/frame_call_list.h"
 #include "platform/core/object.h"
 #include "platform/core/task.h"
 
@@ -27,14 +28,6 @@ public:
     virtual void LateFrame(float /*dt*/) {}
     // Before the scene's objects are destroyed at unload.
     virtual void SceneEnding() {}
-};
-
-struct FrameClock {
-    double time = 0;              // game seconds since the scene was loaded
-    float deltaTime = 1 / 60.0f;  // seconds of the current frame
-    float fixedDeltaTime = 0.02f;
-    bool inFixedStep = false;
-    std::int64_t frame = 0;  // frames since the program started
 };
 
 class Scene {
@@ -171,8 +164,8 @@ private:
     std::vector<std::unique_ptr<Object>> owned_;
     std::vector<Object*> objects_;           // in play, creation order
     std::vector<Object*> templates_;         // template roots
-    std::vector<Component*> updaters_;       // created components with a frame call, creation order
-    std::vector<Component*> fixedUpdaters_;  // created components with a fixed-step call, creation order
+    FrameCallList updaters_;  // created components with a frame call
+    FrameCallList fixedUpdaters_;
     std::vector<Component*> toStart_;
     std::vector<Object*> toDestroy_;
     std::vector<Component*> componentsToRemove_;

@@ -5,7 +5,7 @@
 
 namespace platform {
 
-class BoxCollider final : public Collider {
+class BoxCollider final : public Collider, public Pooled<BoxCollider> {
 public:
     [[nodiscard]] std::unique_ptr<Component> Clone() const override {
         return std::make_unique<BoxCollider>(*this);

@@ -27,7 +27,10 @@ public:
     Collider(const Collider& other);
     ~Collider() override;
     // Colliders act in the physics step only.
-    [[nodiscard]] unsigned FrameCalls() const override { return 0; }
+    [[nodiscard]] const FrameHooks& Hooks() const override {
+        static constexpr FrameHooks none;
+        return none;
+    }
 
     [[nodiscard]] bool IsTrigger() const { return settings_.isTrigger; }
     void SetTrigger(bool isTrigger);

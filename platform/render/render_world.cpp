@@ -21,7 +21,9 @@ void AddOnce(std::vector<T*>& list, T& item) {
 RenderWorld::RenderWorld(Scene& /*scene*/) {}
 
 void RenderWorld::Add(Drawable& drawable) {
-    if (registered_.insert(&drawable).second) drawables_.push_back(&drawable);
+    if (drawable.slot_ != Drawable::kNotDrawn) return;
+    drawable.slot_ = drawables_.size();
+    drawables_.push_back(&drawable);
 }
 void RenderWorld::AddCamera(Camera& camera) {
     AddOnce(cameras_, camera);
@@ -33,8 +35,14 @@ void RenderWorld::AddTrail(TrailRenderer& trail) {
     AddOnce(trails_, trail);
 }
 
+// The drawing order is sorted afresh each frame, so the last drawable may fill the gap.
 void RenderWorld::Remove(Drawable& drawable) {
-    if (!ending_ && registered_.erase(&drawable) > 0) std::erase(drawables_, &drawable);
+    if (ending_ || drawable.slot_ == Drawable::kNotDrawn) return;
+    Drawable* last = drawables_.back();
+    drawables_[drawable.slot_] = last;
+    last->slot_ = drawable.slot_;
+    drawables_.pop_back();
+    drawable.slot_ = Drawable::kNotDrawn;
 }
 void RenderWorld::RemoveCamera(Camera& camera) {
     if (!ending_) std::erase(cameras_, &camera);
@@ -74,7 +82,6 @@ void RenderWorld::LateFrame(float dt) {
 void RenderWorld::SceneEnding() {
     ending_ = true;
     drawables_.clear();
-    registered_.clear();
     cameras_.clear();
     particles_.clear();
     trails_.clear();

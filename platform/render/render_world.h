@@ -5,8 +5,8 @@
 // first (larger z), then creation order.
 #pragma once
 
+#include <cstddef>
 #include <random>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/core/scene.h"
@@ -22,11 +22,20 @@ struct WorldView;
 // Something that draws itself in the world.
 class Drawable {
 public:
+    Drawable() = default;
+    // A copy is not drawn until it is added itself.
+    Drawable(const Drawable&) {}
+    Drawable& operator=(const Drawable&) = delete;
     virtual ~Drawable() = default;
     [[nodiscard]] virtual int SortingOrder() const = 0;
     // The object whose depth and creation order break ties of the sorting order.
     [[nodiscard]] virtual const Object& DrawnObject() const = 0;
     virtual void Draw(const WorldView& view, RenderTarget& target) const = 0;
+
+private:
+    friend class RenderWorld;
+    static constexpr std::size_t kNotDrawn = static_cast<std::size_t>(-1);
+    std::size_t slot_ = kNotDrawn;  // its place in the render world's list
 };
 
 class RenderWorld : public SceneSystem {
@@ -56,9 +65,8 @@ public:
     void SceneEnding() override;
 
 private:
+    // Each drawable knows its place here, so a level adds and removes thousands at no search.
     std::vector<Drawable*> drawables_;
-    // The same drawables, for the membership test of Add: a level adds thousands at once.
-    std::unordered_set<const Drawable*> registered_;
     std::vector<Camera*> cameras_;
     std::vector<ParticleSystem*> particles_;
     std::vector<TrailRenderer*> trails_;

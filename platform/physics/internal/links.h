@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/core/block_pool.h"
+
 namespace platform::internal {
 
 class WorldState;
@@ -28,7 +30,7 @@ struct BodyLink {
     void ApplyMass() const;
 };
 
-struct ColliderLink {
+struct ColliderLink : Pooled<ColliderLink> {
     WorldState* world = nullptr;
     b2Fixture* fixture = nullptr;
     bool inSim = false;   // between OnEnable and OnDisable

@@ -23,15 +23,26 @@ public:
     void OnStart() override { Note("started"); }
     void OnEnable() override { Note("enabled"); }
     void OnDisable() override { Note("disabled"); }
-    void OnUpdate() override { Note("frame"); }
+    void OnUpdate() override {
+        Note("frame");
+        for (; spawn > 0; --spawn) GetScene().CreateObject("spawned").AddComponent<Recorder>().label = "new";
+    }
     void OnFixedUpdate() override { Note("fixed"); }
     void OnDestroy() override { Note("destroyed"); }
     void OnAction(std::string_view name) override { Note(std::string("action ") + std::string(name)); }
 
     std::string label = "r";
+    int spawn = 0;  // objects with a recorder to create in the next frame call
 
 private:
     void Note(const std::string& what) { journal->push_back(label + " " + what); }
+};
+
+// A second type with a frame call only.
+class Echo : public platform::ComponentOf<Echo> {
+public:
+    const char* TypeName() const override { return "Echo"; }
+    void OnUpdate() override { journal->push_back("echo frame"); }
 };
 
 class LifecycleTest : public ::testing::Test {
@@ -79,6 +90,30 @@ TEST_F(LifecycleTest, InactiveObjectsGetNoCallsAndStartWaitsForActivation) {
     calls.clear();
     f.Frame();
     EXPECT_TRUE(calls.empty() || calls == (std::vector<std::string>{}));
+}
+
+TEST_F(LifecycleTest, FrameCallsGoTypeByTypeAndComponentsAddedDuringACallWait) {
+    f.Build([](platform::Scene& s) {
+        auto& a = s.CreateObject("a").AddComponent<Recorder>();
+        a.label = "a";
+        a.spawn = 40;  // enough to move the list of recorders while it is being walked
+        s.CreateObject("b").AddComponent<Echo>();
+        s.CreateObject("c").AddComponent<Recorder>().label = "c";
+    });
+    const auto frameCalls = [&] {
+        std::vector<std::string> frames;
+        for (const auto& c : calls)
+            if (c.ends_with(" frame")) frames.push_back(c);
+        calls.clear();
+        return frames;
+    };
+    calls.clear();
+    f.Frame();
+    EXPECT_EQ(frameCalls(), (std::vector<std::string>{"a frame", "c frame", "echo frame"}));
+    f.Frame();
+    const auto second = frameCalls();
+    ASSERT_EQ(second.size(), 43u) << "the 40 new recorders started and joined";
+    EXPECT_EQ(second.back(), "echo frame");
 }
 
 TEST_F(LifecycleTest, DeactivationCallsDisableOnce) {

@@ -74,19 +74,31 @@ TEST_F(SpriteRendererTest, DrawsWhereTheCameraSeesItInSortingOrderWithItsTint) {
     EXPECT_EQ(shot.At(270, 480 - 60), (Rgba8{0, 0, 255, 255}));
 }
 
-TEST_F(SpriteRendererTest, DisabledAndDestroyedRenderersLeaveTheDrawingList) {
+TEST_F(SpriteRendererTest, DisabledDestroyedAndCopiedRenderersKeepTheDrawingListExact) {
     MainCamera();
     Object& a = Put("test_box", {0, 0});
     Object& b = Put("test_box", {1, 0});
+    Object& c = Put("test_box", {2, 0});
     auto& world = scene.System<RenderWorld>();
-    EXPECT_EQ(world.DrawableCount(), 2u);
-    a.SetActive(false);
-    EXPECT_EQ(world.DrawableCount(), 1u);
+    const auto drawn = [&] {
+        std::vector<const Object*> objects;
+        for (const Drawable* d : world.InDrawingOrder()) objects.push_back(&d->DrawnObject());
+        return objects;
+    };
+    EXPECT_EQ(drawn(), (std::vector<const Object*>{&a, &b, &c}));
+    a.SetActive(false);  // the first of the list leaves a gap
+    EXPECT_EQ(drawn(), (std::vector<const Object*>{&b, &c}));
+    scene.Destroy(c);
+    scene.EndOfFrame();
+    EXPECT_EQ(drawn(), (std::vector<const Object*>{&b}));
+    a.SetActive(true);
+    a.SetActive(true);
+    EXPECT_EQ(drawn(), (std::vector<const Object*>{&a, &b}));
+    Object& copy = scene.Instantiate(b, Vec3{3, 0, 0});  // a copy of a drawn renderer is drawn on its own
+    EXPECT_EQ(drawn(), (std::vector<const Object*>{&a, &b, &copy}));
     scene.Destroy(b);
     scene.EndOfFrame();
-    EXPECT_EQ(world.DrawableCount(), 0u);
-    a.SetActive(true);
-    EXPECT_EQ(world.DrawableCount(), 1u);
+    EXPECT_EQ(drawn(), (std::vector<const Object*>{&a, &copy}));
 }
 
 }  // namespace

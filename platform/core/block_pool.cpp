@@ -1,0 +1,71 @@
+#include "platform/core/block_pool.h"
+
+#include <algorithm>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace platform {
+
+namespace {
+
+constexpr std::size_t kFirstChunkBlocks = 64;
+constexpr std::size_t kMaxChunkBlocks = 4096;
+
+// Blocks sit back to back, so a type's size (a multiple of its alignment) keeps each one aligned; a free
+// block holds a pointer.
+std::size_t BlockSizeFor(std::size_t size) {
+    constexpr std::size_t align = alignof(void*);
+    return (std::max(size, sizeof(void*)) + align - 1) / align * align;
+}
+
+// A block is poisoned while it is free, so the address sanitizer still catches a use after destruction.
+void Poison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_POISON_MEMORY_REGION(block, size);
+#endif
+}
+
+void Unpoison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_UNPOISON_MEMORY_REGION(block, size);
+#endif
+}
+
+}  // namespace
+
+BlockPool::BlockPool(std::size_t blockSize)
+    : blockSize_(BlockSizeFor(blockSize)), nextChunkBlocks_(kFirstChunkBlocks) {}
+
+void* BlockPool::Allocate() {
+    if (freeList_) {
+        FreeBlock* block = freeList_;
+        Unpoison(block, blockSize_);
+        freeList_ = block->next;
+        return block;
+    }
+    if (fresh_ == freshEnd_) Grow();
+    void* block = fresh_;
+    fresh_ += blockSize_;
+    Unpoison(block, blockSize_);
+    return block;
+}
+
+void BlockPool::Free(void* block) {
+    if (!block) return;
+    freeList_ = ::new (block) FreeBlock{freeList_};
+    Poison(block, blockSize_);
+}
+
+void BlockPool::Grow() {
+    const std::size_t bytes = blockSize_ * nextChunkBlocks_;
+    chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
+    fresh_ = chunks_.back().get();
+    freshEnd_ = fresh_ + bytes;
+    Poison(fresh_, bytes);
+    nextChunkBlocks_ = std::min(nextChunkBlocks_ * 2, kMaxChunkBlocks);
+}
+
+}  // namespace platform
