@@ -219,7 +219,7 @@ void BM_RawGenerate(benchmark::State& state) {
 }
 
 void TierArguments(benchmark::internal::Benchmark* b) {
-    b->Arg(kShipped)->Arg(kBig)->Unit(benchmark::kMillisecond);
+    b->Arg(kShipped)->Arg(kBig)->Unit(benchmark::kMillisecond)->Repetitions(9);
 }
 BENCHMARK(BM_EngineGenerate)->Apply(TierArguments);
 BENCHMARK(BM_RawGenerate)->Apply(TierArguments);

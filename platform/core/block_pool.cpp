@@ -1,7 +1,6 @@
 #include "platform/core/block_pool.h"
 
 #include <algorithm>
-#include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -13,13 +12,6 @@ namespace {
 
 constexpr std::size_t kFirstChunkBlocks = 64;
 constexpr std::size_t kMaxChunkBlocks = 4096;
-
-// Blocks sit back to back, so a type's size (a multiple of its alignment) keeps each one aligned; a free
-// block holds a pointer.
-std::size_t BlockSizeFor(std::size_t size) {
-    constexpr std::size_t align = alignof(void*);
-    return (std::max(size, sizeof(void*)) + align - 1) / align * align;
-}
 
 // A block is poisoned while it is free, so the address sanitizer still catches a use after destruction.
 void Poison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t size) {
@@ -36,14 +28,14 @@ void Unpoison([[maybe_unused]] void* block, [[maybe_unused]] std::size_t size) {
 
 }  // namespace
 
-BlockPool::BlockPool(std::size_t blockSize)
-    : blockSize_(BlockSizeFor(blockSize)), nextChunkBlocks_(kFirstChunkBlocks) {}
+// Blocks sit back to back, so a type's size (a multiple of its alignment) keeps each one aligned.
+BlockPool::BlockPool(std::size_t blockSize) : blockSize_(blockSize), nextChunkBlocks_(kFirstChunkBlocks) {}
 
 void* BlockPool::Allocate() {
-    if (freeList_) {
-        FreeBlock* block = freeList_;
+    if (!free_.empty()) {
+        void* block = free_.back();
+        free_.pop_back();
         Unpoison(block, blockSize_);
-        freeList_ = block->next;
         return block;
     }
     if (fresh_ == freshEnd_) Grow();
@@ -55,7 +47,7 @@ void* BlockPool::Allocate() {
 
 void BlockPool::Free(void* block) {
     if (!block) return;
-    freeList_ = ::new (block) FreeBlock{freeList_};
+    free_.push_back(block);
     Poison(block, blockSize_);
 }
 
@@ -64,6 +56,9 @@ void BlockPool::Grow() {
     chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
     fresh_ = chunks_.back().get();
     freshEnd_ = fresh_ + bytes;
+    // Room for every block to be free at once, so that Free, called from operator delete, never allocates.
+    blockCount_ += nextChunkBlocks_;
+    free_.reserve(blockCount_);
     Poison(fresh_, bytes);
     nextChunkBlocks_ = std::min(nextChunkBlocks_ * 2, kMaxChunkBlocks);
 }

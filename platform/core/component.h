@@ -65,10 +65,16 @@ public:
     // nullptr for a hook the type does not override (10,000 bricks that do nothing per step cost nothing per
     // step). The same hooks for every component of a type.
     [[nodiscard]] virtual const FrameHooks& Hooks() const;
+    // One address per leaf type (see ComponentOf), so a lookup by exact type compares two addresses.
+    [[nodiscard]] virtual const void* TypeKey() const { return nullptr; }
 
     [[nodiscard]] Object& GetObject() const { return *object_; }
     [[nodiscard]] Scene& GetScene() const;
-    [[nodiscard]] Handle SelfHandle() const { return handle_; }
+    // Taken on first use: most components are never referred to, and thousands enter play with a level.
+    [[nodiscard]] Handle SelfHandle() const {
+        if (!handle_) handle_ = HandleTable::Add(const_cast<Component*>(this));
+        return handle_;
+    }
     [[nodiscard]] bool IsCreated() const { return created_; }
     [[nodiscard]] bool IsStarted() const { return started_; }
     [[nodiscard]] bool IsDestroying() const { return destroying_; }
@@ -85,7 +91,7 @@ private:
 
     Object* object_ = nullptr;
     const FrameClock* clock_ = nullptr;
-    Handle handle_;
+    mutable Handle handle_;
     // One byte, so the frame loop's test of three of them is one load and one compare.
     bool created_ : 1 = false;
     bool started_ : 1 = false;
@@ -95,14 +101,22 @@ private:
     bool inActiveHierarchy_ : 1 = false;  // mirrors the object's flag, so the frame loop reads one place
 };
 
-// The base of every leaf component type T (nothing derives from T). It supplies the copy, draws T's storage
-// from T's own pool, and gives the frame loop direct, inlinable calls of T's hooks.
-template <class T>
-class ComponentOf : public Component, public Pooled<T> {
+// The base of every leaf component type T (nothing derives from T), between T and Base (Component, or an
+// abstract kind of component such as Collider). It supplies the copy, draws T's storage from T's own pool,
+// gives T an exact-type key and gives the frame loop direct, inlinable calls of T's hooks.
+template <class T, class Base = Component>
+class ComponentOf : public Base, public Pooled<T> {
 public:
+    using Leaf = T;
+
     [[nodiscard]] std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
+    static const void* Key() {
+        static const char key = 0;
+        return &key;
+    }
+    [[nodiscard]] const void* TypeKey() const override { return Key(); }
     [[nodiscard]] const FrameHooks& Hooks() const override {
         // A hook that T does not declare still names Component's, whose type says so.
         using Hook = void (Component::*)();
@@ -123,5 +137,9 @@ private:
             if (components[i]->IsCallable()) static_cast<T*>(components[i])->T::OnFixedUpdate();
     }
 };
+
+// A type with its own ComponentOf base.
+template <class T>
+concept LeafComponent = std::is_same_v<typename T::Leaf, T>;
 
 }  // namespace platform

@@ -1,6 +1,5 @@
 #include "platform/core/handle.h"
 
-#include <cassert>
 #include <vector>
 
 namespace platform {
@@ -11,54 +10,39 @@ struct Slot {
     std::uint32_t generation = 1;
 };
 
-struct Table {
-    std::vector<Slot> slots{1};  // slot 0 is never used
-    std::vector<std::uint32_t> free;
-    std::uint32_t live = 0;
-};
-
-Table& TheTable() {
-    static Table table;
-    return table;
-}
+// Slot 0 is never handed out: the empty handle. Constant-initialised, so using it needs no guard.
+constinit std::vector<Slot> slots;
+constinit std::vector<std::uint32_t> freeSlots;
 
 }  // namespace
 
 Handle HandleTable::Add(void* target) {
-    auto& t = TheTable();
+    if (slots.empty()) slots.emplace_back();
     std::uint32_t index;
-    if (!t.free.empty()) {
-        index = t.free.back();
-        t.free.pop_back();
+    if (!freeSlots.empty()) {
+        index = freeSlots.back();
+        freeSlots.pop_back();
     } else {
-        index = static_cast<std::uint32_t>(t.slots.size());
-        t.slots.emplace_back();
+        index = static_cast<std::uint32_t>(slots.size());
+        slots.emplace_back();
     }
-    t.slots[index].target = target;
-    ++t.live;
-    return {index, t.slots[index].generation};
+    slots[index].target = target;
+    return {index, slots[index].generation};
 }
 
 void HandleTable::Remove(Handle handle) {
-    auto& t = TheTable();
-    if (!handle || handle.index >= t.slots.size()) return;
-    Slot& slot = t.slots[handle.index];
+    if (!handle || handle.index >= slots.size()) return;
+    Slot& slot = slots[handle.index];
     if (slot.generation != handle.generation) return;
     slot.target = nullptr;
     ++slot.generation;
-    t.free.push_back(handle.index);
-    --t.live;
+    freeSlots.push_back(handle.index);
 }
 
 void* HandleTable::Get(Handle handle) {
-    auto& t = TheTable();
-    if (!handle || handle.index >= t.slots.size()) return nullptr;
-    const Slot& slot = t.slots[handle.index];
+    if (!handle || handle.index >= slots.size()) return nullptr;
+    const Slot& slot = slots[handle.index];
     return slot.generation == handle.generation ? slot.target : nullptr;
-}
-
-std::uint32_t HandleTable::LiveCount() {
-    return TheTable().live;
 }
 
 }  // namespace platform

@@ -1,5 +1,5 @@
-// Generational handles. Every object and component in a scene has a slot in one process-wide table; a handle
-// holds the slot's index and generation, and reads as empty once its target is destroyed and the slot's
+// Generational handles. An object or component referred to by a handle has a slot in one process-wide table;
+// a handle holds the slot's index and generation, and reads as empty once its target is destroyed and the slot's
 // generation has moved on. A stale handle is detected, never dereferenced.
 #pragma once
 
@@ -22,8 +22,6 @@ public:
     static void Remove(Handle handle);
     // The target, or nullptr when the handle is empty or stale.
     static void* Get(Handle handle);
-    // Live slots, for tests of leaks.
-    static std::uint32_t LiveCount();
 };
 
 }  // namespace platform

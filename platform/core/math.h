@@ -108,6 +108,7 @@ std::int32_t SaturatingMul(std::int32_t a, std::int32_t b);
 
 // Rotates v by degrees counter-clockwise.
 inline Vec2 Rotate(Vec2 v, float degrees) {
+    if (degrees == 0) return v;  // most of a level is upright: no sine and cosine for it
     const float r = degrees * kDegToRad;
     const float c = std::cos(r), s = std::sin(r);
     return {v.x * c - v.y * s, v.x * s + v.y * c};

@@ -7,7 +7,7 @@
 namespace platform {
 
 Component::~Component() {
-    HandleTable::Remove(handle_);
+    if (handle_) HandleTable::Remove(handle_);
 }
 
 // Types that do not derive from ComponentOf are called through the virtual hooks.
@@ -29,12 +29,10 @@ Scene& Component::GetScene() const {
     return object_->GetScene();
 }
 
-Object::Object(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {
-    handle_ = HandleTable::Add(this);
-}
+Object::Object(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
 
 Object::~Object() {
-    HandleTable::Remove(handle_);
+    if (handle_) HandleTable::Remove(handle_);
 }
 
 void Object::SetActive(bool active) {
@@ -60,7 +58,7 @@ void Object::TransformChanged() {
     ++transformVersion_;
     if (transformWatched_ && !movedQueued_) {
         movedQueued_ = true;
-        scene_.movedObjects_.push_back(handle_);
+        scene_.movedObjects_.push_back(SelfHandle());
     }
 }
 
@@ -171,7 +169,6 @@ void Object::Attach(std::unique_ptr<Component> component) {
     c.object_ = this;
     c.clock_ = &scene_.Clock();
     c.inActiveHierarchy_ = activeInHierarchy_ && inPlay_;
-    c.handle_ = HandleTable::Add(static_cast<Component*>(&c));
     components_.push_back(std::move(component));
     scene_.ComponentAdded(c);
 }

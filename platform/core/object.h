@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <typeinfo>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -62,7 +61,8 @@ public:
     [[nodiscard]] Object* Parent() const { return parent_; }
     // Reparents; keepWorld keeps the world position, rotation and scale.
     void SetParent(Object* parent, bool keepWorld = true);
-    [[nodiscard]] const std::vector<Object*>& Children() const { return children_; }
+    using ChildList = std::vector<Object*, SmallListAllocator<Object*>>;
+    [[nodiscard]] const ChildList& Children() const { return children_; }
     // A direct child by name, or nullptr.
     [[nodiscard]] Object* Child(std::string_view name) const;
     // A descendant by path of names ("Settings/SoundButton"), or nullptr.
@@ -83,10 +83,10 @@ public:
     [[nodiscard]] T* GetComponent() const {
         for (auto& c : components_) {
             if (c->removed_) continue;
-            // A ComponentOf<T> type is a leaf (nothing derives from it), so its exact type answers; a failed
-            // dynamic_cast across multiple bases costs far more, and bricks are asked this by the thousand.
-            if constexpr (std::is_base_of_v<ComponentOf<T>, T>) {
-                if (typeid(*c) == typeid(T)) return static_cast<T*>(c.get());
+            // A leaf type answers by its key; a failed dynamic_cast across multiple bases costs far more, and
+            // bricks are asked this by the thousand.
+            if constexpr (LeafComponent<T>) {
+                if (c->TypeKey() == T::Key()) return static_cast<T*>(c.get());
             } else if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
             }
@@ -109,7 +109,8 @@ public:
             if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
-    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    using ComponentList = std::vector<std::unique_ptr<Component>, SmallListAllocator<std::unique_ptr<Component>>>;
+    [[nodiscard]] const ComponentList& Components() const { return components_; }
     // Removes a component at the end of the frame (its OnDestroy is called then).
     void RemoveComponent(Component& component);
 
@@ -117,7 +118,11 @@ public:
     void SendAction(std::string_view name);
 
     [[nodiscard]] Scene& GetScene() const { return scene_; }
-    [[nodiscard]] Handle SelfHandle() const { return handle_; }
+    // Taken on first use, as a component's is.
+    [[nodiscard]] Handle SelfHandle() const {
+        if (!handle_) handle_ = HandleTable::Add(const_cast<Object*>(this));
+        return handle_;
+    }
     // Serial number in creation order; later objects have larger numbers.
     [[nodiscard]] std::uint64_t Serial() const { return serial_; }
     // Bumped when this object's own transform changes (not its parents').
@@ -127,6 +132,10 @@ public:
     // along, so it need not poll thousands of bricks every step.
     [[nodiscard]] bool TransformWatched() const { return transformWatched_; }
     void SetTransformWatched(bool watched) { transformWatched_ = watched; }
+    // Set by the physics world while a rigidbody of this object is in the simulation, so that thousands of
+    // colliders learn they have no body of their own without a search of their objects' components.
+    [[nodiscard]] bool HasSimulatedBody() const { return hasSimulatedBody_; }
+    void SetHasSimulatedBody(bool has) { hasSimulatedBody_ = has; }
 
 private:
     friend class Scene;
@@ -144,7 +153,7 @@ private:
     Scene& scene_;
     std::string name_;
     std::string tag_ = "Untagged";
-    Handle handle_;
+    mutable Handle handle_;
     std::uint64_t serial_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
@@ -154,12 +163,13 @@ private:
     std::uint32_t transformVersion_ = 0;
     bool transformWatched_ = false;
     bool movedQueued_ = false;
+    bool hasSimulatedBody_ = false;
     Vec3 localPosition_;
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
     Object* parent_ = nullptr;
-    std::vector<Object*> children_;
-    std::vector<std::unique_ptr<Component>> components_;
+    ChildList children_;
+    ComponentList components_;
 };
 
 }  // namespace platform

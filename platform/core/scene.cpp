@@ -184,7 +184,7 @@ Object* Scene::FindTemplate(std::string_view name) const {
 void Scene::Destroy(Object& object, float delaySeconds) {
     if (object.destroying_) return;
     if (delaySeconds > 0) {
-        delayed_.push_back({object.handle_, clock_.time + delaySeconds});
+        delayed_.push_back({object.SelfHandle(), clock_.time + delaySeconds});
         return;
     }
     QueueDestroy(object);

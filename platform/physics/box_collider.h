@@ -5,11 +5,8 @@
 
 namespace platform {
 
-class BoxCollider final : public Collider, public Pooled<BoxCollider> {
+class BoxCollider final : public ComponentOf<BoxCollider, Collider> {
 public:
-    [[nodiscard]] std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<BoxCollider>(*this);
-    }
     [[nodiscard]] const char* TypeName() const override { return "BoxCollider"; }
 
     // Local units, both sides above zero; 1 × 1 by default.

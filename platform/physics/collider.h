@@ -26,11 +26,6 @@ public:
     Collider();
     Collider(const Collider& other);
     ~Collider() override;
-    // Colliders act in the physics step only.
-    [[nodiscard]] const FrameHooks& Hooks() const override {
-        static constexpr FrameHooks none;
-        return none;
-    }
 
     [[nodiscard]] bool IsTrigger() const { return settings_.isTrigger; }
     void SetTrigger(bool isTrigger);

@@ -17,6 +17,16 @@
 namespace platform::internal {
 namespace {
 
+// An upright rectangle, counter-clockwise from its lower left corner and no sliver: most pieces of a level,
+// made without a square root or an arc tangent.
+bool SetAsUprightRectangle(const b2Vec2* p, b2PolygonShape& shape) {
+    if (p[0].y != p[1].y || p[1].x != p[2].x || p[2].y != p[3].y || p[3].x != p[0].x) return false;
+    const float width = p[1].x - p[0].x, height = p[2].y - p[1].y;
+    if (width < b2_linearSlop || height < b2_linearSlop) return false;
+    shape.SetAsBox(0.5f * width, 0.5f * height, 0.5f * (p[0] + p[2]), 0);
+    return true;
+}
+
 // A rectangle needs no hull: SetAsBox is several times cheaper than Set and gives exact normals. Levels place
 // thousands of (possibly turned) boxes at once.
 bool SetAsRectangle(const b2Vec2* p, int count, b2PolygonShape& shape) {
@@ -40,6 +50,7 @@ bool MakeShape(const Collider& collider, const Object* frame, b2PolygonShape& sh
     const FramePose pose = PoseInFrame(collider.GetObject(), frame);
     b2Vec2 points[b2_maxPolygonVertices];
     for (int i = 0; i < outline.count; ++i) points[i] = ToB2(pose.Apply(outline.points[i]));
+    if (outline.count == 4 && SetAsUprightRectangle(points, shape)) return true;
     float twiceArea = 0;
     for (int i = 0; i < outline.count; ++i) {
         const b2Vec2 a = points[i];
@@ -68,6 +79,7 @@ void Watch(Object& object, const Object* frame) {
 }  // namespace
 
 Rigidbody* BodyOn(const Object& object) {
+    if (!object.HasSimulatedBody()) return nullptr;
     Rigidbody* rb = object.GetComponent<Rigidbody>();
     return rb && rb->Link() && rb->Link()->inSim ? rb : nullptr;
 }

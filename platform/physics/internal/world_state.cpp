@@ -67,6 +67,7 @@ void WorldState::AddBody(Rigidbody& body) {
     link.inSim = true;
     link.index = bodies_.size();
     bodies_.push_back(&body);
+    body.GetObject().SetHasSimulatedBody(true);
 }
 
 void WorldState::RemoveBody(Rigidbody& body) {
@@ -77,6 +78,7 @@ void WorldState::RemoveBody(Rigidbody& body) {
     bodies_[link.index] = last;
     last->Link()->index = link.index;
     bodies_.pop_back();
+    body.GetObject().SetHasSimulatedBody(false);
 }
 
 void WorldState::QueueCollider(Collider& collider) {
