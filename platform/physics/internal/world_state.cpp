@@ -128,11 +128,14 @@ void WorldState::BuildPending() {
 void WorldState::BuildQueued() {
     assert(!world_->IsLocked());
     ProcessMovedObjects();
-    for (Handle h : std::exchange(colliderQueue_, {}))
+    // Swapped out, so both lists keep their storage from step to step.
+    colliderBatch_.swap(colliderQueue_);
+    for (Handle h : colliderBatch_)
         if (Collider* c = Resolve<Collider>(h)) {
             c->Link()->queued = false;
             RebuildFixture(*c, *ground_);
         }
+    colliderBatch_.clear();
     for (Handle h : std::exchange(jointQueue_, {}))
         if (HingeJoint* j = Resolve<HingeJoint>(h)) {
             j->Link()->queued = false;

@@ -69,6 +69,7 @@ private:
     std::vector<Rigidbody*> bodies_;
     std::vector<Rigidbody*> written_;
     std::vector<Handle> colliderQueue_;
+    std::vector<Handle> colliderBatch_;  // the queue being built
     std::vector<Handle> jointQueue_;
 };
 
