@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/physics/hinge_joint.h"
+#include "platform/physics/internal/links.h"
 #include "platform/physics/physics_fixture.h"
 
 namespace platform::test {
@@ -36,6 +37,54 @@ TEST_F(BodiesTest, StaticCollidersShareOneGroundBodyAndCompoundCollidersTheirPar
     Step(2);
     EXPECT_EQ(ColliderOf(loose).AttachedBody(), nullptr);
     EXPECT_EQ(World().BodyCount(), 2);
+}
+
+// Upright boxes take a shortcut to their fixture; every placement must still give the collider's own box.
+TEST_F(BodiesTest, FixturesCoverTheirCollidersWhateverThePlacement) {
+    struct Case {
+        const char* name;
+        float parentRotation;
+        Vec3 parentScale;
+        float rotation;
+        Vec3 scale;
+        Vec2 offset;
+    };
+    const Case cases[] = {
+        {"upright", 0, {1, 1, 1}, 0, {1, 1, 1}, {0, 0}},
+        {"offset and scaled", 0, {1, 1, 1}, 0, {2, 0.5f, 1}, {0.25f, -0.5f}},
+        {"mirrored", 0, {1, 1, 1}, 0, {-1, 1, 1}, {0.5f, 0}},
+        {"upside down", 0, {1, 1, 1}, 0, {1, -1, 1}, {0, 0.5f}},
+        {"quarter turn", 0, {1, 1, 1}, 90, {1, 1, 1}, {0.5f, 0}},
+        {"turned", 0, {1, 1, 1}, 30, {1, 1, 1}, {0, 0}},
+        {"under a turned, scaled parent", 45, {2, 1, 1}, 0, {1, 1, 1}, {0.5f, 0}},
+    };
+    std::vector<Object*> boxes;
+    for (const Case& c : cases) {
+        Object& parent = scene.CreateObject(std::string(c.name) + " parent");
+        parent.SetPosition({float(boxes.size()) * 10, 0});
+        parent.SetRotation(c.parentRotation);
+        parent.SetLocalScale(c.parentScale);
+        Object& box = Box(c.name, parent.Position().XY(), {2, 1}, std::nullopt, &parent);
+        box.SetRotation(c.parentRotation + c.rotation);
+        box.SetLocalScale(c.scale);
+        ColliderOf(box).SetOffset(c.offset);
+        boxes.push_back(&box);
+    }
+    Build();
+    Step();
+    for (Object* box : boxes) {
+        SCOPED_TRACE(box->Name());
+        const b2Fixture* fixture = ColliderOf(*box).Link()->fixture;
+        ASSERT_NE(fixture, nullptr);
+        b2AABB aabb;
+        fixture->GetShape()->ComputeAABB(&aabb, fixture->GetBody()->GetTransform(), 0);
+        const Bounds expected = ColliderOf(*box).Bounds();
+        const float skin = fixture->GetShape()->m_radius;  // Box2D's polygon skin
+        EXPECT_NEAR(aabb.lowerBound.x + skin, expected.min.x, 1e-4f);
+        EXPECT_NEAR(aabb.lowerBound.y + skin, expected.min.y, 1e-4f);
+        EXPECT_NEAR(aabb.upperBound.x - skin, expected.max.x, 1e-4f);
+        EXPECT_NEAR(aabb.upperBound.y - skin, expected.max.y, 1e-4f);
+    }
 }
 
 TEST_F(BodiesTest, CopiesOfATemplateGetBodiesOfTheirOwnAndTheTemplateStaysOut) {
