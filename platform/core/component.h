@@ -31,6 +31,7 @@ using RunCalls = void (*)(const std::vector<Component*>& components, std::size_t
 struct FrameHooks {
     RunCalls update = nullptr;
     RunCalls fixedUpdate = nullptr;
+    bool create = true;  // the type has an OnCreate of its own: pieces by the thousand mostly have none
 };
 
 class Component {
@@ -123,6 +124,7 @@ public:
         static constexpr FrameHooks hooks{
             std::is_same_v<decltype(&T::OnUpdate), Hook> ? nullptr : &RunUpdates,
             std::is_same_v<decltype(&T::OnFixedUpdate), Hook> ? nullptr : &RunFixedUpdates,
+            !std::is_same_v<decltype(&T::OnCreate), Hook>,
         };
         return hooks;
     }

@@ -108,7 +108,7 @@ void Scene::Awaken(Object& object) {
         const FrameHooks& hooks = c->Hooks();
         if (hooks.update) updaters_.Add(*c, hooks.update);
         if (hooks.fixedUpdate) fixedUpdaters_.Add(*c, hooks.fixedUpdate);
-        c->OnCreate();
+        if (hooks.create) c->OnCreate();
     }
     for (std::size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
