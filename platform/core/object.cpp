@@ -1,6 +1,7 @@
 #include "platform/core/object.h"
 
 #include <cassert>
+#include <unordered_set>
 
 #include "platform/core/scene.h"
 
@@ -29,7 +30,26 @@ Scene& Component::GetScene() const {
     return object_->GetScene();
 }
 
-Object::Object(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)) {}
+namespace {
+
+const std::string* InternedTag(std::string_view tag) {
+    // Never destroyed: objects of static lifetime may still name their tags at exit.
+    static auto& tags = *new std::unordered_set<std::string>;
+    return &*tags.emplace(tag).first;
+}
+
+const std::string* Untagged() {
+    static const std::string* const untagged = InternedTag("Untagged");
+    return untagged;
+}
+
+}  // namespace
+
+Object::Object(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)), tag_(Untagged()) {}
+
+void Object::SetTag(std::string_view tag) {
+    tag_ = InternedTag(tag);
+}
 
 Object::~Object() {
     if (handle_) HandleTable::Remove(handle_);

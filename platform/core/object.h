@@ -27,9 +27,9 @@ public:
 
     [[nodiscard]] const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
-    [[nodiscard]] const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
-    [[nodiscard]] bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    [[nodiscard]] const std::string& Tag() const { return *tag_; }
+    void SetTag(std::string_view tag);
+    [[nodiscard]] bool CompareTag(std::string_view tag) const { return *tag_ == tag; }
 
     // Own flag, and whether it and every ancestor are active.
     [[nodiscard]] bool ActiveSelf() const { return activeSelf_; }
@@ -152,7 +152,7 @@ private:
 
     Scene& scene_;
     std::string name_;
-    std::string tag_ = "Untagged";
+    const std::string* tag_;  // tags are few and shared by thousands of objects: each text is kept once
     mutable Handle handle_;
     std::uint64_t serial_ = 0;
     bool activeSelf_ = true;

@@ -164,14 +164,14 @@ Object* Scene::Find(std::string_view path) const {
 
 Object* Scene::FindWithTag(std::string_view tag) const {
     for (Object* o : objects_)
-        if (o->tag_ == tag && o->activeInHierarchy_ && !o->destroying_) return o;
+        if (*o->tag_ == tag && o->activeInHierarchy_ && !o->destroying_) return o;
     return nullptr;
 }
 
 std::vector<Object*> Scene::FindAllWithTag(std::string_view tag) const {
     std::vector<Object*> found;
     for (Object* o : objects_)
-        if (o->tag_ == tag && o->activeInHierarchy_ && !o->destroying_) found.push_back(o);
+        if (*o->tag_ == tag && o->activeInHierarchy_ && !o->destroying_) found.push_back(o);
     return found;
 }
 

@@ -31,14 +31,14 @@ void Collider::SetEnabled(bool enabled) {
 }
 
 void Collider::KindChanged() {
-    if (!link_ || !link_->inSim) return;
+    if (!link_.inSim) return;
     // Out at once, so no call of the old kind follows; the next step builds it anew and a touch begins again.
     internal::DropFixture(*this);
-    link_->world->QueueCollider(*this);
+    link_.world->QueueCollider(*this);
 }
 
 void Collider::ShapeChanged() {
-    if (link_ && link_->inSim) link_->world->QueueCollider(*this);
+    if (link_.inSim) link_.world->QueueCollider(*this);
 }
 
 platform::Bounds Collider::Bounds() const {
@@ -54,20 +54,18 @@ platform::Bounds Collider::Bounds() const {
 }
 
 Rigidbody* Collider::AttachedBody() const {
-    return link_ && link_->fixture ? internal::RigidbodyOf(*link_->fixture->GetBody()) : nullptr;
+    return link_.fixture ? internal::RigidbodyOf(*link_.fixture->GetBody()) : nullptr;
 }
 
 void Collider::OnEnable() {
     internal::WorldState& world = GetScene().System<PhysicsWorld>().State();
-    if (!link_) link_ = std::make_unique<internal::ColliderLink>();
-    link_->world = &world;
-    link_->inSim = true;
+    link_.world = &world;
+    link_.inSim = true;
     world.QueueCollider(*this);
 }
 
 void Collider::OnDisable() {
-    if (!link_) return;
-    link_->inSim = false;
+    link_.inSim = false;
     internal::DropFixture(*this);
 }
 

@@ -12,12 +12,9 @@
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
+#include "platform/physics/internal/collider_link.h"
 
 namespace platform {
-
-namespace internal {
-struct ColliderLink;
-}  // namespace internal
 
 class Rigidbody;
 
@@ -38,8 +35,8 @@ public:
     // The body this collider is a shape of, or nullptr on the static ground or out of the simulation.
     [[nodiscard]] Rigidbody* AttachedBody() const;
 
-    // The simulation side, for the engine's physics code; nullptr until the component first joins it.
-    [[nodiscard]] internal::ColliderLink* Link() const { return link_.get(); }
+    // The simulation side, for the engine's physics code.
+    [[nodiscard]] internal::ColliderLink* Link() { return &link_; }
 
     void OnEnable() final;
     void OnDisable() final;
@@ -70,7 +67,7 @@ private:
     };
 
     Settings settings_;
-    std::unique_ptr<internal::ColliderLink> link_;
+    internal::ColliderLink link_;
 };
 
 }  // namespace platform

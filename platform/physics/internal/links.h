@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/core/block_pool.h"
+#include "platform/physics/internal/collider_link.h"
 
 namespace platform::internal {
 
@@ -28,13 +28,6 @@ struct BodyLink {
 
     // Box2D recomputes the mass whenever a fixture comes or goes; this puts the game's mass back.
     void ApplyMass() const;
-};
-
-struct ColliderLink : Pooled<ColliderLink> {
-    WorldState* world = nullptr;
-    b2Fixture* fixture = nullptr;
-    bool inSim = false;   // between OnEnable and OnDisable
-    bool queued = false;  // waiting to be rebuilt at the next step
 };
 
 struct JointLink {

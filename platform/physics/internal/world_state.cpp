@@ -94,7 +94,7 @@ void WorldState::QueueColliders(b2Body& body) {
 
 void WorldState::QueueSubtree(Object& root) {
     for (auto& component : root.Components())
-        if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->Link() && c->Link()->inSim)
+        if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->Link()->inSim)
             QueueCollider(*c);
     for (Object* child : root.Children())
         if (child->ActiveInHierarchy()) QueueColliderTree(*child);
@@ -104,7 +104,7 @@ bool WorldState::QueueColliderTree(Object& object) {
     if (BodyOn(object)) return false;  // its colliders are shapes of that body, which follows its own moves
     bool any = false;
     for (auto& component : object.Components())
-        if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->Link() && c->Link()->inSim) {
+        if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->Link()->inSim) {
             QueueCollider(*c);
             any = true;
         }
