@@ -70,6 +70,7 @@ void Collider::OnDisable() {
 }
 
 void Collider::OnDestroy() {
+    if (link_.world) link_.world->UnqueueCollider(*this);
     OnDisable();
 }
 

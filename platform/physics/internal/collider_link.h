@@ -2,6 +2,8 @@
 // (links.h) it lives inside its component, as levels make colliders by the thousand; a copy starts unlinked.
 #pragma once
 
+#include <cstddef>
+
 class b2Fixture;
 
 namespace platform::internal {
@@ -13,6 +15,7 @@ struct ColliderLink {
     b2Fixture* fixture = nullptr;
     bool inSim = false;   // between OnEnable and OnDisable
     bool queued = false;  // waiting to be rebuilt at the next step
+    std::size_t queueIndex = 0;  // while queued, its place in the world's queue
 };
 
 }  // namespace platform::internal

@@ -52,8 +52,8 @@ void WorldState::Reset() {
         if (Rigidbody* rb = RigidbodyOf(*b)) *rb->Link() = BodyLink{};
     }
     for (b2Joint* j = world_->GetJointList(); j; j = j->GetNext()) HingeOf(*j)->Link()->joint = nullptr;
-    for (Handle h : std::exchange(colliderQueue_, {}))
-        if (Collider* c = Resolve<Collider>(h)) c->Link()->queued = false;
+    for (Collider* c : std::exchange(colliderQueue_, {}))
+        if (c) c->Link()->queued = false;
     for (Handle h : std::exchange(jointQueue_, {}))
         if (HingeJoint* j = Resolve<HingeJoint>(h)) j->Link()->queued = false;
     bodies_.clear();
@@ -85,7 +85,15 @@ void WorldState::QueueCollider(Collider& collider) {
     ColliderLink& link = *collider.Link();
     if (link.queued) return;
     link.queued = true;
-    colliderQueue_.push_back(collider.SelfHandle());
+    link.queueIndex = colliderQueue_.size();
+    colliderQueue_.push_back(&collider);
+}
+
+void WorldState::UnqueueCollider(Collider& collider) {
+    ColliderLink& link = *collider.Link();
+    if (!link.queued) return;
+    link.queued = false;
+    colliderQueue_[link.queueIndex] = nullptr;
 }
 
 void WorldState::QueueColliders(b2Body& body) {
@@ -130,8 +138,8 @@ void WorldState::BuildQueued() {
     ProcessMovedObjects();
     // Swapped out, so both lists keep their storage from step to step.
     colliderBatch_.swap(colliderQueue_);
-    for (Handle h : colliderBatch_)
-        if (Collider* c = Resolve<Collider>(h)) {
+    for (Collider* c : colliderBatch_)
+        if (c) {
             c->Link()->queued = false;
             RebuildFixture(*c, *ground_);
         }

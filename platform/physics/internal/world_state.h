@@ -38,6 +38,8 @@ public:
     // Rebuilt at the next step (or the next BuildPending): one collider, a body's colliders, or the colliders
     // of a subtree down to the next body (a new body takes them over).
     void QueueCollider(Collider& collider);
+    // A queued collider that is being destroyed leaves the queue.
+    void UnqueueCollider(Collider& collider);
     void QueueColliders(b2Body& body);
     void QueueSubtree(Object& root);
     void QueueJoint(HingeJoint& joint);
@@ -68,8 +70,10 @@ private:
     std::unique_ptr<Goodbyes> goodbyes_;
     std::vector<Rigidbody*> bodies_;
     std::vector<Rigidbody*> written_;
-    std::vector<Handle> colliderQueue_;
-    std::vector<Handle> colliderBatch_;  // the queue being built
+    // Each queued collider knows its place here (ColliderLink::queueIndex), so one that is destroyed leaves
+    // a gap, and thousands enter without a handle each.
+    std::vector<Collider*> colliderQueue_;
+    std::vector<Collider*> colliderBatch_;  // the queue being built
     std::vector<Handle> jointQueue_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "platform/physics/hinge_joint.h"
 #include "platform/physics/internal/links.h"
+#include "platform/physics/internal/world_state.h"
 #include "platform/physics/physics_fixture.h"
 
 namespace platform::test {
@@ -85,6 +86,28 @@ TEST_F(BodiesTest, FixturesCoverTheirCollidersWhateverThePlacement) {
         EXPECT_NEAR(aabb.upperBound.x - skin, expected.max.x, 1e-4f);
         EXPECT_NEAR(aabb.upperBound.y - skin, expected.max.y, 1e-4f);
     }
+}
+
+TEST_F(BodiesTest, AColliderGoneBeforeItsFirstStepNeverReachesTheSimulation) {
+    const auto fixtures = [&] {
+        int n = 0;
+        for (b2Body* b = World().State().World().GetBodyList(); b; b = b->GetNext())
+            for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) ++n;
+        return n;
+    };
+    Box("Floor", {0, 0}, {10, 1});
+    Build();
+    Step();
+    ASSERT_EQ(fixtures(), 1);
+    Object& destroyed = Box("Destroyed", {0, 2}, {1, 1});
+    Object& kept = Box("Kept", {3, 2}, {1, 1});
+    Object& stripped = Box("Stripped", {6, 2}, {1, 1});
+    scene.Destroy(destroyed);
+    stripped.RemoveComponent(ColliderOf(stripped));
+    scene.EndOfFrame();
+    Step();
+    EXPECT_EQ(fixtures(), 2) << "the floor and the kept box";
+    EXPECT_NE(ColliderOf(kept).Link()->fixture, nullptr);
 }
 
 TEST_F(BodiesTest, CopiesOfATemplateGetBodiesOfTheirOwnAndTheTemplateStaysOut) {
