@@ -57,7 +57,8 @@ Object& Scene::CreateTemplate(std::string name) {
 }
 
 Object& Scene::CopyTree(const Object& original, Object* parent, bool isTemplate) {
-    Object& copy = NewObject(original.name_, parent, isTemplate);
+    Object& copy = NewObject({}, parent, isTemplate);
+    copy.name_ = original.name_;  // one copy of the text, not a copy and two moves
     copy.tag_ = original.tag_;
     copy.activeSelf_ = original.activeSelf_;
     copy.activeInHierarchy_ = original.activeSelf_ && (!parent || parent->activeInHierarchy_);
