@@ -1,6 +1,6 @@
 // Fixed-size blocks carved from large chunks. Objects and components of one type come from one pool, so the
-// frame loop walks them through memory in order instead of hopping between scattered heap cells, and a level of
-// thousands of pieces is built without thousands of trips through the general heap.
+// frame loop walks them through memory in order instead of hopping between scattered heap cells, and a level
+// of thousands of pieces is built without thousands of trips through the general heap.
 #pragma once
 
 #include <cstddef>

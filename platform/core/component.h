@@ -4,14 +4,14 @@
 // contact calls (dispatched after each physics step), enabled/disabled as its object's activity changes, and
 // destroyed. Components of inactive objects get no calls. Components are copied by value when a template is
 // copied, so derive from ComponentOf<T>, which supplies the copy; references to siblings are found again in
-// OnCreate.
+// OnCreate. The frame loop calls components type by type, the types in the order they first entered play and
+// each type's components in creation order.
 #pragma once
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
 #include <type_traits>
-
 #include <vector>
 
 #include "platform/core/block_pool.h"
@@ -65,9 +65,9 @@ public:
     // How the frame loop calls this type's frame and fixed-step hooks: a loop over the type's components, or
     // nullptr for a hook the type does not override (10,000 bricks that do nothing per step cost nothing per
     // step). The same hooks for every component of a type.
-    [[nodiscard]] virtual const FrameHooks& Hooks() const;
+    [[nodiscard]] virtual const FrameHooks& Hooks() const = 0;
     // One address per leaf type (see ComponentOf), so a lookup by exact type compares two addresses.
-    [[nodiscard]] virtual const void* TypeKey() const { return nullptr; }
+    [[nodiscard]] virtual const void* TypeKey() const = 0;
 
     [[nodiscard]] Object& GetObject() const { return *object_; }
     [[nodiscard]] Scene& GetScene() const;
@@ -82,7 +82,9 @@ public:
     // Started, not being destroyed, and its object active in the hierarchy: the frame loop calls it.
     [[nodiscard]] bool IsCallable() const { return started_ && inActiveHierarchy_ && !destroying_; }
     // Seconds of the current frame, or of the fixed step inside fixed-step and contact calls.
-    [[nodiscard]] float DeltaTime() const { return clock_->inFixedStep ? clock_->fixedDeltaTime : clock_->deltaTime; }
+    [[nodiscard]] float DeltaTime() const {
+        return clock_->inFixedStep ? clock_->fixedDeltaTime : clock_->deltaTime;
+    }
     // Game time in seconds since the scene was loaded.
     [[nodiscard]] double Time() const { return clock_->time; }
 

@@ -1,6 +1,6 @@
 // Generational handles. An object or component referred to by a handle has a slot in one process-wide table;
-// a handle holds the slot's index and generation, and reads as empty once its target is destroyed and the slot's
-// generation has moved on. A stale handle is detected, never dereferenced.
+// a handle holds the slot's index and generation, and reads as empty once its target is destroyed and the
+// slot's generation has moved on. A stale handle is detected, never dereferenced.
 #pragma once
 
 #include <cstdint>

@@ -11,21 +11,6 @@ Component::~Component() {
     if (handle_) HandleTable::Remove(handle_);
 }
 
-// Types that do not derive from ComponentOf are called through the virtual hooks.
-const FrameHooks& Component::Hooks() const {
-    static constexpr FrameHooks hooks{
-        [](const std::vector<Component*>& components, std::size_t count) {
-            for (std::size_t i = 0; i < count; ++i)
-                if (components[i]->IsCallable()) components[i]->OnUpdate();
-        },
-        [](const std::vector<Component*>& components, std::size_t count) {
-            for (std::size_t i = 0; i < count; ++i)
-                if (components[i]->IsCallable()) components[i]->OnFixedUpdate();
-        },
-    };
-    return hooks;
-}
-
 Scene& Component::GetScene() const {
     return object_->GetScene();
 }

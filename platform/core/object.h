@@ -109,7 +109,8 @@ public:
             if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
-    using ComponentList = std::vector<std::unique_ptr<Component>, SmallListAllocator<std::unique_ptr<Component>>>;
+    using ComponentList =
+        std::vector<std::unique_ptr<Component>, SmallListAllocator<std::unique_ptr<Component>>>;
     [[nodiscard]] const ComponentList& Components() const { return components_; }
     // Removes a component at the end of the frame (its OnDestroy is called then).
     void RemoveComponent(Component& component);

@@ -162,9 +162,9 @@ private:
     bool building_ = false;
     std::uint64_t nextSerial_ = 1;
     std::vector<std::unique_ptr<Object>> owned_;
-    std::vector<Object*> objects_;           // in play, creation order
-    std::vector<Object*> templates_;         // template roots
-    FrameCallList updaters_;  // created components with a frame call
+    std::vector<Object*> objects_;    // in play, creation order
+    std::vector<Object*> templates_;  // template roots
+    FrameCallList updaters_;          // created components with a frame call
     FrameCallList fixedUpdaters_;
     std::vector<Component*> toStart_;
     std::vector<Object*> toDestroy_;

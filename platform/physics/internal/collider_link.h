@@ -13,8 +13,8 @@ class WorldState;
 struct ColliderLink {
     WorldState* world = nullptr;
     b2Fixture* fixture = nullptr;
-    bool inSim = false;   // between OnEnable and OnDisable
-    bool queued = false;  // waiting to be rebuilt at the next step
+    bool inSim = false;          // between OnEnable and OnDisable
+    bool queued = false;         // waiting to be rebuilt at the next step
     std::size_t queueIndex = 0;  // while queued, its place in the world's queue
 };
 

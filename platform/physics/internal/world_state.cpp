@@ -102,8 +102,7 @@ void WorldState::QueueColliders(b2Body& body) {
 
 void WorldState::QueueSubtree(Object& root) {
     for (auto& component : root.Components())
-        if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->Link()->inSim)
-            QueueCollider(*c);
+        if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->Link()->inSim) QueueCollider(*c);
     for (Object* child : root.Children())
         if (child->ActiveInHierarchy()) QueueColliderTree(*child);
 }

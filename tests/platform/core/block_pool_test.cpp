@@ -16,7 +16,8 @@ TEST(BlockPoolTest, BlocksAreDistinctAlignedAndHandedOutInAddressOrder) {
     };
     BlockPool pool(sizeof(Thing));
     std::vector<std::byte*> blocks;
-    for (int i = 0; i < 300; ++i) blocks.push_back(static_cast<std::byte*>(pool.Allocate()));  // several chunks
+    for (int i = 0; i < 300; ++i)
+        blocks.push_back(static_cast<std::byte*>(pool.Allocate()));  // several chunks
     EXPECT_EQ(std::set<std::byte*>(blocks.begin(), blocks.end()).size(), blocks.size());
     int adjacent = 0;
     for (std::size_t i = 0; i < blocks.size(); ++i) {
