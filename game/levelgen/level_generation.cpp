@@ -188,17 +188,16 @@ platform::Object* LevelGeneration::PlaceFinishLineCopy() {
     return &copy;
 }
 
-platform::Object* LevelGeneration::PlacePiece(const Placement& p, platform::Object* parent) {
-    const platform::Object* original = Template(p.piece).Get();
-    if (!original) return nullptr;
+platform::Object* LevelGeneration::PlacePiece(const Placement& p, const platform::Object& original,
+                                              platform::Object* parent) {
     platform::Scene& scene = GetScene();
     if (IsCannon(p.piece)) {
         // Placed in the middle first; only a copy that carries a cannon goes to its edge.
-        platform::Object& copy = scene.Instantiate(*original, platform::Vec3{0, p.position.y, 0});
+        platform::Object& copy = scene.Instantiate(original, platform::Vec3{0, p.position.y, 0});
         if (aimSideCannon && aimSideCannon(copy, *p.edge)) copy.SetPosition(platform::Vec3{p.position, 0});
         return &copy;
     }
-    platform::Object& copy = scene.Instantiate(*original, platform::Vec3{p.position, 0});
+    platform::Object& copy = scene.Instantiate(original, platform::Vec3{p.position, 0});
     // Keeps its world place and size under the brick, and goes with it.
     if (parent) copy.SetParent(parent, /*keepWorld=*/true);
     if (p.piece == Piece::Coin && main.starPlaced) main.starPlaced(copy);
@@ -206,20 +205,31 @@ platform::Object* LevelGeneration::PlacePiece(const Placement& p, platform::Obje
 }
 
 void LevelGeneration::Build(const LevelPlan& plan, platform::Object* finishLine) {
+    // Looked up once: a level places thousands of pieces.
+    std::array<const platform::Object*, kPieceCount> templates{};
+    for (std::size_t i = 0; i < kPieceCount; ++i) templates[i] = Template(static_cast<Piece>(i)).Get();
     std::array<bool, kPieceCount> reported{};
+    std::size_t components = 0;
     for (const Placement& p : plan.pieces) {
         const auto kind = static_cast<std::size_t>(p.piece);
-        if (Template(p.piece) || reported[kind]) continue;
+        if (templates[kind]) {
+            components += templates[kind]->Components().size();
+            continue;
+        }
+        if (reported[kind]) continue;
         reported[kind] = true;
         platform::LogWarning("LEVELGEN: " + GetObject().Path() + ": " + TemplateName(p.piece) +
                              " is not set; those pieces are left out");
     }
+    GetScene().Reserve(plan.pieces.size(), components);
     std::vector<platform::Object*> placed;
     placed.reserve(plan.pieces.size());
     for (const Placement& p : plan.pieces) {
+        const platform::Object* original = templates[static_cast<std::size_t>(p.piece)];
         platform::Object* parent = p.parent ? placed[*p.parent] : nullptr;
         // A spike or power-up whose brick was left out goes too.
-        placed.push_back(p.parent && !parent ? nullptr : PlacePiece(p, parent));
+        const bool placeable = original && (!p.parent || parent);
+        placed.push_back(placeable ? PlacePiece(p, *original, parent) : nullptr);
     }
     if (finishLine) {
         const float k = plan.finishLine.scale;

@@ -79,7 +79,8 @@ private:
     [[nodiscard]] float HalfViewWidth() const;
     // Copies the finish line template to the origin and makes the copy the controller's finish line.
     platform::Object* PlaceFinishLineCopy();
-    // A copy of the piece's template as planned, or nullptr when the template is not set.
-    platform::Object* PlacePiece(const Placement& placement, platform::Object* parent);
+    // A copy of the piece's template as planned.
+    platform::Object* PlacePiece(const Placement& placement, const platform::Object& original,
+                                 platform::Object* parent);
     void Build(const LevelPlan& plan, platform::Object* finishLine);
 };

@@ -23,14 +23,11 @@ const std::string* InternedTag(std::string_view tag) {
     return &*tags.emplace(tag).first;
 }
 
-const std::string* Untagged() {
-    static const std::string* const untagged = InternedTag("Untagged");
-    return untagged;
-}
+const std::string* const kUntagged = InternedTag("Untagged");
 
 }  // namespace
 
-Object::Object(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)), tag_(Untagged()) {}
+Object::Object(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)), tag_(kUntagged) {}
 
 void Object::SetTag(std::string_view tag) {
     tag_ = InternedTag(tag);
@@ -170,12 +167,7 @@ std::string Object::Path() const {
 }
 
 void Object::Attach(std::unique_ptr<Component> component) {
-    Component& c = *component;
-    c.object_ = this;
-    c.clock_ = &scene_.Clock();
-    c.inActiveHierarchy_ = activeInHierarchy_ && inPlay_;
-    components_.push_back(std::move(component));
-    scene_.ComponentAdded(c);
+    scene_.ComponentAdded(Adopt(std::move(component), scene_.Clock()));
 }
 
 void Object::RemoveComponent(Component& component) {

@@ -142,6 +142,16 @@ private:
     friend class Scene;
 
     void Attach(std::unique_ptr<Component> component);
+    // Takes a component in without telling the scene: a copied tree's components are created once it is
+    // whole.
+    Component& Adopt(std::unique_ptr<Component> component, const FrameClock& clock) {
+        Component& c = *component;
+        c.object_ = this;
+        c.clock_ = &clock;
+        c.inActiveHierarchy_ = activeInHierarchy_ && inPlay_;
+        components_.push_back(std::move(component));
+        return c;
+    }
     void TransformChanged();
     void RefreshActive(bool parentActive);
     struct WorldPose {

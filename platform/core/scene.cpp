@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/core/log.h"
+#include "platform/core/reserve_more.h"
 
 namespace platform {
 namespace {
@@ -65,14 +66,10 @@ Object& Scene::CopyTree(const Object& original, Object* parent, bool isTemplate)
     copy.localPosition_ = original.localPosition_;
     copy.localRotation_ = original.localRotation_;
     copy.localScale_ = original.localScale_;
-    const bool wasBuilding = building_;
-    building_ = true;  // components of a copy are created once the whole tree exists
     copy.components_.reserve(original.components_.size());
     copy.children_.reserve(original.children_.size());
     for (auto& c : original.components_)
-        if (!c->destroying_) copy.Attach(c->Clone());
-    for (auto& c : copy.components_) c->inActiveHierarchy_ = copy.activeInHierarchy_ && !isTemplate;
-    building_ = wasBuilding;
+        if (!c->destroying_) copy.Adopt(c->Clone(), clock_);
     for (Object* child : original.children_)
         if (!child->destroying_) CopyTree(*child, &copy, isTemplate);
     return copy;
@@ -90,6 +87,13 @@ Object& Scene::Instantiate(const Object& original, Object* parent) {
     Object& copy = CopyTree(original, parent, false);
     EnterPlay(copy);
     return copy;
+}
+
+void Scene::Reserve(std::size_t objects, std::size_t components) {
+    ReserveMore(owned_, objects);
+    ReserveMore(objects_, objects);
+    ReserveMore(toStart_, components);
+    for (SceneSystem* system : systemOrder_) system->Reserve(components);
 }
 
 void Scene::EnterPlay(Object& root) {

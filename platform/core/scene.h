@@ -28,6 +28,8 @@ public:
     virtual void LateFrame(float /*dt*/) {}
     // Before the scene's objects are destroyed at unload.
     virtual void SceneEnding() {}
+    // Room for this many more components entering play (Scene::Reserve).
+    virtual void Reserve(std::size_t /*components*/) {}
 };
 
 class Scene {
@@ -48,6 +50,9 @@ public:
     Object& Instantiate(const Object& original, Vec3 position, float rotation = 0, Object* parent = nullptr);
     // Copies under parent keeping the original's local transform.
     Object& Instantiate(const Object& original, Object* parent);
+    // Room for this many more objects and components in play, here and in the systems: placing a level's
+    // thousands of pieces then does not regrow the lists piece by piece.
+    void Reserve(std::size_t objects, std::size_t components);
 
     // Destroys an object and its children at the end of this frame, or of the frame in which delay passes.
     void Destroy(Object& object, float delaySeconds = 0);
@@ -74,19 +79,13 @@ public:
     // Per-scene facility state, created on first use.
     template <class T>
     T& System() {
-        if (T* found = FindSystem<T>()) return *found;
-        auto owned = std::make_unique<T>(*this);
-        T& ref = *owned;
-        const std::size_t slot = SystemSlot<T>();
-        if (bySlot_.size() <= slot) bySlot_.resize(slot + 1, nullptr);
-        bySlot_[slot] = owned.get();
-        systemOrder_.push_back(owned.get());
-        systems_.push_back(std::move(owned));
-        return ref;
+        if (T* found = FindSystem<T>()) [[likely]]
+            return *found;
+        return CreateSystem<T>();
     }
     template <class T>
     [[nodiscard]] T* FindSystem() const {
-        const std::size_t slot = SystemSlot<T>();
+        const std::size_t slot = systemSlot_<T>;
         return slot < bySlot_.size() ? static_cast<T*>(bySlot_[slot]) : nullptr;
     }
     [[nodiscard]] const std::vector<SceneSystem*>& Systems() const { return systemOrder_; }
@@ -177,10 +176,20 @@ private:
     // (colliders and sprites look theirs up as thousands of pieces enter play).
     static std::size_t NextSystemSlot();
     template <class T>
-    static std::size_t SystemSlot() {
-        static const std::size_t slot = NextSystemSlot();
-        return slot;
+    T& CreateSystem() {
+        auto owned = std::make_unique<T>(*this);
+        T& ref = *owned;
+        const std::size_t slot = systemSlot_<T>;
+        if (bySlot_.size() <= slot) bySlot_.resize(slot + 1, nullptr);
+        bySlot_[slot] = owned.get();
+        systemOrder_.push_back(owned.get());
+        systems_.push_back(std::move(owned));
+        return ref;
     }
+    // Numbered at start-up, so that a lookup is a plain load (thousands of components look up a system as
+    // they enter play).
+    template <class T>
+    static inline const std::size_t systemSlot_ = NextSystemSlot();
 
     std::vector<std::unique_ptr<SceneSystem>> systems_;  // creation order
     std::vector<SceneSystem*> systemOrder_;

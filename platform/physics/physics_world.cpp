@@ -31,4 +31,8 @@ void PhysicsWorld::SceneEnding() {
     state_->Reset();
 }
 
+void PhysicsWorld::Reserve(std::size_t components) {
+    state_->ReserveColliders(components);
+}
+
 }  // namespace platform

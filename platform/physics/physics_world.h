@@ -41,6 +41,7 @@ public:
     void FixedStep(float dt) override;
     // Drops the whole simulation at once; the scene's objects are destroyed right after.
     void SceneEnding() override;
+    void Reserve(std::size_t components) override;
 
     // The engine side, for the physics components only.
     [[nodiscard]] internal::WorldState& State() { return *state_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/reserve_more.h"
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_target.h"
@@ -77,6 +78,10 @@ void RenderWorld::LateFrame(float dt) {
     // Copies: a system may stop or enable others while it runs.
     for (ParticleSystem* p : std::vector<ParticleSystem*>(particles_)) p->Simulate(dt);
     for (TrailRenderer* t : std::vector<TrailRenderer*>(trails_)) t->Record();
+}
+
+void RenderWorld::Reserve(std::size_t components) {
+    ReserveMore(drawables_, components);
 }
 
 void RenderWorld::SceneEnding() {

@@ -63,6 +63,7 @@ public:
 
     void LateFrame(float dt) override;
     void SceneEnding() override;
+    void Reserve(std::size_t components) override;
 
 private:
     // Each drawable knows its place here, so a level adds and removes thousands at no search.

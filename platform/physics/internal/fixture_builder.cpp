@@ -18,12 +18,19 @@ namespace platform::internal {
 namespace {
 
 // An upright rectangle, counter-clockwise from its lower left corner and no sliver: most pieces of a level,
-// made without a square root or an arc tangent.
+// made without a square root, an arc tangent or a sine.
 bool SetAsUprightRectangle(const b2Vec2* p, b2PolygonShape& shape) {
     if (p[0].y != p[1].y || p[1].x != p[2].x || p[2].y != p[3].y || p[3].x != p[0].x) return false;
     const float width = p[1].x - p[0].x, height = p[2].y - p[1].y;
     if (width < b2_linearSlop || height < b2_linearSlop) return false;
-    shape.SetAsBox(0.5f * width, 0.5f * height, 0.5f * (p[0] + p[2]), 0);
+    // What SetAsBox makes of an unturned box, without its sine and cosine; the corners are taken as given.
+    shape.m_count = 4;
+    for (int i = 0; i < 4; ++i) shape.m_vertices[i] = p[i];
+    shape.m_normals[0].Set(0, -1);
+    shape.m_normals[1].Set(1, 0);
+    shape.m_normals[2].Set(0, 1);
+    shape.m_normals[3].Set(-1, 0);
+    shape.m_centroid = 0.5f * (p[0] + p[2]);
     return true;
 }
 

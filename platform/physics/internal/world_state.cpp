@@ -3,6 +3,7 @@
 #include <cassert>
 #include <utility>
 
+#include "platform/core/reserve_more.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/hinge_joint.h"
@@ -79,6 +80,10 @@ void WorldState::RemoveBody(Rigidbody& body) {
     last->Link()->index = link.index;
     bodies_.pop_back();
     body.GetObject().SetHasSimulatedBody(false);
+}
+
+void WorldState::ReserveColliders(std::size_t count) {
+    ReserveMore(colliderQueue_, count);
 }
 
 void WorldState::QueueCollider(Collider& collider) {

@@ -41,6 +41,8 @@ public:
     // A queued collider that is being destroyed leaves the queue.
     void UnqueueCollider(Collider& collider);
     void QueueColliders(b2Body& body);
+    // Room in the queue for this many more colliders.
+    void ReserveColliders(std::size_t count);
     void QueueSubtree(Object& root);
     void QueueJoint(HingeJoint& joint);
 
