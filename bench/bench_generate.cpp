@@ -200,13 +200,20 @@ struct RawLevel {
     }
 };
 
+// A game builds its scene (ball, camera, HUD, menu) right before it generates a level. Both sides do that
+// work outside the measurement, so that each starts its level with the same caches: the raw side builds the
+// same scene and only keeps it alive.
 void BM_RawGenerate(benchmark::State& state) {
     const LevelTierDataSet tier = Tier(static_cast<int>(state.range(0)));
     const PieceKinds kinds = ReadPieceKinds();
     const DifficultyProfile easy = EasyProfile();
     std::unique_ptr<RawLevel> level;
+    std::unique_ptr<platform::Scene> scene;
     for (auto _ : state) {
         state.PauseTiming();
+        scene.reset();
+        platform::Services::Update(0);
+        scene = BuildMain();
         level = std::make_unique<RawLevel>();
         LevelTierDataSet recipe = tier;
         platform::Random::Seed(kSeed);
@@ -216,6 +223,8 @@ void BM_RawGenerate(benchmark::State& state) {
         benchmark::DoNotOptimize(level->pieces.data());
     }
     state.counters["fixtures"] = FixtureCount(level->world);
+    scene.reset();
+    platform::Services::Update(0);
 }
 
 void TierArguments(benchmark::internal::Benchmark* b) {

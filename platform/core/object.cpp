@@ -27,7 +27,7 @@ const std::string* const kUntagged = InternedTag("Untagged");
 
 }  // namespace
 
-Object::Object(Scene& scene, std::string name) : scene_(scene), name_(std::move(name)), tag_(kUntagged) {}
+Object::Object(Scene& scene, std::string_view name) : scene_(scene), name_(name), tag_(kUntagged) {}
 
 void Object::SetTag(std::string_view tag) {
     tag_ = InternedTag(tag);

@@ -20,7 +20,7 @@ class Scene;
 
 class Object : public Pooled<Object> {
 public:
-    Object(Scene& scene, std::string name);
+    Object(Scene& scene, std::string_view name);
     ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;

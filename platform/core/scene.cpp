@@ -29,8 +29,8 @@ Scene::~Scene() {
     while (!systems_.empty()) systems_.pop_back();
 }
 
-Object& Scene::NewObject(std::string name, Object* parent, bool isTemplate) {
-    owned_.push_back(std::make_unique<Object>(*this, std::move(name)));
+Object& Scene::NewObject(std::string_view name, Object* parent, bool isTemplate) {
+    owned_.push_back(std::make_unique<Object>(*this, name));
     Object& o = *owned_.back();
     o.serial_ = nextSerial_++;
     o.isTemplate_ = isTemplate;
@@ -44,22 +44,21 @@ Object& Scene::NewObject(std::string name, Object* parent, bool isTemplate) {
     return o;
 }
 
-Object& Scene::CreateObject(std::string name, Object* parent) {
+Object& Scene::CreateObject(std::string_view name, Object* parent) {
     const bool isTemplate = parent && parent->isTemplate_;
-    Object& o = NewObject(std::move(name), parent, isTemplate);
+    Object& o = NewObject(name, parent, isTemplate);
     if (!isTemplate && !building_ && o.activeInHierarchy_) Awaken(o);
     return o;
 }
 
-Object& Scene::CreateTemplate(std::string name) {
-    Object& o = NewObject(std::move(name), nullptr, true);
+Object& Scene::CreateTemplate(std::string_view name) {
+    Object& o = NewObject(name, nullptr, true);
     templates_.push_back(&o);
     return o;
 }
 
 Object& Scene::CopyTree(const Object& original, Object* parent, bool isTemplate) {
-    Object& copy = NewObject({}, parent, isTemplate);
-    copy.name_ = original.name_;  // one copy of the text, not a copy and two moves
+    Object& copy = NewObject(original.name_, parent, isTemplate);
     copy.tag_ = original.tag_;
     copy.activeSelf_ = original.activeSelf_;
     copy.activeInHierarchy_ = original.activeSelf_ && (!parent || parent->activeInHierarchy_);

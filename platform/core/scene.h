@@ -42,9 +42,9 @@ public:
     [[nodiscard]] const std::string& Name() const { return name_; }
 
     // A new object in play at the root, or under parent.
-    Object& CreateObject(std::string name, Object* parent = nullptr);
+    Object& CreateObject(std::string_view name, Object* parent = nullptr);
     // A new template root, kept out of play.
-    Object& CreateTemplate(std::string name);
+    Object& CreateTemplate(std::string_view name);
     // Deep-copies original (a template or a live object) into play at a world position and rotation, under
     // parent if given; then the copy's lifecycle runs (created now, started before its first frame).
     Object& Instantiate(const Object& original, Vec3 position, float rotation = 0, Object* parent = nullptr);
@@ -144,7 +144,7 @@ private:
         std::function<nlohmann::json()> produce;
     };
 
-    Object& NewObject(std::string name, Object* parent, bool isTemplate);
+    Object& NewObject(std::string_view name, Object* parent, bool isTemplate);
     Object& CopyTree(const Object& original, Object* parent, bool isTemplate);
     void EnterPlay(Object& root);
     void Awaken(Object& object);
