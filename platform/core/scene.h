@@ -172,9 +172,6 @@ private:
     std::vector<DelayedDestroy> delayed_;
     std::vector<TaskEntry> tasks_;
     std::vector<DumpSection> dumpSections_;
-    // Each system type gets a small number once, so finding a scene's system is an index, not a search
-    // (colliders and sprites look theirs up as thousands of pieces enter play).
-    static std::size_t NextSystemSlot();
     template <class T>
     T& CreateSystem() {
         auto owned = std::make_unique<T>(*this);
@@ -186,8 +183,9 @@ private:
         systems_.push_back(std::move(owned));
         return ref;
     }
-    // Numbered at start-up, so that a lookup is a plain load (thousands of components look up a system as
-    // they enter play).
+    // Each system type is numbered once, at start-up, so finding a scene's system is a plain load and an
+    // index, not a search (colliders and sprites look theirs up as thousands of pieces enter play).
+    static std::size_t NextSystemSlot();
     template <class T>
     static inline const std::size_t systemSlot_ = NextSystemSlot();
 
