@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,14 +11,15 @@
 #include "platform/audio/audio.h"
 #include "platform/automation/drawing_hooks.h"
 #include "platform/automation/dump.h"
+#include "platform/automation/recorder.h"
 #include "platform/automation/script_runner.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_registry.h"
 #include "platform/core/settings.h"
 #include "platform/runtime/app.h"
-#include "platform/services/services.h"
 #include "platform/runtime/options.h"
+#include "platform/services/services.h"
 #include "platform/storage/files.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
@@ -31,9 +33,12 @@ int Refuse(const std::string& message) {
     return kBadInput;
 }
 
-// Settings files first, then --set in order: later ones win.
-std::optional<std::string> ApplySettings(const platform::AppOptions& o) {
+// The script's set-up first, then settings files, then --set in order: later ones win.
+std::optional<std::string> ApplySettings(const platform::AppOptions& o,
+                                         const platform::ParsedScript& script) {
     auto& settings = platform::Settings::Instance();
+    if (!script.settings.is_null())
+        if (auto error = settings.SetFromJson(script.settings)) return o.script + ": " + *error;
     for (const auto& file : o.settingsFiles) {
         const auto text = platform::ReadTextFile(file);
         if (!text) return "cannot read the settings file " + file;
@@ -46,13 +51,39 @@ std::optional<std::string> ApplySettings(const platform::AppOptions& o) {
     return std::nullopt;
 }
 
-// --seed wins over the "seed" setting; with neither the generator keeps its system seed.
-void SeedRandom(const platform::AppOptions& o) {
+// --seed wins over the "seed" setting, and that over a script's seed; with none the generator keeps its
+// system seed, unless the run is recorded: a recording needs to know its seed, so it draws one. The seed in
+// use, if known.
+std::optional<std::uint64_t> SeedRandom(const platform::AppOptions& o, const platform::ParsedScript& script) {
     const auto& settings = platform::Settings::Instance();
-    if (o.seed)
-        platform::Random::Seed(*o.seed);
-    else if (!settings.GetString("seed").empty())
-        platform::Random::Seed(std::stoull(settings.GetString("seed")));
+    std::optional<std::uint64_t> seed = o.seed;
+    if (!seed && !settings.GetString("seed").empty()) seed = std::stoull(settings.GetString("seed"));
+    if (!seed) seed = script.seed;
+    if (!seed && !o.record.empty())
+        seed = (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
+    if (seed) platform::Random::Seed(*seed);
+    return seed;
+}
+
+// The settings given to the run, as a recording keeps them; its seed is kept on its own.
+nlohmann::json GivenSettings() {
+    const auto& settings = platform::Settings::Instance();
+    nlohmann::json out = nlohmann::json::object();
+    for (const auto& [key, value] : settings.All())
+        if (settings.IsSet(key) && key != "seed") out[key] = value;
+    return out;
+}
+
+// The window's title names where the recording goes, so a player knows which file to send.
+std::unique_ptr<platform::Recorder> StartRecording(platform::App& app, const std::string& path,
+                                                   std::uint64_t seed, std::string& error) {
+    platform::RecordingSetUp setUp{seed, GivenSettings(), platform::Preferences::Instance().ToJson()};
+    auto recorder = platform::Recorder::Open(path, setUp, error);
+    if (!recorder) return nullptr;
+    const std::string where = std::filesystem::absolute(path).string();
+    platform::Log("AUTOMATION: recording the run to " + where);
+    app.SetTitle("Plummet - recording to " + where);
+    return recorder;
 }
 
 }  // namespace
@@ -66,20 +97,18 @@ int main(int argc, char** argv) {
     if (auto* error = std::get_if<platform::ParseError>(&parsed)) return Refuse(error->message);
     const auto& options = std::get<platform::AppOptions>(parsed);
 
-    if (auto error = ApplySettings(options)) return Refuse(*error);
-    SeedRandom(options);
-    if (!std::filesystem::is_directory(options.assetsDir + "/Resources"))
-        return Refuse("the assets folder " + options.assetsDir + " has no Resources/ folder (see --assets)");
-    platform::Resources::SetAssetsRoot(options.assetsDir);
-
-    std::vector<platform::ScriptStep> steps;
+    platform::ParsedScript script;
     if (!options.script.empty()) {
         const auto text = platform::ReadTextFile(options.script);
         if (!text) return Refuse("cannot read the script " + options.script);
-        auto script = platform::ParseScript(*text);
+        script = platform::ParseScript(*text);
         if (!script.error.empty()) return Refuse(options.script + ": " + script.error);
-        steps = std::move(script.steps);
     }
+    if (auto error = ApplySettings(options, script)) return Refuse(*error);
+    const auto seed = SeedRandom(options, script);
+    if (!std::filesystem::is_directory(options.assetsDir + "/Resources"))
+        return Refuse("the assets folder " + options.assetsDir + " has no Resources/ folder (see --assets)");
+    platform::Resources::SetAssetsRoot(options.assetsDir);
 
     content::RegisterContent();
     platform::Audio::Open(options.headless);
@@ -89,15 +118,29 @@ int main(int argc, char** argv) {
     if (!platform::MakeDirectories(options.dataDir))
         return Refuse("cannot create the data folder " + options.dataDir);
     platform::OpenLogFile(options.dataDir + "/plummet.log");
-    platform::Preferences::Instance().Open(options.dataDir);
+    // A replay starts from the recorded saved state and leaves the player's own saves alone.
+    if (script.prefs.is_null())
+        platform::Preferences::Instance().Open(options.dataDir);
+    else if (auto error = platform::Preferences::Instance().Replace(script.prefs); !error.empty())
+        return Refuse(options.script + ": the saved state of \"prefs\" cannot be used: " + error);
     platform::Services::Open(options.dataDir);
 
     platform::App app(options);
     if (!app.Start()) return Refuse("cannot open the window (try --headless)");
+    std::unique_ptr<platform::Recorder> recorder;
+    if (!options.record.empty()) {
+        std::string error;
+        recorder = StartRecording(app, options.record, *seed, error);
+        if (!recorder) return Refuse(error);
+    }
     app.LoadScene(options.startScene);
     std::unique_ptr<platform::ScriptRunner> runner;
-    if (!steps.empty()) runner = std::make_unique<platform::ScriptRunner>(std::move(steps));
-    int status = app.Run(runner.get());
+    if (!script.steps.empty()) runner = std::make_unique<platform::ScriptRunner>(std::move(script.steps));
+    int status = app.Run({runner.get(), recorder.get()});
+    if (recorder) {
+        std::fprintf(stderr, "plummet: the run was recorded to %s\n", recorder->Path().c_str());
+        recorder.reset();
+    }
 
     if (!options.dump.empty() && !platform::WriteDump(app, options.dump)) status = status ? status : 1;
     if (!options.screenshot.empty()) {

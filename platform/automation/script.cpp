@@ -25,8 +25,39 @@ std::string ReadText(const json& v, const char* what) {
     return v.get<std::string>();
 }
 
+const char* const kEditNames[] = {"backspace", "enter"};
+
+ScriptStep ParseInputStep(const json& s) {
+    if (s.contains("key")) {
+        const std::string kind = ReadText(s["key"], "\"key\"");
+        if (kind != "down" && kind != "up") throw StepError{"\"key\" must be down or up"};
+        const std::string name = ReadText(s.value("name", json()), "\"name\"");
+        const auto key = KeyFromName(name);
+        if (!key) throw StepError{"\"" + name + "\" is not a key the game reads"};
+        return step::Key{kind == "down", *key};
+    }
+    if (s.contains("stick")) {
+        const json& x = s["stick"];
+        if (!x.is_number() || x.get<double>() < -1 || x.get<double>() > 1)
+            throw StepError{"\"stick\" must be a number from -1 to 1"};
+        return step::Stick{x.get<float>()};
+    }
+    if (s.contains("focus")) {
+        const std::string kind = ReadText(s["focus"], "\"focus\"");
+        if (kind != "lost" && kind != "gained") throw StepError{"\"focus\" must be lost or gained"};
+        return step::Focus{kind == "lost"};
+    }
+    if (s.contains("type")) return step::Type{ReadText(s["type"], "\"type\"")};
+    const std::string edit = ReadText(s["edit"], "\"edit\"");
+    for (int i = 0; i < 2; ++i)
+        if (edit == kEditNames[i]) return step::Edit{static_cast<EditKey>(i)};
+    throw StepError{"\"edit\" must be backspace or enter"};
+}
+
 ScriptStep ParseStep(const json& s) {
     if (!s.is_object()) throw StepError{"a step must be a JSON object"};
+    for (const char* input : {"key", "stick", "focus", "type", "edit"})
+        if (s.contains(input)) return ParseInputStep(s);
     if (s.contains("frames")) {
         if (!s["frames"].is_number_integer() || s["frames"].get<std::int64_t>() < 0)
             throw StepError{"\"frames\" must be a whole number >= 0"};
@@ -76,7 +107,57 @@ ScriptStep ParseStep(const json& s) {
     throw StepError{"unknown step " + s.dump()};
 }
 
+// A set-up step ({"seed"}, {"settings"}, {"prefs"}) read into out; false for any other step.
+bool ReadSetUp(const json& s, ParsedScript& out) {
+    if (!s.is_object() || s.size() != 1) return false;
+    if (s.contains("seed")) {
+        if (!s["seed"].is_number_unsigned())
+            out.error = "\"seed\" must be a whole number >= 0";
+        else
+            out.seed = s["seed"].get<std::uint64_t>();
+        return true;
+    }
+    for (const char* key : {"settings", "prefs"}) {
+        if (!s.contains(key)) continue;
+        if (!s[key].is_object())
+            out.error = "\"" + std::string(key) + "\" must be an object";
+        else
+            (std::string(key) == "settings" ? out.settings : out.prefs) = s[key];
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+nlohmann::ordered_json StepOf(const InputEvent& e) {
+    using Kind = InputEvent::Kind;
+    using Step = nlohmann::ordered_json;
+    const auto touch = [&](const char* kind) {
+        return Step{{"touch", kind}, {"at", {e.at.x, e.at.y}}, {"id", e.id}};
+    };
+    switch (e.kind) {
+        case Kind::Press:
+            return touch("down");
+        case Kind::Move:
+            return touch("move");
+        case Kind::Release:
+            return touch("up");
+        case Kind::Text:
+            return {{"type", e.text}};
+        case Kind::Edit:
+            return {{"edit", kEditNames[static_cast<int>(e.edit)]}};
+        case Kind::KeyDown:
+            return {{"key", "down"}, {"name", KeyName(e.key)}};
+        case Kind::KeyUp:
+            return {{"key", "up"}, {"name", KeyName(e.key)}};
+        case Kind::Stick:
+            return {{"stick", e.value}};
+        case Kind::Away:
+            return {{"focus", e.value > 0 ? "lost" : "gained"}};
+    }
+    return nullptr;
+}
 
 ParsedScript ParseScript(const std::string& text) {
     ParsedScript out;
@@ -89,7 +170,19 @@ ParsedScript ParseScript(const std::string& text) {
         out.error = "the script must be a JSON array of steps";
         return out;
     }
-    for (std::size_t i = 0; i < doc.size(); ++i) {
+    std::size_t i = 0;
+    for (; i < doc.size() && ReadSetUp(doc[i], out); ++i) {
+        if (!out.error.empty()) {
+            out.error = "step " + std::to_string(i + 1) + ": " + out.error;
+            return out;
+        }
+    }
+    for (; i < doc.size(); ++i) {
+        if (ParsedScript probe; ReadSetUp(doc[i], probe)) {
+            out.steps.clear();
+            out.error = "step " + std::to_string(i + 1) + ": the set-up steps come before every other step";
+            return out;
+        }
         try {
             out.steps.push_back(ParseStep(doc[i]));
         } catch (const StepError& e) {

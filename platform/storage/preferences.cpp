@@ -28,30 +28,34 @@ std::string Preferences::FilePath() const {
     return dataDir_.empty() ? "" : dataDir_ + "/prefs.json";
 }
 
+std::string Preferences::Take(const nlohmann::json& doc) {
+    if (doc.is_discarded()) return "it is not JSON";
+    if (!doc.is_object()) return "it is not a JSON object";
+    for (auto& [key, v] : doc.items()) {
+        if (v.is_string()) {
+            values_[key] = v.get<std::string>();
+        } else if (v.is_number_integer() &&
+                   v.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                   v.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()) {
+            values_[key] = static_cast<std::int32_t>(v.get<std::int64_t>());
+        } else {
+            values_.clear();
+            return "the value of \"" + key + "\" is neither a 32-bit integer nor a string";
+        }
+    }
+    return "";
+}
+
+std::string Preferences::Replace(const nlohmann::json& values) {
+    Reset();
+    return Take(values);
+}
+
 void Preferences::Load() {
     const std::string path = FilePath();
     const auto text = ReadTextFile(path);
     if (!text) return;
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    std::string problem;
-    if (doc.is_discarded())
-        problem = "it is not JSON";
-    else if (!doc.is_object())
-        problem = "it is not a JSON object";
-    if (problem.empty()) {
-        for (auto& [key, v] : doc.items()) {
-            if (v.is_string()) {
-                values_[key] = v.get<std::string>();
-            } else if (v.is_number_integer() &&
-                       v.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                       v.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()) {
-                values_[key] = static_cast<std::int32_t>(v.get<std::int64_t>());
-            } else {
-                problem = "the value of \"" + key + "\" is neither a 32-bit integer nor a string";
-                break;
-            }
-        }
-    }
+    const std::string problem = Take(nlohmann::json::parse(*text, nullptr, false));
     if (problem.empty()) return;
     values_.clear();
     std::error_code ec;

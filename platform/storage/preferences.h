@@ -21,6 +21,10 @@ public:
     void Open(const std::string& dataDir);
     // Forgets everything and unbinds from any folder (tests).
     void Reset();
+    // Forgets everything and takes a flat JSON object's values instead, bound to no folder, so Flush leaves
+    // every file alone (a replay starts from the recorded state). What is wrong with the object, or "" (the
+    // store is then empty).
+    std::string Replace(const nlohmann::json& values);
 
     [[nodiscard]] bool HasKey(const std::string& key) const;
     // The integer under key, or fallback when absent or a string.
@@ -40,6 +44,8 @@ public:
 private:
     using Value = std::variant<std::int32_t, std::string>;
     void Load();
+    // Adds a flat JSON object's values; what is wrong with it, or "" (the store is then empty).
+    std::string Take(const nlohmann::json& doc);
 
     std::string dataDir_;
     std::map<std::string, Value> values_;
