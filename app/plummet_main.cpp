@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/register_content.h"
+#include "game/autopilot/autopilot.h"
 #include "platform/audio/audio.h"
 #include "platform/automation/drawing_hooks.h"
 #include "platform/automation/dump.h"
@@ -86,6 +87,24 @@ std::unique_ptr<platform::Recorder> StartRecording(platform::App& app, const std
     return recorder;
 }
 
+// The script's steps first, then the bot: a script can set the stage for it. The recording hears the input
+// of both and catches up after each frame.
+class Observers : public platform::FrameObserver {
+public:
+    std::unique_ptr<platform::ScriptRunner> runner;
+    std::unique_ptr<Autopilot> autopilot;
+    std::unique_ptr<platform::Recorder> recorder;
+
+    void BeforeFrame(platform::App& app) override {
+        if (runner) runner->BeforeFrame(app);
+        if (autopilot && !app.QuitRequested()) autopilot->BeforeFrame(app);
+    }
+    void AfterFrame(platform::App& app) override {
+        if (runner) runner->AfterFrame(app);
+        if (recorder) recorder->AfterFrame(app);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,12 +153,16 @@ int main(int argc, char** argv) {
         if (!recorder) return Refuse(error);
     }
     app.LoadScene(options.startScene);
-    std::unique_ptr<platform::ScriptRunner> runner;
-    if (!script.steps.empty()) runner = std::make_unique<platform::ScriptRunner>(std::move(script.steps));
-    int status = app.Run({runner.get(), recorder.get()});
-    if (recorder) {
-        std::fprintf(stderr, "plummet: the run was recorded to %s\n", recorder->Path().c_str());
-        recorder.reset();
+    Observers observers;
+    if (!script.steps.empty())
+        observers.runner = std::make_unique<platform::ScriptRunner>(std::move(script.steps));
+    if (options.autopilot) observers.autopilot = std::make_unique<Autopilot>(Autopilot::LimitsFromSettings());
+    observers.recorder = std::move(recorder);
+    int status = app.Run(&observers);
+    if (observers.autopilot) std::printf("%s\n", observers.autopilot->Summary().c_str());
+    if (observers.recorder) {
+        std::fprintf(stderr, "plummet: the run was recorded to %s\n", observers.recorder->Path().c_str());
+        observers.recorder.reset();
     }
 
     if (!options.dump.empty() && !platform::WriteDump(app, options.dump)) status = status ? status : 1;

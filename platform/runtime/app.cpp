@@ -62,10 +62,10 @@ void App::FixedStep() {
     Scene& s = *scene_;
     s.StartPending();
     FrameClock& clock = s.Clock();
-    clock.inFixedStep = true;
+    clock.BeginFixedStep();
     s.FixedUpdate();
     for (SceneSystem* system : s.Systems()) system->FixedStep(clock.fixedDeltaTime);
-    clock.inFixedStep = false;
+    clock.EndFixedStep();
 }
 
 void App::SetTitle(const std::string& title) {
@@ -104,7 +104,7 @@ void App::Frame(float dt) {
     Services::Update(dt);
     Scene& s = *scene_;
     FrameClock& clock = s.Clock();
-    clock.deltaTime = dt;
+    clock.BeginFrame(dt);
     clock.time += dt;
     time_ += dt;
 
@@ -131,10 +131,6 @@ void App::FinishFrame() {
 }
 
 int App::Run(FrameObserver* observer) {
-    return Run(std::vector<FrameObserver*>{observer});
-}
-
-int App::Run(const std::vector<FrameObserver*>& observers) {
     // A script or a recording must meet the same frames in a window as headless.
     const bool steady = options_.headless || !options_.script.empty() || !options_.record.empty();
     while (!quit_) {
@@ -142,12 +138,10 @@ int App::Run(const std::vector<FrameObserver*>& observers) {
         const bool windowed = display_->HasWindow();
         const float measured = windowed ? display_->Pace() : kHeadlessFrame;
         if (windowed && !display_->PumpEvents()) Quit(0);
-        for (FrameObserver* observer : observers)
-            if (observer && !quit_) observer->BeforeFrame(*this);
+        if (observer && !quit_) observer->BeforeFrame(*this);
         if (quit_) break;
         Frame(steady ? kHeadlessFrame : measured);
-        for (FrameObserver* observer : observers)
-            if (observer) observer->AfterFrame(*this);
+        if (observer) observer->AfterFrame(*this);
     }
     return exitStatus_;
 }

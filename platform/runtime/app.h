@@ -2,7 +2,7 @@
 // input → the pause → service callbacks → fixed steps (fixed-step calls, then each system's FixedStep:
 // physics and contacts) → start pending components → frame calls → timed tasks → systems' LateFrame
 // (animation, particles) → end-of-frame destruction and scene loads → drawing. Windowed, a frame's time is
-// measured; headless, scripted or recorded, every frame is 1/60 s. Observers (the automation) see every
+// measured; headless, scripted or recorded, every frame is 1/60 s. An observer (the automation) sees every
 // frame before and after.
 //
 // The pause (platform/core/pause.h) is read after the input: Escape, P or the pad's Start toggle it, the
@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/core/scene.h"
 #include "platform/runtime/fixed_stepper.h"
@@ -52,8 +51,6 @@ public:
     // Frames until Quit, the --frames limit or the window closes; the exit status. Windowed, each frame reads
     // the window's events first, lasts as long as it really took and is drawn at its end.
     int Run(FrameObserver* observer = nullptr);
-    // The same, seen by every observer given (null ones left out), in order.
-    int Run(const std::vector<FrameObserver*>& observers);
     // Draws the current scene as it stands and writes it as a PNG file (window pixels; headless, the design
     // size); false, with a warning, when it cannot.
     bool SaveScreenshot(const std::string& path);
