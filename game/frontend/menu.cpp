@@ -1,5 +1,6 @@
 #include "game/frontend/menu.h"
 
+#include "game/flow/saved_int.h"
 #include "game/flow/saved_keys.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/log.h"
@@ -16,8 +17,7 @@ void Menu::OnStart() {
 }
 
 bool Menu::SoundEnabled() {
-    auto& prefs = platform::Preferences::Instance();
-    if (prefs.HasKey(saved_keys::kSoundEnabled)) return prefs.GetInt(saved_keys::kSoundEnabled) > 0;
+    if (const auto saved = ReadSavedInt(saved_keys::kSoundEnabled)) return *saved > 0;
     SetSoundEnabled(true);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "platform/runtime/display.h"
 #include "platform/services/ad_overlay_layout.h"
 #include "platform/services/services.h"
+#include "platform/storage/preferences.h"
 
 namespace platform {
 
@@ -15,6 +16,7 @@ App::App(AppOptions options)
       display_(std::make_unique<Display>()),
       scene_(std::make_unique<Scene>("")) {
     Screen::Configure(options_.windowWidth, options_.windowHeight);
+    display_->SetNotice(&notice_);
 }
 
 App::~App() {
@@ -81,6 +83,8 @@ void App::Frame(float dt) {
     s.RunTasks();
     for (SceneSystem* system : s.Systems()) system->LateFrame(dt);
     FinishFrame();
+    notice_.Update(dt);
+    if (auto problem = Preferences::Instance().TakeProblem()) notice_.Show(std::move(*problem));
     display_->Show(*scene_);
     ++frameCount_;
 }
