@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/register_content.h"
+#include "game/autopilot/autopilot.h"
 #include "platform/audio/audio.h"
 #include "platform/automation/drawing_hooks.h"
 #include "platform/automation/dump.h"
@@ -54,6 +55,21 @@ void SeedRandom(const platform::AppOptions& o) {
         platform::Random::Seed(std::stoull(settings.GetString("seed")));
 }
 
+// The script's steps first, then the bot: a script can set the stage for it.
+class Observers : public platform::FrameObserver {
+public:
+    std::unique_ptr<platform::ScriptRunner> runner;
+    std::unique_ptr<Autopilot> autopilot;
+
+    void BeforeFrame(platform::App& app) override {
+        if (runner) runner->BeforeFrame(app);
+        if (autopilot && !app.QuitRequested()) autopilot->BeforeFrame(app);
+    }
+    void AfterFrame(platform::App& app) override {
+        if (runner) runner->AfterFrame(app);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,9 +116,17 @@ int main(int argc, char** argv) {
     platform::App app(options);
     if (!app.Start()) return Refuse("cannot open the window (try --headless)");
     app.LoadScene(options.startScene);
+<<<<<<< HEAD
     std::unique_ptr<platform::ScriptRunner> runner;
     if (!options.script.empty()) runner = std::make_unique<platform::ScriptRunner>(std::move(steps));
     int status = app.Run(runner.get());
+=======
+    Observers observers;
+    if (!steps.empty()) observers.runner = std::make_unique<platform::ScriptRunner>(std::move(steps));
+    if (options.autopilot) observers.autopilot = std::make_unique<Autopilot>(Autopilot::LimitsFromSettings());
+    int status = app.Run(&observers);
+    if (observers.autopilot) std::printf("%s\n", observers.autopilot->Summary().c_str());
+>>>>>>> main
 
     if (!options.dump.empty() && !platform::WriteDump(app, options.dump)) status = status ? status : 1;
     if (!options.screenshot.empty()) {
