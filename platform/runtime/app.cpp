@@ -58,10 +58,10 @@ void App::FixedStep() {
     Scene& s = *scene_;
     s.StartPending();
     FrameClock& clock = s.Clock();
-    clock.inFixedStep = true;
+    clock.BeginFixedStep();
     s.FixedUpdate();
     for (SceneSystem* system : s.Systems()) system->FixedStep(clock.fixedDeltaTime);
-    clock.inFixedStep = false;
+    clock.EndFixedStep();
 }
 
 void App::Frame(float dt) {
@@ -69,7 +69,7 @@ void App::Frame(float dt) {
     Scene& s = *scene_;
     FrameClock& clock = s.Clock();
     clock.frame = frameCount_;
-    clock.deltaTime = dt;
+    clock.BeginFrame(dt);
     clock.time += dt;
     time_ += dt;
 
