@@ -116,17 +116,12 @@ int main(int argc, char** argv) {
     platform::App app(options);
     if (!app.Start()) return Refuse("cannot open the window (try --headless)");
     app.LoadScene(options.startScene);
-<<<<<<< HEAD
-    std::unique_ptr<platform::ScriptRunner> runner;
-    if (!options.script.empty()) runner = std::make_unique<platform::ScriptRunner>(std::move(steps));
-    int status = app.Run(runner.get());
-=======
     Observers observers;
-    if (!steps.empty()) observers.runner = std::make_unique<platform::ScriptRunner>(std::move(steps));
+    if (!options.script.empty())
+        observers.runner = std::make_unique<platform::ScriptRunner>(std::move(steps));
     if (options.autopilot) observers.autopilot = std::make_unique<Autopilot>(Autopilot::LimitsFromSettings());
     int status = app.Run(&observers);
     if (observers.autopilot) std::printf("%s\n", observers.autopilot->Summary().c_str());
->>>>>>> main
 
     if (!options.dump.empty() && !platform::WriteDump(app, options.dump)) status = status ? status : 1;
     if (!options.screenshot.empty()) {
