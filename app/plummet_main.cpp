@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,6 +21,8 @@
 #include "platform/runtime/options.h"
 #include "platform/services/services.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folder_lock.h"
+#include "platform/storage/json_reader.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
 
@@ -41,11 +42,9 @@ std::optional<std::string> ApplySettings(const platform::AppOptions& o,
     if (!script.settings.is_null())
         if (auto error = settings.SetFromJson(script.settings)) return o.script + ": " + *error;
     for (const auto& file : o.settingsFiles) {
-        const auto text = platform::ReadTextFile(file);
-        if (!text) return "cannot read the settings file " + file;
-        const auto doc = nlohmann::json::parse(*text, nullptr, false);
-        if (doc.is_discarded()) return "the settings file " + file + " is not valid JSON";
-        if (auto error = settings.SetFromJson(doc)) return file + ": " + *error;
+        const auto doc = platform::ReadJsonFile(file);
+        if (!doc.value) return "the settings file " + doc.error;
+        if (auto error = settings.SetFromJson(*doc.value)) return file + ": " + *error;
     }
     for (const auto& [key, value] : o.settings)
         if (auto error = settings.Set(key, value)) return *error;
@@ -118,10 +117,10 @@ int main(int argc, char** argv) {
 
     platform::ParsedScript script;
     if (!options.script.empty()) {
-        const auto text = platform::ReadTextFile(options.script);
-        if (!text) return Refuse("cannot read the script " + options.script);
-        script = platform::ParseScript(*text);
-        if (!script.error.empty()) return Refuse(options.script + ": " + script.error);
+        const auto file = platform::ReadFile(options.script);
+        if (!file.text) return Refuse("the script " + file.error);
+        script = platform::ParseScript(*file.text, options.script);
+        if (!script.error.empty()) return Refuse(script.error);
     }
     if (auto error = ApplySettings(options, script)) return Refuse(*error);
     const auto seed = SeedRandom(options, script);
@@ -134,12 +133,19 @@ int main(int argc, char** argv) {
     platform::InstallDrawingHooks();
     if (!platform::SceneRegistry::Find(options.startScene))
         return Refuse("no scene named \"" + options.startScene + "\"");
+    std::error_code ec;
+    if (std::filesystem::exists(options.dataDir, ec) && !std::filesystem::is_directory(options.dataDir, ec))
+        return Refuse("the data folder " + options.dataDir + " is a file, not a folder (see --data-dir)");
     if (!platform::MakeDirectories(options.dataDir))
         return Refuse("cannot create the data folder " + options.dataDir);
     platform::OpenLogFile(options.dataDir + "/plummet.log");
+    std::string lockError;
+    const auto lock = platform::FolderLock::Acquire(options.dataDir, lockError);
+    if (!lock) platform::LogWarning("plummet: " + lockError + "; this run plays without saving");
     // A replay starts from the recorded saved state and leaves the player's own saves alone.
     if (script.prefs.is_null())
-        platform::Preferences::Instance().Open(options.dataDir);
+        platform::Preferences::Instance().Open(options.dataDir,
+                                               lock ? "" : "Progress is not saved in this run");
     else if (auto error = platform::Preferences::Instance().Replace(script.prefs); !error.empty())
         return Refuse(options.script + ": the saved state of \"prefs\" cannot be used: " + error);
     platform::Services::Open(options.dataDir);
@@ -154,7 +160,7 @@ int main(int argc, char** argv) {
     }
     app.LoadScene(options.startScene);
     Observers observers;
-    if (!script.steps.empty())
+    if (!options.script.empty())
         observers.runner = std::make_unique<platform::ScriptRunner>(std::move(script.steps));
     if (options.autopilot) observers.autopilot = std::make_unique<Autopilot>(Autopilot::LimitsFromSettings());
     observers.recorder = std::move(recorder);

@@ -11,6 +11,7 @@
 #include "platform/runtime/display.h"
 #include "platform/services/ad_overlay_layout.h"
 #include "platform/services/services.h"
+#include "platform/storage/preferences.h"
 
 namespace platform {
 
@@ -19,6 +20,7 @@ App::App(AppOptions options)
       display_(std::make_unique<Display>()),
       scene_(std::make_unique<Scene>("")) {
     Screen::Configure(options_.windowWidth, options_.windowHeight);
+    display_->SetNotice(&notice_);
 }
 
 App::~App() {
@@ -117,6 +119,8 @@ void App::Frame(float dt) {
     s.RunTasks();
     for (SceneSystem* system : s.Systems()) system->LateFrame(dt);
     FinishFrame();
+    notice_.Update(dt);
+    if (auto problem = Preferences::Instance().TakeProblem()) notice_.Show(std::move(*problem));
     display_->Show(*scene_, true);
     ++frameCount_;
 }

@@ -17,6 +17,7 @@
 
 #include "platform/core/scene.h"
 #include "platform/runtime/fixed_stepper.h"
+#include "platform/runtime/notice.h"
 #include "platform/runtime/options.h"
 
 namespace platform {
@@ -69,6 +70,8 @@ public:
     [[nodiscard]] bool IsPaused() const { return paused_; }
     void SetTitle(const std::string& title);
     [[nodiscard]] int FixedStepsLastFrame() const { return fixedStepsLastFrame_; }
+    // The notice line for the player (a failed save shows there once).
+    [[nodiscard]] const Notice& PlayerNotice() const { return notice_; }
 
 private:
     void FixedStep();
@@ -79,6 +82,7 @@ private:
 
     AppOptions options_;
     std::unique_ptr<Display> display_;
+    Notice notice_;
     std::unique_ptr<Scene> scene_;
     FixedStepper stepper_;
     std::int64_t frameCount_ = 0;

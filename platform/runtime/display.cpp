@@ -12,6 +12,7 @@
 #include "platform/render/render_target.h"
 #include "platform/render/render_world.h"
 #include "platform/render/screen.h"
+#include "platform/runtime/notice.h"
 #include "platform/runtime/window_prefs.h"
 #include "platform/services/ad_overlay_view.h"
 #include "platform/services/services.h"
@@ -95,6 +96,7 @@ void Display::Draw(Scene& scene, RenderTarget& target, bool withAdvert) {
     DrawUi(scene, target);
     // The advert card covers everything, the game's interface included, except a pause screen.
     if (withAdvert) DrawAdOverlay(Services::Local().ads, target);
+    if (notice_) notice_->Draw(target);
 }
 
 void Display::Show(Scene& scene, bool withAdvert) {

@@ -14,6 +14,7 @@
 
 namespace platform {
 
+class Notice;
 class RenderTarget;
 class Scene;
 
@@ -39,6 +40,8 @@ public:
     // Draws the scene into the window and shows it; a showing advert's card on top unless withAdvert is
     // false (a pause screen is showing).
     void Show(Scene& scene, bool withAdvert);
+    // The notice drawn over every picture from now on (owned by the caller; nullptr for none).
+    void SetNotice(const Notice* notice) { notice_ = notice; }
     // Draws the scene and writes it as a PNG; false (with a warning) when it cannot.
     bool SaveScreenshot(Scene& scene, const std::string& path);
 
@@ -47,6 +50,7 @@ private:
     void RefreshScreen();
 
     std::unique_ptr<RenderTarget> target_;
+    const Notice* notice_ = nullptr;
     bool windowed_ = false;
     std::uint64_t lastFrame_ = 0;
 };

@@ -41,7 +41,8 @@ TEST(RecordingScriptTest, BadInputAndSetUpStepsNameTheStepAndTheProblem) {
                    {R"([{"edit": "tab"}])", "backspace or enter"},
                    {R"([{"seed": -4}])", "step 1: \"seed\" must be a whole number"},
                    {R"([{"prefs": [1]}])", "\"prefs\" must be an object"},
-                   {R"([{"frames": 1}, {"seed": 4}])", "step 2: the set-up steps come before"}}) {
+                   {R"([{"frames": 1}, {"seed": 4}])",
+                    "step 2: the set-up steps (seed, settings, prefs) come before"}}) {
         const auto script = ParseScript(c.text);
         EXPECT_NE(script.error.find(c.message), std::string::npos) << c.text << " gave: " << script.error;
         EXPECT_TRUE(script.steps.empty());
