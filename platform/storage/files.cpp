@@ -23,7 +23,9 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& content) {
-    const std::string temp = path + ".tmp";
+    // Hidden, so a folder reader that skips dot files (the text resources) never takes a leftover temporary.
+    const std::filesystem::path target(path);
+    const std::string temp = (target.parent_path() / ("." + target.filename().string() + ".tmp")).string();
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         LogWarning("STORAGE: cannot write " + temp + ": " + std::strerror(errno));

@@ -1,0 +1,109 @@
+#include "app/program.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+#include "platform/audio/audio.h"
+#include "platform/automation/drawing_hooks.h"
+#include "platform/automation/dump.h"
+#include "platform/automation/script_runner.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/scene_registry.h"
+#include "platform/core/settings.h"
+#include "platform/runtime/app.h"
+#include "platform/services/services.h"
+#include "platform/storage/files.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/resources.h"
+
+namespace app {
+namespace {
+
+// Settings files first, then --set in order: later ones win.
+std::optional<std::string> ApplySettings(const platform::AppOptions& o) {
+    auto& settings = platform::Settings::Instance();
+    for (const auto& file : o.settingsFiles) {
+        const auto text = platform::ReadTextFile(file);
+        if (!text) return "cannot read the settings file " + file;
+        const auto doc = nlohmann::json::parse(*text, nullptr, false);
+        if (doc.is_discarded()) return "the settings file " + file + " is not valid JSON";
+        if (auto error = settings.SetFromJson(doc)) return file + ": " + *error;
+    }
+    for (const auto& [key, value] : o.settings)
+        if (auto error = settings.Set(key, value)) return *error;
+    return std::nullopt;
+}
+
+// --seed wins over the "seed" setting; with neither the generator keeps its system seed.
+void SeedRandom(const platform::AppOptions& o) {
+    const auto& settings = platform::Settings::Instance();
+    if (o.seed)
+        platform::Random::Seed(*o.seed);
+    else if (!settings.GetString("seed").empty())
+        platform::Random::Seed(std::stoull(settings.GetString("seed")));
+}
+
+}  // namespace
+
+int Refuse(const std::string& name, const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", name.c_str(), message.c_str());
+    return kBadInput;
+}
+
+int RunProgram(const platform::AppOptions& options, const std::string& name,
+               const std::function<void()>& registerScenes) {
+    if (auto error = ApplySettings(options)) return Refuse(name, *error);
+    SeedRandom(options);
+    if (!std::filesystem::is_directory(options.assetsDir + "/Resources"))
+        return Refuse(name,
+                      "the assets folder " + options.assetsDir + " has no Resources/ folder (see --assets)");
+    platform::Resources::SetAssetsRoot(options.assetsDir);
+
+    std::vector<platform::ScriptStep> steps;
+    if (!options.script.empty()) {
+        const auto text = platform::ReadTextFile(options.script);
+        if (!text) return Refuse(name, "cannot read the script " + options.script);
+        auto script = platform::ParseScript(*text);
+        if (!script.error.empty()) return Refuse(name, options.script + ": " + script.error);
+        steps = std::move(script.steps);
+    }
+
+    registerScenes();
+    platform::Audio::Open(options.headless);
+    platform::InstallDrawingHooks();
+    if (!platform::SceneRegistry::Find(options.startScene))
+        return Refuse(name, "no scene named \"" + options.startScene + "\"");
+    if (!platform::MakeDirectories(options.dataDir))
+        return Refuse(name, "cannot create the data folder " + options.dataDir);
+    platform::OpenLogFile(options.dataDir + "/plummet.log");
+    platform::Preferences::Instance().Open(options.dataDir);
+    platform::Services::Open(options.dataDir);
+
+    platform::App app(options);
+    if (!app.Start()) return Refuse(name, "cannot open the window (try --headless)");
+    app.LoadScene(options.startScene);
+    std::unique_ptr<platform::ScriptRunner> runner;
+    if (!steps.empty()) runner = std::make_unique<platform::ScriptRunner>(std::move(steps));
+    int status = app.Run(runner.get());
+
+    if (!options.dump.empty() && !platform::WriteDump(app, options.dump)) status = status ? status : 1;
+    if (!options.screenshot.empty()) {
+        auto& shoot = platform::Hooks().screenshot;
+        if (!shoot || !shoot(app, options.screenshot)) {
+            std::fprintf(stderr, "%s: cannot write the screenshot %s\n", name.c_str(),
+                         options.screenshot.c_str());
+            status = status ? status : 1;
+        }
+    }
+    platform::Preferences::Instance().Flush();
+    platform::Audio::Close();
+    platform::CloseLogFile();
+    return status;
+}
+
+}  // namespace app
