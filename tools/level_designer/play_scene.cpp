@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/scenes/main_scene.h"
+#include "content/ui/ui_kit.h"
 #include "game/ball/ball_states.h"
 #include "game/ball/player.h"
 #include "game/flow/main.h"
@@ -11,6 +12,7 @@
 #include "game/levelgen/levels.h"
 #include "platform/core/scene.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/button.h"
 #include "tools/level_designer/level_designer_scene.h"
 
 void ReturnToDesigner::OnUpdate() {
@@ -18,10 +20,12 @@ void ReturnToDesigner::OnUpdate() {
     const double now = GetScene().Clock().time;
     if (ended_ < 0 && ball && (ball->IsIn(ball_states::kDeath) || ball->IsIn(ball_states::kWin)))
         ended_ = static_cast<float>(now);
-    if (ended_ >= 0 && now - ended_ >= delay) {
-        DesignerSession::Current().play.reset();
-        GetScene().RequestLoad(kLevelDesignerScene);
-    }
+    if (ended_ >= 0 && now - ended_ >= delay) Return();
+}
+
+void ReturnToDesigner::Return() {
+    DesignerSession::Current().play.reset();
+    GetScene().RequestLoad(kLevelDesignerScene);
 }
 
 std::int32_t FirstOrdinaryLevel(const LevelTierDataSet& tier) {
@@ -44,5 +48,14 @@ void BuildDesignerMain(platform::Scene& scene) {
     if (!generation || !main) return;
     generation->levelSeed = play->seed;
     generation->easyDict = generation->mediumDict = generation->hardDict = ProfileScalers(play->profile);
-    game->AddComponent<ReturnToDesigner>().player = main->player;
+    auto& back = game->AddComponent<ReturnToDesigner>();
+    back.player = main->player;
+    // A ball resting on a brick never ends the run: the way back is also a button.
+    if (platform::Object* canvas = scene.Find("Canvas")) {
+        auto& button = content::ui::TextButton(scene, "BackToDesigner", *canvas, {-400, -880}, {220, 90},
+                                               "Designer", platform::Color::Bytes(150, 160, 185));
+        button.AddClickAction([self = platform::Ref<ReturnToDesigner>(back)] {
+            if (self) self->Return();
+        });
+    }
 }

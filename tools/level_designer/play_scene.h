@@ -21,6 +21,8 @@ public:
 
     [[nodiscard]] const char* TypeName() const override { return "ReturnToDesigner"; }
     void OnUpdate() override;
+    // Back to the designer now.
+    void Return();
 
 private:
     float ended_ = -1;  // game time the run ended, -1 while it goes on
