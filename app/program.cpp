@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/autopilot/autopilot.h"
 #include "platform/audio/audio.h"
 #include "platform/automation/drawing_hooks.h"
 #include "platform/automation/dump.h"
@@ -48,6 +49,21 @@ void SeedRandom(const platform::AppOptions& o) {
         platform::Random::Seed(std::stoull(settings.GetString("seed")));
 }
 
+// The script's steps first, then the bot: a script can set the stage for it.
+class Observers : public platform::FrameObserver {
+public:
+    std::unique_ptr<platform::ScriptRunner> runner;
+    std::unique_ptr<Autopilot> autopilot;
+
+    void BeforeFrame(platform::App& app) override {
+        if (runner) runner->BeforeFrame(app);
+        if (autopilot && !app.QuitRequested()) autopilot->BeforeFrame(app);
+    }
+    void AfterFrame(platform::App& app) override {
+        if (runner) runner->AfterFrame(app);
+    }
+};
+
 }  // namespace
 
 int Refuse(const std::string& name, const std::string& message) {
@@ -87,9 +103,11 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
     platform::App app(options);
     if (!app.Start()) return Refuse(name, "cannot open the window (try --headless)");
     app.LoadScene(options.startScene);
-    std::unique_ptr<platform::ScriptRunner> runner;
-    if (!steps.empty()) runner = std::make_unique<platform::ScriptRunner>(std::move(steps));
-    int status = app.Run(runner.get());
+    Observers observers;
+    if (!steps.empty()) observers.runner = std::make_unique<platform::ScriptRunner>(std::move(steps));
+    if (options.autopilot) observers.autopilot = std::make_unique<Autopilot>(Autopilot::LimitsFromSettings());
+    int status = app.Run(&observers);
+    if (observers.autopilot) std::printf("%s\n", observers.autopilot->Summary().c_str());
 
     if (!options.dump.empty() && !platform::WriteDump(app, options.dump)) status = status ? status : 1;
     if (!options.screenshot.empty()) {

@@ -27,13 +27,16 @@ const std::string* const kUntagged = InternedTag("Untagged");
 
 }  // namespace
 
-Object::Object(Scene& scene, std::string_view name) : scene_(scene), name_(name), tag_(kUntagged) {}
+Object::Object(Scene& scene, std::string_view name) : scene_(scene), name_(name), tag_(kUntagged) {
+    ++liveCount_;
+}
 
 void Object::SetTag(std::string_view tag) {
     tag_ = InternedTag(tag);
 }
 
 Object::~Object() {
+    --liveCount_;
     if (handle_) HandleTable::Remove(handle_);
 }
 

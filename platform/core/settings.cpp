@@ -28,6 +28,8 @@ const std::vector<KeyRule>& Keys() {
         {"tuning.latencyMs", "0", Kind::WholeNumber},
         {"haptics.supported", "false", Kind::Bool},
         {"seed", "", Kind::WholeNumber},
+        {"autopilot.tries", "3", Kind::WholeNumber},
+        {"autopilot.levels", "0", Kind::WholeNumber},
     };
     return keys;
 }

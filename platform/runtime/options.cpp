@@ -24,6 +24,7 @@ std::string UsageText() {
     return "usage: plummet [flags]\n"
            "  --headless          no window and no audio device; every frame is 1/60 s\n"
            "  --frames N          stop after N frames\n"
+           "  --autopilot         a bot plays: it steers the ball and taps continue and restart\n"
            "  --data-dir DIR      where saves and logs live (default $XDG_DATA_HOME/plummet)\n"
            "  --assets DIR        the folder holding Resources/ (default Assets)\n"
            "  --scene NAME        the start scene (default Main)\n"
@@ -44,6 +45,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         if (flag == "--help" || flag == "-h") return HelpRequested{};
         if (flag == "--headless") {
             o.headless = true;
+            continue;
+        }
+        if (flag == "--autopilot") {
+            o.autopilot = true;
             continue;
         }
         if (flag.rfind("--", 0) != 0) return ParseError{"unexpected argument \"" + flag + "\""};
