@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
@@ -19,6 +18,8 @@
 #include "platform/runtime/app.h"
 #include "platform/services/services.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folder_lock.h"
+#include "platform/storage/json_reader.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
 
@@ -29,11 +30,9 @@ namespace {
 std::optional<std::string> ApplySettings(const platform::AppOptions& o) {
     auto& settings = platform::Settings::Instance();
     for (const auto& file : o.settingsFiles) {
-        const auto text = platform::ReadTextFile(file);
-        if (!text) return "cannot read the settings file " + file;
-        const auto doc = nlohmann::json::parse(*text, nullptr, false);
-        if (doc.is_discarded()) return "the settings file " + file + " is not valid JSON";
-        if (auto error = settings.SetFromJson(doc)) return file + ": " + *error;
+        const auto doc = platform::ReadJsonFile(file);
+        if (!doc.value) return "the settings file " + doc.error;
+        if (auto error = settings.SetFromJson(*doc.value)) return file + ": " + *error;
     }
     for (const auto& [key, value] : o.settings)
         if (auto error = settings.Set(key, value)) return *error;
@@ -82,10 +81,10 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
 
     std::vector<platform::ScriptStep> steps;
     if (!options.script.empty()) {
-        const auto text = platform::ReadTextFile(options.script);
-        if (!text) return Refuse(name, "cannot read the script " + options.script);
-        auto script = platform::ParseScript(*text);
-        if (!script.error.empty()) return Refuse(name, options.script + ": " + script.error);
+        const auto file = platform::ReadFile(options.script);
+        if (!file.text) return Refuse(name, "the script " + file.error);
+        auto script = platform::ParseScript(*file.text, options.script);
+        if (!script.error.empty()) return Refuse(name, script.error);
         steps = std::move(script.steps);
     }
 
@@ -94,17 +93,24 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
     platform::InstallDrawingHooks();
     if (!platform::SceneRegistry::Find(options.startScene))
         return Refuse(name, "no scene named \"" + options.startScene + "\"");
+    std::error_code ec;
+    if (std::filesystem::exists(options.dataDir, ec) && !std::filesystem::is_directory(options.dataDir, ec))
+        return Refuse(name, "the data folder " + options.dataDir + " is a file, not a folder (see --data-dir)");
     if (!platform::MakeDirectories(options.dataDir))
         return Refuse(name, "cannot create the data folder " + options.dataDir);
     platform::OpenLogFile(options.dataDir + "/plummet.log");
-    platform::Preferences::Instance().Open(options.dataDir);
+    std::string lockError;
+    const auto lock = platform::FolderLock::Acquire(options.dataDir, lockError);
+    if (!lock) platform::LogWarning(name + ": " + lockError + "; this run plays without saving");
+    platform::Preferences::Instance().Open(options.dataDir, lock ? "" : "Progress is not saved in this run");
     platform::Services::Open(options.dataDir);
 
     platform::App app(options);
     if (!app.Start()) return Refuse(name, "cannot open the window (try --headless)");
     app.LoadScene(options.startScene);
     Observers observers;
-    if (!steps.empty()) observers.runner = std::make_unique<platform::ScriptRunner>(std::move(steps));
+    if (!options.script.empty())
+        observers.runner = std::make_unique<platform::ScriptRunner>(std::move(steps));
     if (options.autopilot) observers.autopilot = std::make_unique<Autopilot>(Autopilot::LimitsFromSettings());
     int status = app.Run(&observers);
     if (observers.autopilot) std::printf("%s\n", observers.autopilot->Summary().c_str());

@@ -59,6 +59,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         if (!known) return ParseError{"unknown flag \"" + flag + "\" (see --help)"};
         if (i + 1 >= args.size()) return ParseError{flag + " needs a value"};
         const std::string& value = args[++i];
+        if (value.empty()) return ParseError{flag + " needs a value, not an empty text"};
         std::int64_t n = 0;
         if (flag == "--frames") {
             if (!ParseWhole(value, n))
