@@ -62,6 +62,14 @@ LevelCreator::Reading LevelCreator::ReadControls() const {
         return {std::nullopt, "levelNumberBegin \"" + text(levelNumberBegin) + "\" is not a whole number"};
     const auto last = ParseInt32(text(levelNumberEnd));
     if (!last) return {std::nullopt, "levelNumberEnd \"" + text(levelNumberEnd) + "\" is not a whole number"};
+    // The game reads neither a range that runs backwards nor a step size it cannot build: such a file is
+    // refused here rather than written and then skipped or changed by the game.
+    if (*stepSize < kMinLevelStepSize || *stepSize > kMaxLevelStepSize)
+        return {std::nullopt, "levelStepSize " + FloatText(*stepSize) + " is outside " +
+                                  FloatText(kMinLevelStepSize) + " to " + FloatText(kMaxLevelStepSize)};
+    if (*first > *last)
+        return {std::nullopt, "levelNumberBegin " + std::to_string(*first) + " is above levelNumberEnd " +
+                                  std::to_string(*last)};
     tier.levelStepSize = *stepSize;
     tier.levelRangeFirst = *first;
     tier.levelRangeLast = *last;

@@ -121,14 +121,23 @@ TEST_P(BadNumberTest, StopsSaveBeforeAnyWriteAndOpenBeforeAnyChange) {
 INSTANTIATE_TEST_SUITE_P(Texts, BadNumberTest,
                          ::testing::Values("", "1.5", "2147483648", "five", "-", "5 ", "+5"));
 
-// The step size takes decimals but never a text that is no finite number: the file would not hold it.
+// The step size takes decimals but never a text that is no finite number (the file would not hold it) or a
+// size the game cannot build.
 TEST_F(LevelCreatorTest, AStepSizeThatIsNoFiniteNumberStopsSave) {
-    for (const char* text : {"", "abc", "1e999", "nan", "inf", "3,5"}) {
+    for (const char* text : {"", "abc", "1e999", "nan", "inf", "3,5", "0", "-3", "1000"}) {
         Field("levelStepSize").SetText(text);
         EXPECT_FALSE(Creator().Save()) << text;
         EXPECT_EQ(Files(), std::vector<std::string>{}) << text;
         EXPECT_NE(Status().find("levelStepSize"), std::string::npos) << Status();
     }
+}
+
+TEST_F(LevelCreatorTest, ARangeThatRunsBackwardsIsNotSaved) {
+    Field("levelNumberBegin").SetText("6");
+    Field("levelNumberEnd").SetText("5");
+    EXPECT_FALSE(Creator().Save());
+    EXPECT_EQ(Files(), std::vector<std::string>{});
+    EXPECT_NE(Status().find("levelNumberBegin 6 is above levelNumberEnd 5"), std::string::npos) << Status();
 }
 
 TEST_F(LevelCreatorTest, AMissingOrUnreadableFileLeavesEveryControl) {
