@@ -35,13 +35,19 @@ std::string Label::ShownText() const {
 float Label::FittedSize() const {
     const auto* rect = GetObject().GetComponent<RectTransform>();
     if (!shrinkToFit || !rect || fontSize <= 0) return fontSize;
-    // Measured at a large size: small sizes round to whole pixels.
-    constexpr float kMeasureSize = 200;
     TextStyle style = Style();
-    style.pixelSize = kMeasureSize;
     style.wrap = false;
-    const float width = MeasureText(ShownText(), style).x * fontSize / kMeasureSize;
-    return width > rect->Width() ? fontSize * rect->Width() / width : fontSize;
+    const std::string shown = ShownText();
+    // Glyph widths round to whole pixels, so a line does not narrow exactly with its size: measure again.
+    constexpr int kTries = 4;
+    float size = fontSize;
+    for (int i = 0; i < kTries; ++i) {
+        style.pixelSize = size;
+        const float width = MeasureText(shown, style).x;
+        if (width <= rect->Width()) break;
+        size *= rect->Width() / width * (i == 0 ? 1.0f : 0.99f);
+    }
+    return size;
 }
 
 Vec2 Label::TextSize() const {
