@@ -35,8 +35,10 @@ std::shared_ptr<const platform::AnimatorController> StarCounterGraph() {
     b.State("Showing", 0.3f).Clip(Pop(1.1f, 0.3f));
     b.State("Bouncing", 0.45f).Clip(Pop(1.35f, 0.45f));
     b.AnyStateTransition("Adding").IfTrigger("AddStars");
-    b.AnyStateTransition("Showing").IfTrigger("ShowStarCounter").CanTransitionToSelf(false);
-    b.AnyStateTransition("Bouncing").IfTrigger("BounceStarCounter").CanTransitionToSelf(false);
+    // Never out of "Adding": its event starts the count, and a count that never starts keeps every later
+    // addition silent. A show or bounce set meanwhile waits for "Idle".
+    for (const char* s : {"Idle", "Bouncing"}) b.Transition(s, "Showing").IfTrigger("ShowStarCounter");
+    for (const char* s : {"Idle", "Showing"}) b.Transition(s, "Bouncing").IfTrigger("BounceStarCounter");
     for (const char* s : {"Adding", "Showing", "Bouncing"}) b.Transition(s, "Idle").ExitTime(1);
     return b.Build();
 }
