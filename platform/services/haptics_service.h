@@ -1,5 +1,7 @@
 // Haptics: short vibrations and transient pulses on devices that have them, and the device's own plain
-// vibration. Callers test IsSupported() first; on a device without haptics every call does nothing.
+// vibration. Callers test IsSupported() first; on a device without haptics every call does nothing. The
+// player may turn vibration off (SetEnabled): the service then drops every vibration and pulse itself, so no
+// caller needs to know.
 #pragma once
 
 namespace platform {
@@ -9,6 +11,9 @@ public:
     virtual ~HapticsService() = default;
 
     [[nodiscard]] virtual bool IsSupported() const = 0;
+    // The player's vibration setting; on until set.
+    virtual void SetEnabled(bool enabled) = 0;
+    [[nodiscard]] virtual bool IsEnabled() const = 0;
     // A plain vibration through the haptics engine.
     virtual void Vibrate() = 0;
     // One transient pulse on the default controller. intensity and sharpness in [0, 1].

@@ -13,6 +13,10 @@ bool LocalHapticsService::IsSupported() const {
 }
 
 void LocalHapticsService::Vibrate() {
+    if (!enabled_) {
+        ++muted_;
+        return;
+    }
     ++vibrations_;
     if (IsSupported()) Log("HAPTICS: vibrate");
 }
@@ -20,6 +24,10 @@ void LocalHapticsService::Vibrate() {
 void LocalHapticsService::TransientPulse(float intensity, float sharpness) {
     assert(intensity >= 0 && intensity <= 1 && sharpness >= 0 && sharpness <= 1 &&
            "pulse values are in [0, 1]");
+    if (!enabled_) {
+        ++muted_;
+        return;
+    }
     ++pulses_;
     lastPulse_ = Pulse{intensity, sharpness};
     if (!IsSupported()) return;
@@ -29,15 +37,18 @@ void LocalHapticsService::TransientPulse(float intensity, float sharpness) {
 }
 
 void LocalHapticsService::VibrateDevice() {
+    if (!enabled_) {
+        ++muted_;
+        return;
+    }
     ++deviceVibrations_;
     if (IsSupported()) Log("HAPTICS: device vibrate");
 }
 
 nlohmann::json LocalHapticsService::Dump() const {
-    return {{"supported", IsSupported()},
-            {"vibrations", vibrations_},
-            {"deviceVibrations", deviceVibrations_},
-            {"pulses", pulses_}};
+    return {
+        {"supported", IsSupported()}, {"vibrations", vibrations_}, {"deviceVibrations", deviceVibrations_},
+        {"pulses", pulses_},          {"enabled", enabled_},       {"muted", muted_}};
 }
 
 }  // namespace platform
