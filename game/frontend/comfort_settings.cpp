@@ -1,7 +1,6 @@
 #include "game/frontend/comfort_settings.h"
 
 #include "platform/render/particle_system.h"
-#include "platform/services/services.h"
 #include "platform/storage/preferences.h"
 
 namespace {
@@ -33,7 +32,6 @@ bool ComfortSettings::LargeText() {
 
 void ComfortSettings::SetVibrationEnabled(bool enabled) {
     SaveSwitch(comfort_keys::kVibrationEnabled, enabled);
-    platform::Services::Haptics().SetEnabled(enabled);
 }
 
 void ComfortSettings::SetReducedMotion(bool reduced) {
@@ -46,6 +44,5 @@ void ComfortSettings::SetLargeText(bool large) {
 }
 
 void ComfortSettings::Apply() {
-    platform::Services::Haptics().SetEnabled(VibrationEnabled());
     platform::ParticleSystem::SetGentle(ReducedMotion());
 }

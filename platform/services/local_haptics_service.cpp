@@ -5,6 +5,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
+#include "platform/storage/preferences.h"
 
 namespace platform {
 
@@ -12,8 +13,13 @@ bool LocalHapticsService::IsSupported() const {
     return Settings::Instance().GetBool("haptics.supported");
 }
 
+bool LocalHapticsService::IsEnabled() const {
+    const Preferences& prefs = Preferences::Instance();
+    return !prefs.HasKey(kVibrationEnabledKey) || prefs.GetInt(kVibrationEnabledKey) > 0;
+}
+
 void LocalHapticsService::Vibrate() {
-    if (!enabled_) {
+    if (!IsEnabled()) {
         ++muted_;
         return;
     }
@@ -24,7 +30,7 @@ void LocalHapticsService::Vibrate() {
 void LocalHapticsService::TransientPulse(float intensity, float sharpness) {
     assert(intensity >= 0 && intensity <= 1 && sharpness >= 0 && sharpness <= 1 &&
            "pulse values are in [0, 1]");
-    if (!enabled_) {
+    if (!IsEnabled()) {
         ++muted_;
         return;
     }
@@ -37,7 +43,7 @@ void LocalHapticsService::TransientPulse(float intensity, float sharpness) {
 }
 
 void LocalHapticsService::VibrateDevice() {
-    if (!enabled_) {
+    if (!IsEnabled()) {
         ++muted_;
         return;
     }
@@ -48,7 +54,7 @@ void LocalHapticsService::VibrateDevice() {
 nlohmann::json LocalHapticsService::Dump() const {
     return {
         {"supported", IsSupported()}, {"vibrations", vibrations_}, {"deviceVibrations", deviceVibrations_},
-        {"pulses", pulses_},          {"enabled", enabled_},       {"muted", muted_}};
+        {"pulses", pulses_},          {"enabled", IsEnabled()},    {"muted", muted_}};
 }
 
 }  // namespace platform

@@ -18,8 +18,7 @@ public:
     };
 
     [[nodiscard]] bool IsSupported() const override;
-    void SetEnabled(bool enabled) override { enabled_ = enabled; }
-    [[nodiscard]] bool IsEnabled() const override { return enabled_; }
+    [[nodiscard]] bool IsEnabled() const override;
     void Vibrate() override;
     void TransientPulse(float intensity, float sharpness) override;
     void VibrateDevice() override;
@@ -36,7 +35,6 @@ private:
     int deviceVibrations_ = 0;
     int pulses_ = 0;
     int muted_ = 0;
-    bool enabled_ = true;
     Pulse lastPulse_;
 };
 
