@@ -95,7 +95,8 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
         return Refuse(name, "no scene named \"" + options.startScene + "\"");
     std::error_code ec;
     if (std::filesystem::exists(options.dataDir, ec) && !std::filesystem::is_directory(options.dataDir, ec))
-        return Refuse(name, "the data folder " + options.dataDir + " is a file, not a folder (see --data-dir)");
+        return Refuse(name,
+                      "the data folder " + options.dataDir + " is a file, not a folder (see --data-dir)");
     if (!platform::MakeDirectories(options.dataDir))
         return Refuse(name, "cannot create the data folder " + options.dataDir);
     platform::OpenLogFile(options.dataDir + "/plummet.log");
