@@ -82,7 +82,7 @@ Object& MakeCamera(platform::Scene& scene, Main& main, Object& ball) {
     o.SetTag("MainCamera");
     o.SetLocalPosition({0, -1, -10});
     auto& camera = o.AddComponent<platform::Camera>();
-    camera.orthographicSize = 5;
+    camera.orthographicSize = kCameraSize;
     camera.backgroundColor = platform::Color::Bytes(120, 190, 240);
     auto& follow = o.AddComponent<CameraController>();
     follow.player = &ball;
