@@ -49,6 +49,7 @@ std::string UsageText() {
            "  --screenshot FILE   write a PNG of the last frame when the run ends\n"
            "  --window WxH        the window's size in points (default 540x960; the picture keeps its "
            "shape)\n"
+           "  --record FILE       write the run as a script that --script FILE replays\n"
            "  --help              this text\n";
 }
 
@@ -69,7 +70,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         if (flag.rfind("--", 0) != 0) return ParseError{"unexpected argument \"" + flag + "\""};
         static const char* kValued[] = {"--frames", "--data-dir",   "--assets", "--scene",
                                         "--seed",   "--settings",   "--set",    "--script",
-                                        "--dump",   "--screenshot", "--window"};
+                                        "--dump",   "--screenshot", "--window", "--record"};
         bool known = false;
         for (const char* v : kValued) known = known || flag == v;
         if (!known) return ParseError{"unknown flag \"" + flag + "\" (see --help)"};
@@ -110,6 +111,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!ParseWindowSize(value, o.openWidth, o.openHeight))
                 return ParseError{"--window needs WIDTHxHEIGHT in points (each 1 to 8192), not \"" + value +
                                   "\""};
+        } else if (flag == "--record") {
+            o.record = value;
         }
     }
     return o;
