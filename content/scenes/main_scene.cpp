@@ -28,13 +28,13 @@ void BuildMainScene(platform::Scene& scene) {
     main.levelComplete = &MakeFinishLineTemplate(scene);
 
     SkinSelector& skins = BuildSkinTable(scene);
-    platform::Object& ball =
-        MakeBall(scene, main, skins, {&MakeSplashTemplate(scene), &MakeExplosionTemplate(scene)});
+    platform::Object& debris = MakeExplosionTemplate(scene);
+    platform::Object& ball = MakeBall(scene, main, skins, {&MakeSplashTemplate(scene), &debris});
     main.player = &ball;
     MakeCamera(scene, main, ball);
     MakeStartPad(scene);
     BuildHud(scene, main);
-    MakePieceTemplates(scene, generation, MakeStarBurstTemplate(scene));
+    MakePieceTemplates(scene, generation, MakeStarBurstTemplate(scene), debris);
 }
 
 void RegisterMainScene() {
