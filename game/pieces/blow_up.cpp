@@ -19,7 +19,6 @@ void BlowUp::OnCreate() {
     if (!CMP_Anim)
         platform::LogWarning("PIECES: bomb '" + GetObject().Path() +
                              "' has no animator; its fuse never burns");
-    if (explosionSound) explosionSound = &explosionSound->CreateCopy();
 }
 
 void BlowUp::OnCollisionBegin(const platform::Collision& collision) {
@@ -49,7 +48,8 @@ void BlowUp::OnAction(std::string_view name) {
 void BlowUp::Explode() {
     platform::Object& bomb = GetObject();
     if (bomb.IsDestroying()) return;
-    if (explosionSound) explosionSound->Play();
+    // Made now rather than at creation: it plays once, and a level holds many bombs.
+    if (explosionSound) explosionSound->CreateCopy().Play();
     if (explosion) GetScene().Instantiate(*explosion, bomb.Position());
     GetScene().Destroy(bomb);
 }

@@ -20,7 +20,7 @@ class Animator;
 class BlowUp : public platform::ComponentOf<BlowUp> {
 public:
     platform::Ref<platform::Object> explosion;  // template of the blast left where the bomb was
-    // Played at the explosion; replaced at creation by a free-standing copy, which outlives the bomb.
+    // Played at the explosion from a free-standing copy, which outlives the bomb.
     platform::Ref<platform::AudioSource> explosionSound;
     platform::Animator* CMP_Anim = nullptr;  // the bomb's own, taken at creation
 

@@ -16,13 +16,14 @@ void HingedBrick::OnCreate() {
     if (found < 2)
         platform::LogWarning("PIECES: hinged brick '" + brick.Path() + "' has " + std::to_string(found) +
                              " hinge joints instead of two");
-    if (creak) creak = &creak->CreateCopy(&brick);
 }
 
 void HingedBrick::OnCollisionBegin(const platform::Collision& collision) {
     if (isOneHingeDestroyed || !collision.otherObject ||
         !collision.otherObject->CompareTag(ball_tags::kPlayer))
         return;
+    // The copy under the brick is made when the one creak comes, not for every hinged brick of the level.
+    if (creak) creak = &creak->CreateCopy(&GetObject());
     if (creak) creak->Play();
     const bool ballOnRight = collision.otherObject->Position().x > GetObject().Position().x;
     if (platform::HingeJoint* hinge = (ballOnRight ? right : left).Get()) GetObject().RemoveComponent(*hinge);

@@ -11,7 +11,7 @@
 
 class HingedBrick : public platform::ComponentOf<HingedBrick> {
 public:
-    // Played when a hinge gives way; replaced at creation by a copy under the brick.
+    // Played when a hinge gives way; replaced then by a copy under the brick, which plays it.
     platform::Ref<platform::AudioSource> creak;
     platform::Ref<platform::HingeJoint> left;   // the first hinge joint of the object, taken at creation
     platform::Ref<platform::HingeJoint> right;  // the second one

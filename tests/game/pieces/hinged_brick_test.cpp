@@ -38,7 +38,6 @@ TEST_F(HingedBrickTest, TheHingeOnTheBallsSideGoesOnceWithOneCreak) {
         Object& brick = Hinged({1, -3});
         ASSERT_EQ(Hinges(brick).size(), 2u);
         auto& hinged = *brick.GetComponent<HingedBrick>();
-        EXPECT_EQ(hinged.creak->GetObject().Parent(), &brick);
         // The body may have settled a hair off its place: measured from where it is.
         const float x = brick.Position().x;
         Place({x + c.ballX, -2.5f});
@@ -49,6 +48,7 @@ TEST_F(HingedBrickTest, TheHingeOnTheBallsSideGoesOnceWithOneCreak) {
         EXPECT_EQ(left[0] < 0, c.leftRemains);
         EXPECT_TRUE(hinged.isOneHingeDestroyed);
         EXPECT_EQ(platform::Audio::PlayCount(sound::kCreak), 1);
+        EXPECT_EQ(hinged.creak->GetObject().Parent(), &brick);
 
         Place({x - c.ballX, -2.5f});
         hinged.OnCollisionBegin(BallHit());
