@@ -97,8 +97,6 @@ int main(int argc, char** argv) {
     }
 
     content::RegisterContent();
-    platform::Audio::Open(options.headless);
-    platform::InstallDrawingHooks();
     if (!platform::SceneRegistry::Find(options.startScene))
         return Refuse("no scene named \"" + options.startScene + "\"");
     std::error_code ec;
@@ -107,6 +105,9 @@ int main(int argc, char** argv) {
     if (!platform::MakeDirectories(options.dataDir))
         return Refuse("cannot create the data folder " + options.dataDir);
     platform::OpenLogFile(options.dataDir + "/plummet.log");
+    // After the log file is open: the audio driver's own messages go there.
+    platform::Audio::Open(options.headless);
+    platform::InstallDrawingHooks();
     std::string lockError;
     const auto lock = platform::FolderLock::Acquire(options.dataDir, lockError);
     if (!lock) platform::LogWarning("plummet: " + lockError + "; this run plays without saving");
