@@ -3,9 +3,10 @@ BUILD ?= build
 ASAN_BUILD ?= build-asan
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PLUMMET = $(BUILD)/app/plummet
+DESIGNER = $(BUILD)/app/plummet-designer
 SHOT ?= $(BUILD)/demo.png
 
-.PHONY: deps configure build run test test-asan soak bench format clean
+.PHONY: deps configure build run designer test test-asan soak bench format clean
 
 deps:
 	@scripts/install-deps
@@ -23,6 +24,16 @@ run: build
 		echo "No display found: playing a short headless demo instead."; \
 		$(PLUMMET) --headless --script scripts/demo.json --screenshot $(SHOT) && \
 		echo "Screenshot of the last frame: $(SHOT)"; \
+	fi
+
+# The level designer, run from the project's root so that it works on Assets/Resources/Levels.
+designer: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		$(DESIGNER); \
+	else \
+		echo "No display found: a headless screenshot of the designer instead."; \
+		$(DESIGNER) --headless --frames 5 --screenshot $(BUILD)/designer.png && \
+		echo "Screenshot: $(BUILD)/designer.png"; \
 	fi
 
 test: build

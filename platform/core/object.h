@@ -86,7 +86,7 @@ public:
     template <class T>
     [[nodiscard]] T* GetComponent() const {
         for (auto& c : components_) {
-            if (c->removed_) continue;
+            if (c->HasFlag(Component::kRemoved)) continue;
             // A leaf type answers by its key; a failed dynamic_cast across multiple bases costs far more, and
             // bricks are asked this by the thousand.
             if constexpr (LeafComponent<T>) {
@@ -153,7 +153,7 @@ private:
         Component& c = *component;
         c.object_ = this;
         c.clock_ = &clock;
-        c.inActiveHierarchy_ = activeInHierarchy_ && inPlay_;
+        c.SetFlag(Component::kInActiveHierarchy, activeInHierarchy_ && inPlay_);
         components_.push_back(std::move(component));
         return c;
     }

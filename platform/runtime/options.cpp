@@ -34,6 +34,7 @@ std::string UsageText() {
            "  --script FILE       run a JSON script of steps\n"
            "  --dump FILE         write the state dump when the run ends\n"
            "  --screenshot FILE   write a PNG of the last frame when the run ends\n"
+           "  --record FILE       write the run as a script that --script FILE replays\n"
            "  --help              this text\n";
 }
 
@@ -52,13 +53,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             continue;
         }
         if (flag.rfind("--", 0) != 0) return ParseError{"unexpected argument \"" + flag + "\""};
-        static const char* kValued[] = {"--frames",   "--data-dir", "--assets", "--scene", "--seed",
-                                        "--settings", "--set",      "--script", "--dump",  "--screenshot"};
+        static const char* kValued[] = {"--frames", "--data-dir",   "--assets", "--scene",
+                                        "--seed",   "--settings",   "--set",    "--script",
+                                        "--dump",   "--screenshot", "--record"};
         bool known = false;
         for (const char* v : kValued) known = known || flag == v;
         if (!known) return ParseError{"unknown flag \"" + flag + "\" (see --help)"};
         if (i + 1 >= args.size()) return ParseError{flag + " needs a value"};
         const std::string& value = args[++i];
+        if (value.empty()) return ParseError{flag + " needs a value, not an empty text"};
         std::int64_t n = 0;
         if (flag == "--frames") {
             if (!ParseWhole(value, n))
@@ -89,6 +92,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.dump = value;
         } else if (flag == "--screenshot") {
             o.screenshot = value;
+        } else if (flag == "--record") {
+            o.record = value;
         }
     }
     return o;

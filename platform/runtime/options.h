@@ -22,6 +22,7 @@ struct AppOptions {
     std::string script;
     std::string dump;
     std::string screenshot;
+    std::string record;  // write the run as a script here
     int windowWidth = 540;
     int windowHeight = 960;
 };
