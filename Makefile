@@ -7,12 +7,13 @@ FUZZ_SECONDS ?= 60
 # The developers' build and CI treat warnings as errors; a plain cmake build does not.
 WERROR ?= ON
 PLUMMET = $(BUILD)/app/plummet
+DESIGNER = $(BUILD)/app/plummet-designer
 SHOT ?= $(BUILD)/demo.png
 # Quiet builds: one line per target instead of one per file; warnings and errors still show.
 CMAKE_FLAGS = -DPLUMMET_WERROR=$(WERROR) -DCMAKE_RULE_MESSAGES=OFF
 QUIET = -- --no-print-directory
 
-.PHONY: deps configure build run test test-asan fuzz bench format clean
+.PHONY: deps configure build run designer test test-asan fuzz soak bench format clean
 
 deps:
 	@scripts/install-deps
@@ -39,6 +40,16 @@ run: configure
 		exit $$status; \
 	fi
 
+# The level designer, run from the project's root so that it works on Assets/Resources/Levels.
+designer: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+		$(DESIGNER); \
+	else \
+		echo "No display found: a headless screenshot of the designer instead."; \
+		$(DESIGNER) --headless --frames 5 --screenshot $(BUILD)/designer.png && \
+		echo "Screenshot: $(BUILD)/designer.png"; \
+	fi
+
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
@@ -56,6 +67,11 @@ fuzz:
 	@echo "Building the fuzz harnesses in $(FUZZ_BUILD)/ ..."
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) $(QUIET)
 	@scripts/run-fuzzers $(FUZZ_BUILD)/tests/fuzz $(FUZZ_SECONDS)
+
+soak: deps
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPLUMMET_SANITIZE=ON $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target plummet $(QUIET)
+	@scripts/soak $(ASAN_BUILD)/app/plummet
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done

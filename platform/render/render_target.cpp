@@ -267,4 +267,18 @@ void RenderTarget::Present() {
     if (impl_->window) SDL_RenderPresent(impl_->renderer);
 }
 
+void RenderTarget::SetFullscreen(bool fullscreen) {
+    if (!impl_->window) return;
+    if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        LogWarning(std::string("RENDER: cannot switch fullscreen: ") + SDL_GetError());
+}
+
+bool RenderTarget::IsFullscreen() const {
+    return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void RenderTarget::SetTitle(const std::string& title) {
+    if (impl_->window) SDL_SetWindowTitle(impl_->window, title.c_str());
+}
+
 }  // namespace platform
