@@ -1,6 +1,7 @@
 #include "content/register_content.h"
 
 #include "content/art/art.h"
+#include "content/scenes/attribution_scene.h"
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/main_scene.h"
 #include "content/scenes/showcase_scene.h"
@@ -12,6 +13,7 @@ void RegisterContent() {
     RegisterArt();
     sound::RegisterSounds();
     RegisterMainScene();
+    RegisterAttributionScene();
     RegisterDemoScene();
     RegisterShowcaseScene();
 }

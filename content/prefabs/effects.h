@@ -1,6 +1,6 @@
 // Effect templates of the gameplay scene: the bounce splash, the debris of a smashed brick, the shards of a
-// shattered brick, a bomb's blast, the confetti of a completed level and the burst of a taken star. Each
-// removes itself when it is done.
+// shattered brick, a bomb's blast, the confetti of a completed level, the burst of a death and the burst of a
+// taken star. Each removes itself when it is done.
 #pragma once
 
 #include "platform/core/math.h"
@@ -20,6 +20,9 @@ platform::Object& MakeShatterTemplate(platform::Scene& scene, const char* name, 
 // a moment (BombExplosionGraph switches it off).
 platform::Object& MakeBombExplosionTemplate(platform::Scene& scene);
 platform::Object& MakeConfettiTemplate(platform::Scene& scene);
+// The ball's death hook finds this one by name.
+inline constexpr const char* kDeathBurst = "DeathBurst";
+platform::Object& MakeDeathBurstTemplate(platform::Scene& scene);
 platform::Object& MakeStarBurstTemplate(platform::Scene& scene);
 
 }  // namespace content
