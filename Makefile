@@ -6,7 +6,7 @@ PLUMMET = $(BUILD)/app/plummet
 DESIGNER = $(BUILD)/app/plummet-designer
 SHOT ?= $(BUILD)/demo.png
 
-.PHONY: deps configure build run designer test test-asan bench format clean
+.PHONY: deps configure build run designer test test-asan soak bench format clean
 
 deps:
 	@scripts/install-deps
@@ -43,6 +43,11 @@ test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPLUMMET_SANITIZE=ON >/dev/null
 	@cmake --build $(ASAN_BUILD) -j $(JOBS)
 	@cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+soak: deps
+	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DPLUMMET_SANITIZE=ON >/dev/null
+	@cmake --build $(ASAN_BUILD) -j $(JOBS) --target plummet
+	@scripts/soak $(ASAN_BUILD)/app/plummet
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
