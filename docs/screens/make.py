@@ -131,6 +131,19 @@ def shrink(source, target, size):
                    check=True)
 
 
+def write_readme():
+    lines = ["# Every stage of a run", "",
+             "Made by `docs/screens/make.py` from the scripts in `scripts/` (run it from the project's root after a",
+             "build; `--search` finds the swept moments again). Left the default 540 × 960 window, right a wide",
+             f"{WIDE.replace('x', ' × ')} one, where the picture keeps its portrait shape between bars.", "",
+             "| stage | 540 × 960 | wide |", "| --- | --- | --- |"]
+    for stage in STAGES:
+        n = stage["name"]
+        lines.append(f"| **{n}** — {stage['caption']} | ![{n}]({n}.png) | ![{n}, wide]({n}-wide.png) |")
+    with open(os.path.join(HERE, "README.md"), "w") as f:
+        f.write("\n".join(lines) + "\n")
+
+
 def main():
     if not os.path.exists(BINARY):
         sys.exit("build the game first (make build)")
@@ -158,6 +171,7 @@ def main():
                                     f"(ball {state(dump)}); run with --search")
                 shrink(shot, os.path.join(HERE, stage["name"] + suffix + ".png"), size)
             print("made", stage["name"])
+    write_readme()
     for p in problems:
         print(p, file=sys.stderr)
     sys.exit(1 if problems else 0)
