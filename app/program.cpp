@@ -121,8 +121,6 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
     platform::Resources::SetAssetsRoot(options.assetsDir);
 
     registerScenes();
-    platform::Audio::Open(options.headless);
-    platform::InstallDrawingHooks();
     if (!platform::SceneRegistry::Find(options.startScene))
         return Refuse(name, "no scene named \"" + options.startScene + "\"");
     std::error_code ec;
@@ -132,6 +130,9 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
     if (!platform::MakeDirectories(options.dataDir))
         return Refuse(name, "cannot create the data folder " + options.dataDir);
     platform::OpenLogFile(options.dataDir + "/plummet.log");
+    // After the log file is open: the audio driver's own messages go there.
+    platform::Audio::Open(options.headless);
+    platform::InstallDrawingHooks();
     std::string lockError;
     const auto lock = platform::FolderLock::Acquire(options.dataDir, lockError);
     if (!lock) platform::LogWarning(name + ": " + lockError + "; this run plays without saving");

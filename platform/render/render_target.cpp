@@ -131,7 +131,7 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const std::string& title,
     SDL_RendererInfo info;
     SDL_GetRendererInfo(impl->renderer, &info);
     impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    Log(std::string("RENDER: drawing with the ") + info.name + " renderer");
+    LogDetail(std::string("RENDER: drawing with the ") + info.name + " renderer");
     return std::unique_ptr<RenderTarget>(new RenderTarget(std::move(impl)));
 }
 

@@ -20,6 +20,8 @@ App::App(AppOptions options)
       display_(std::make_unique<Display>()),
       scene_(std::make_unique<Scene>("")) {
     Screen::Configure(options_.windowWidth, options_.windowHeight);
+    if (options_.openWidth > 0 && options_.openHeight > 0)
+        Screen::SetWindowSize(options_.openWidth, options_.openHeight);
     display_->SetNotice(&notice_);
 }
 

@@ -23,6 +23,7 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.1;
+constexpr float kBarShade = 0.6f;  // how far the letterbox bars are darkened from the view's background
 
 }  // namespace
 
@@ -30,7 +31,10 @@ Display::Display() = default;
 Display::~Display() = default;
 
 bool Display::OpenWindow(const AppOptions& options, std::string& error) {
-    const WindowPrefs saved = LoadWindowPrefs(options.windowWidth, options.windowHeight);
+    // A size asked for on the command line wins over the one remembered from the last run.
+    const bool sized = options.openWidth > 0 && options.openHeight > 0;
+    WindowPrefs saved = LoadWindowPrefs(options.windowWidth, options.windowHeight);
+    if (sized) saved = {false, options.openWidth, options.openHeight};
     target_ = RenderTarget::OpenWindow("Plummet", saved.width, saved.height, error);
     if (!target_) return false;
     windowed_ = true;
@@ -95,9 +99,12 @@ void Display::Draw(Scene& scene, RenderTarget& target, bool withAdvert) {
     // The camera's background fills the picture; only bars around it, or no camera at all, need a clear.
     const ScreenRect picture = Screen::Viewport();
     const Vec2 window = Screen::WindowSize();
-    const bool covered = Camera::Main(scene) && picture.x <= 0 && picture.y <= 0 &&
-                         picture.width >= window.x && picture.height >= window.y;
-    if (!covered) target.Clear({0, 0, 0, 1});
+    const Camera* camera = Camera::Main(scene);
+    const bool covered =
+        camera && picture.x <= 0 && picture.y <= 0 && picture.width >= window.x && picture.height >= window.y;
+    // Bars in a deep shade of the view's own background rather than black: the picture seems to go on.
+    if (!covered)
+        target.Clear(camera ? Lerp(camera->backgroundColor, {0, 0, 0, 1}, kBarShade) : Color{0, 0, 0, 1});
     DrawWorld(scene, target);
     DrawUi(scene, target);
     // The advert card covers everything, the game's interface included, except a pause screen.

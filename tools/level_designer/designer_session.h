@@ -24,6 +24,8 @@ struct DesignerSession {
     std::string seed = "1";
     std::string status;
     std::optional<PlayRequest> play;
+    std::string program;  // this program's file, started again for a simulation
+    std::string dataDir;  // the program's data folder
 
     // The one session of the program.
     static DesignerSession& Current();

@@ -26,6 +26,7 @@
 #include "tools/level_designer/level_preview.h"
 #include "tools/level_designer/object_weight_adjuster.h"
 #include "tools/level_designer/play_scene.h"
+#include "tools/level_designer/simulation_runner.h"
 #include "tools/level_designer/slider_readouts.h"
 #include "tools/level_designer/weight_controls.h"
 
@@ -278,6 +279,35 @@ LevelPreview& BuildPane(Scene& scene, Object& canvas, LevelCreator& creator, con
     return preview;
 }
 
+// Simulate, and the table it fills: per profile the share finished, the mean deaths and the mean time.
+void BuildSimulation(Scene& scene, Object& canvas, LevelCreator& creator, const DesignerSession& session) {
+    Object& table = content::ui::FullRect(scene, "Simulation", canvas);
+    auto& runner = table.AddComponent<SimulationRunner>();
+    runner.creator = &creator;
+    runner.program = session.program;
+    runner.dataDir = session.dataDir;
+    auto& simulate =
+        Button(scene, "Simulate", canvas, 660, 990, {200, 58}, "Simulate", Color::Bytes(200, 150, 255));
+    simulate.AddClickAction([r = platform::Ref<SimulationRunner>(runner)] {
+        if (r) r->Start();
+    });
+    const char* const headings[4] = {"profile", "finished", "deaths", "time"};
+    for (int c = 0; c < 4; ++c)
+        Caption(scene, std::string("Heading") + headings[c], table, 660 + 100.0f * c, 1056, {100, 34},
+                headings[c], 17)
+            .bold = true;
+    for (std::size_t p = 0; p < kSimulatedProfiles.size(); ++p) {
+        const std::string name(ProfileName(kSimulatedProfiles[p]));
+        const float top = 1090 + 34.0f * static_cast<float>(p);
+        Caption(scene, name, table, 660, top, {100, 34}, name, 22);
+        const char* const columns[3] = {"Finished", "Deaths", "Time"};
+        for (std::size_t c = 0; c < 3; ++c)
+            runner.cells[p][c] = &Caption(scene, name + columns[c], table,
+                                          760 + 100.0f * static_cast<float>(c), top, {100, 34}, "-", 22);
+    }
+    runner.progress = &Caption(scene, "Progress", table, 870, 990, {190, 58}, "", 18);
+}
+
 // The first time the designer starts, the file its open fields name is opened when it is there; coming back
 // from a play, the controls are as they were left.
 void RestoreSession(LevelCreator& creator, const DesignerSession& session) {
@@ -313,6 +343,7 @@ void BuildLevelDesignerScene(Scene& scene) {
     const auto sliders = BuildWeightRows(scene, canvas, creator);
     AddRowShares(scene, canvas, sliders);
     BuildPane(scene, canvas, creator, session);
+    BuildSimulation(scene, canvas, creator, session);
     BuildBars(scene, canvas, sliders);
     auto& status = Caption(scene, "Status", canvas, 20, 1716, {1040, 70}, "", 28);
     status.italic = true;

@@ -36,8 +36,9 @@ std::int32_t FirstOrdinaryLevel(const LevelTierDataSet& tier) {
 void BuildDesignerMain(platform::Scene& scene) {
     const auto& play = DesignerSession::Current().play;
     if (play) {
-        // The table is the designer's for this play: Main's lookups and the generator read this record.
-        Levels::tiers = std::vector<LevelTierDataSet>{play->tier};
+        // The table is the designer's for this play: Main's lookups and the generator read this record, and a
+        // retry starts again from it.
+        Levels::UseTable({play->tier});
         platform::Preferences::Instance().SetInt(saved_keys::kCurrentLevel, FirstOrdinaryLevel(play->tier));
     }
     content::BuildMainScene(scene);
