@@ -2,6 +2,7 @@
 
 #include "content/anim/hud_graphs.h"
 #include "content/ui/menu_overlay.h"
+#include "content/ui/star_counter.h"
 #include "content/ui/ui_kit.h"
 #include "game/flow/main.h"
 #include "game/frontend/stars.h"
@@ -41,17 +42,6 @@ void BuildProgressBar(platform::Scene& scene, Object& canvas, Main& main) {
     }
 }
 
-void BuildStarCounter(platform::Scene& scene, Object& canvas, Main& main) {
-    Object& counter = ui::Rect(scene, "StarCounter", canvas, {380, 690}, {240, 90});
-    ui::Picture(scene, "Icon", counter, {-70, 0}, {76, 76}, "ui_star");
-    auto& count = ui::Text(scene, "Count", counter, {40, 0}, {150, 90}, "0", 52, true);
-    count.horizontal = platform::HorizontalAlign::Left;
-    counter.AddComponent<platform::Animator>(StarCounterGraph());
-    auto& stars = counter.AddComponent<Stars>();
-    stars.numStarsText = &count;
-    main.stars = &stars;
-}
-
 void BuildEndOfRun(platform::Scene& scene, Object& canvas, Main& main) {
     auto& headline = ui::Text(scene, "LevelCompleteText", canvas, {0, 300}, {1000, 140}, "", 92, true);
     headline.color = ui::kAccent;
@@ -88,7 +78,7 @@ void BuildHud(platform::Scene& scene, Main& main) {
     main.scoreText = &score;
     main.bestScoreText = &ui::Text(scene, "BestScore", canvas, {0, 600}, {700, 60}, "", 42);
     BuildProgressBar(scene, canvas, main);
-    BuildStarCounter(scene, canvas, main);
+    main.stars = &BuildStarCounter(scene, canvas, {380, 690});
     BuildEndOfRun(scene, canvas, main);
     main.PREFAB_SCORE_INCREASED_TEXT = &PopupTemplate(scene, "ScorePopup", {0, 420}, 64);
     main.PREFAB_SCORE_INCREASED_CONSECUTIVELY_TEXT = &PopupTemplate(scene, "PraisePopup", {0, 120}, 84);
