@@ -2,11 +2,11 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "content/register_content.h"
+#include "game/autopilot/autopilot.h"
 #include "platform/audio/audio.h"
 #include "platform/automation/drawing_hooks.h"
 #include "platform/automation/dump.h"
@@ -16,9 +16,11 @@
 #include "platform/core/scene_registry.h"
 #include "platform/core/settings.h"
 #include "platform/runtime/app.h"
-#include "platform/services/services.h"
 #include "platform/runtime/options.h"
+#include "platform/services/services.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folder_lock.h"
+#include "platform/storage/json_reader.h"
 #include "platform/storage/preferences.h"
 #include "platform/storage/resources.h"
 
@@ -35,11 +37,9 @@ int Refuse(const std::string& message) {
 std::optional<std::string> ApplySettings(const platform::AppOptions& o) {
     auto& settings = platform::Settings::Instance();
     for (const auto& file : o.settingsFiles) {
-        const auto text = platform::ReadTextFile(file);
-        if (!text) return "cannot read the settings file " + file;
-        const auto doc = nlohmann::json::parse(*text, nullptr, false);
-        if (doc.is_discarded()) return "the settings file " + file + " is not valid JSON";
-        if (auto error = settings.SetFromJson(doc)) return file + ": " + *error;
+        const auto doc = platform::ReadJsonFile(file);
+        if (!doc.value) return "the settings file " + doc.error;
+        if (auto error = settings.SetFromJson(*doc.value)) return file + ": " + *error;
     }
     for (const auto& [key, value] : o.settings)
         if (auto error = settings.Set(key, value)) return *error;
@@ -54,6 +54,21 @@ void SeedRandom(const platform::AppOptions& o) {
     else if (!settings.GetString("seed").empty())
         platform::Random::Seed(std::stoull(settings.GetString("seed")));
 }
+
+// The script's steps first, then the bot: a script can set the stage for it.
+class Observers : public platform::FrameObserver {
+public:
+    std::unique_ptr<platform::ScriptRunner> runner;
+    std::unique_ptr<Autopilot> autopilot;
+
+    void BeforeFrame(platform::App& app) override {
+        if (runner) runner->BeforeFrame(app);
+        if (autopilot && !app.QuitRequested()) autopilot->BeforeFrame(app);
+    }
+    void AfterFrame(platform::App& app) override {
+        if (runner) runner->AfterFrame(app);
+    }
+};
 
 }  // namespace
 
@@ -74,10 +89,10 @@ int main(int argc, char** argv) {
 
     std::vector<platform::ScriptStep> steps;
     if (!options.script.empty()) {
-        const auto text = platform::ReadTextFile(options.script);
-        if (!text) return Refuse("cannot read the script " + options.script);
-        auto script = platform::ParseScript(*text);
-        if (!script.error.empty()) return Refuse(options.script + ": " + script.error);
+        const auto file = platform::ReadFile(options.script);
+        if (!file.text) return Refuse("the script " + file.error);
+        auto script = platform::ParseScript(*file.text, options.script);
+        if (!script.error.empty()) return Refuse(script.error);
         steps = std::move(script.steps);
     }
 
@@ -86,18 +101,27 @@ int main(int argc, char** argv) {
     platform::InstallDrawingHooks();
     if (!platform::SceneRegistry::Find(options.startScene))
         return Refuse("no scene named \"" + options.startScene + "\"");
+    std::error_code ec;
+    if (std::filesystem::exists(options.dataDir, ec) && !std::filesystem::is_directory(options.dataDir, ec))
+        return Refuse("the data folder " + options.dataDir + " is a file, not a folder (see --data-dir)");
     if (!platform::MakeDirectories(options.dataDir))
         return Refuse("cannot create the data folder " + options.dataDir);
     platform::OpenLogFile(options.dataDir + "/plummet.log");
-    platform::Preferences::Instance().Open(options.dataDir);
+    std::string lockError;
+    const auto lock = platform::FolderLock::Acquire(options.dataDir, lockError);
+    if (!lock) platform::LogWarning("plummet: " + lockError + "; this run plays without saving");
+    platform::Preferences::Instance().Open(options.dataDir, lock ? "" : "Progress is not saved in this run");
     platform::Services::Open(options.dataDir);
 
     platform::App app(options);
     if (!app.Start()) return Refuse("cannot open the window (try --headless)");
     app.LoadScene(options.startScene);
-    std::unique_ptr<platform::ScriptRunner> runner;
-    if (!steps.empty()) runner = std::make_unique<platform::ScriptRunner>(std::move(steps));
-    int status = app.Run(runner.get());
+    Observers observers;
+    if (!options.script.empty())
+        observers.runner = std::make_unique<platform::ScriptRunner>(std::move(steps));
+    if (options.autopilot) observers.autopilot = std::make_unique<Autopilot>(Autopilot::LimitsFromSettings());
+    int status = app.Run(&observers);
+    if (observers.autopilot) std::printf("%s\n", observers.autopilot->Summary().c_str());
 
     if (!options.dump.empty() && !platform::WriteDump(app, options.dump)) status = status ? status : 1;
     if (!options.screenshot.empty()) {

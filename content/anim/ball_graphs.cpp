@@ -1,6 +1,8 @@
 #include "content/anim/ball_graphs.h"
 
+#include "content/prefabs/effects.h"
 #include "game/ball/anim_player_win.h"
+#include "game/ball/death_beat_anim.h"
 #include "game/ball/power_up_fire_falling_anim.h"
 
 namespace content {
@@ -26,7 +28,7 @@ std::shared_ptr<const platform::AnimatorController> BallGraph() {
     b.State("Bouncing", kBounceSeconds);
     b.State("Invincible", kInvincibleSeconds);
     b.State("PowerUpFireFalling", kFireSeconds).Hook<PowerUpFireFallingAnim>();
-    b.State("Death", 1, true);
+    b.State("Death", 1, true).Hook<DeathBeatAnim>(DeathBeatAnim::Settings{.burstTemplate = kDeathBurst});
     b.State("Win", 1, true).Hook<AnimPlayerWin>();
     b.DefaultState("LevelGeneration");
 

@@ -43,7 +43,7 @@ std::shared_ptr<const platform::AnimatorController> StarCounterGraph() {
     return b.Build();
 }
 
-std::shared_ptr<const platform::AnimatorController> PopupGraph(platform::Vec2 start, float rise) {
+std::shared_ptr<const platform::AnimatorController> PopupGraph(float rise) {
     AnimatorBuilder b("Popup");
     b.State("Rise", 0.9f)
         .Clip(AnimationClip()
@@ -52,7 +52,7 @@ std::shared_ptr<const platform::AnimatorController> PopupGraph(platform::Vec2 st
                               {0.25f, {1, 1, 1}},
                               {0.7f, {1, 1, 1}},
                               {0.9f, {0, 0, 1}}})
-                  .Position("", {{0, Vec3{start}}, {0.9f, Vec3{start.x, start.y + rise}}}));
+                  .Position("", {{0, Vec3{0, 0, 0}}, {0.9f, Vec3{0, rise, 0}}}));
     return b.Build();
 }
 

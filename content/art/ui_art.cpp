@@ -102,6 +102,7 @@ void Icons() {
 void RegisterInterfaceArt() {
     Panel("ui_button", 480, 144, 48, 0);
     Panel("ui_panel", 256, 256, 40, 0);
+    Panel("ui_card", 920, 680, 64, 0);
     Panel("ui_field", 480, 120, 24, 4);
     {
         Painter p(128, 128);

@@ -3,12 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/log.h"
+#include "platform/storage/json_reader.h"
 #include "platform/storage/resources.h"
 
 namespace content {
 
 bool ParseCredits(const std::string& text, Credits& out) {
-    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    const auto doc = platform::ParseJsonText(text, "credits");
+    if (!doc.value) return false;
+    const nlohmann::json& j = *doc.value;
     if (!j.is_object() || !j.contains("game") || !j.contains("thirdParty")) return false;
     Credits read;
     try {

@@ -23,6 +23,10 @@ namespace {
 using platform::Object;
 
 constexpr float kBallSize = 0.5f;
+// The collider is as tall as the drawn ball but narrow: a box as wide as the ball would stand on a brick's
+// corner with the ball's centre well past the edge, resting on thin air. Half this width past an edge, the
+// drawn ball's lowest point is about two pixels above the corner; any further and it falls on.
+constexpr platform::Vec2 kColliderSize{0.2f, kBallSize * 0.9f};
 constexpr int kBallOrder = 40;
 // Falls faster than this make the ball invincible and shake the camera.
 constexpr float kFastFall = 16;
@@ -54,7 +58,7 @@ Object& MakeBall(platform::Scene& scene, Main& main, SkinSelector& skins, const 
     body.SetFreezeRotation(true);
     body.SetContinuousCollision(true);
     body.SetGravityScale(1.4f);
-    ball.AddComponent<platform::BoxCollider>().SetSize({kBallSize * 0.9f, kBallSize * 0.9f});
+    ball.AddComponent<platform::BoxCollider>().SetSize(kColliderSize);
     // The ball's own sprite only measures it (screen clamp, progress bar); the drawn ball is its child.
     ball.AddComponent<platform::SpriteRenderer>(platform::Sprite("ball_default"),
                                                 platform::Color{1, 1, 1, 0});

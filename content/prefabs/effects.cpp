@@ -15,8 +15,9 @@ using platform::Color;
 using platform::Gradient;
 using platform::ParticleSystem;
 
-// Effects draw above the pieces and below the ball.
+// Effects draw above the pieces and below the ball; the death burst above the ball and the end screen's dim.
 constexpr int kEffectOrder = 20;
+constexpr int kBurstOrder = 45;
 
 // A one-shot burst that fades out over its particles' lives.
 ParticleSystem& Burst(platform::Object& o, int count, const char* sprite) {
@@ -89,6 +90,27 @@ platform::Object& MakeConfettiTemplate(platform::Scene& scene) {
     ps.sortingOrder = 60;
     o.AddComponent<PauseParticleEmissionOnTime>().timer = 0.2f;
     RemoveAfter(o, 3.5f);
+    return o;
+}
+
+platform::Object& MakeDeathBurstTemplate(platform::Scene& scene) {
+    platform::Object& o = scene.CreateTemplate(kDeathBurst);
+    // A quick white flash of a ring, then grey shards that fall away.
+    auto& flash = Burst(o, 1, "particle_soft");
+    flash.startLifetime = {0.25f, 0.25f};
+    flash.startSpeed = {0, 0};
+    flash.startSize = {1.2f, 1.2f};
+    flash.endSize = 2.4f;
+    flash.sortingOrder = kBurstOrder;
+    platform::Object& shardsObject = scene.CreateObject("Shards", &o);
+    auto& shards = Burst(shardsObject, 22, "particle_circle");
+    shards.startLifetime = {0.35f, 0.7f};
+    shards.startSpeed = {3, 7};
+    shards.startSize = {0.07f, 0.16f};
+    shards.gravityModifier = 0.8f;
+    shards.startColor = platform::ColorRange(Color{1, 1, 1, 1}, Color::Bytes(150, 156, 170));
+    shards.sortingOrder = kBurstOrder;
+    RemoveAfter(o, 1.0f);
     return o;
 }
 

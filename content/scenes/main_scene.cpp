@@ -25,15 +25,16 @@ void BuildMainScene(platform::Scene& scene) {
     main.partyHorn =
         &scene.CreateObject("PartyHorn", &sounds).AddComponent<platform::AudioSource>(sound::kPartyHorn);
     main.PREFAB_PS_CONFETTI = &MakeConfettiTemplate(scene);
+    MakeDeathBurstTemplate(scene);
     main.levelComplete = &MakeFinishLineTemplate(scene);
 
     SkinSelector& skins = BuildSkinTable(scene);
     platform::Object& ball =
         MakeBall(scene, main, skins, {&MakeSplashTemplate(scene), &MakeExplosionTemplate(scene)});
     main.player = &ball;
-    MakeCamera(scene, main, ball);
+    platform::Object& camera = MakeCamera(scene, main, ball);
     MakeStartPad(scene);
-    BuildHud(scene, main);
+    BuildHud(scene, camera, main);
     MakePieceTemplates(scene, generation, MakeStarBurstTemplate(scene));
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "game/flow/saved_int.h"
 #include "game/flow/saved_keys.h"
 #include "game/flow/scene_names.h"
 #include "game/frontend/shop_tutorial.h"
@@ -29,8 +30,7 @@ void Menu::OnStart() {
 }
 
 bool Menu::SoundEnabled() {
-    auto& prefs = platform::Preferences::Instance();
-    if (prefs.HasKey(saved_keys::kSoundEnabled)) return prefs.GetInt(saved_keys::kSoundEnabled) > 0;
+    if (const auto saved = ReadSavedInt(saved_keys::kSoundEnabled)) return *saved > 0;
     SetSoundEnabled(true);
     return true;
 }

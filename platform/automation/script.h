@@ -1,7 +1,8 @@
 // Scripted runs: a script is a JSON array of steps run one after another on the frame loop — waits, input,
 // checks against the state dump, dumps, screenshots and quit. Screen coordinates are window pixels of the
-// 540 × 960 default window, y down. A step that cannot be done stops the run with a message and exit
-// status 1.
+// 540 × 960 default window, y down. Every field is checked for its type and range when the script is read
+// (a bad script is refused, naming the step); a step that cannot be done stops the run with a message and
+// exit status 1.
 #pragma once
 
 #include <nlohmann/json.hpp>
@@ -10,9 +11,16 @@
 #include <variant>
 #include <vector>
 
+#include "platform/automation/dump_pointer.h"
 #include "platform/core/math.h"
 
 namespace platform {
+
+// The ranges a script's fields must lie in: a day of waiting, ten fingers, points well off the window.
+inline constexpr double kMaxScriptSeconds = 86400;
+inline constexpr std::int64_t kMaxScriptFrames = 60 * 86400;
+inline constexpr int kMaxTouchId = 9;
+inline constexpr double kMaxScriptCoordinate = 100000;
 
 namespace step {
 struct Frames {
@@ -22,7 +30,7 @@ struct Seconds {
     double seconds;
 };
 struct Until {
-    nlohmann::json::json_pointer pointer;
+    DumpPointer pointer;
     nlohmann::json equals;
     double timeout;
 };
@@ -60,7 +68,8 @@ struct ParsedScript {
     std::string error;  // empty when the script is good
 };
 
-// Parses a script's text; the error names the step (by index) and what is wrong with it.
-ParsedScript ParseScript(const std::string& text);
+// Parses a script's text from source (its file name); the error names the source, the step (by number) and
+// what is wrong with it.
+ParsedScript ParseScript(const std::string& text, const std::string& source = "the script");
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 
 #include "platform/automation/dump.h"
 #include "platform/input/input.h"
+#include "platform/storage/json_reader.h"
 
 namespace platform {
 namespace {
@@ -33,7 +34,8 @@ void ScriptRunner::BeforeFrame(App& app) {
         ++next_;
         stepStarted_ = false;
     }
-    if (Finished() && app.Options().headless && !app.QuitRequested()) app.Quit(0);
+    // With --frames the run lasts its frames; without, a headless run has nothing left to do.
+    if (Finished() && app.Options().headless && app.Options().frames < 0 && !app.QuitRequested()) app.Quit(0);
 }
 
 bool ScriptRunner::Perform(App& app, const ScriptStep& s) {
@@ -85,11 +87,13 @@ bool ScriptRunner::Wait(App& app, const step::Seconds& s) {
 
 bool ScriptRunner::Wait(App& app, const step::Until& s) {
     const nlohmann::json dump = BuildDump(app);
-    if (dump.contains(s.pointer) && dump.at(s.pointer) == s.equals) return true;
+    const nlohmann::json* found = s.pointer.Find(dump);
+    if (found && *found == s.equals) return true;
     if (app.Time() - stepTime_ + 1e-9 >= s.timeout) {
-        const std::string seen = dump.contains(s.pointer) ? dump.at(s.pointer).dump() : "nothing";
-        Fail(app, "timed out after " + std::to_string(s.timeout) + " s waiting for " + s.pointer.to_string() +
-                      " to equal " + s.equals.dump() + " (it is " + seen + ")");
+        const std::string seen = found ? QuotePrefix(found->dump(), 200) : "nothing";
+        Fail(app, "timed out after " + std::to_string(s.timeout) + " s waiting for " +
+                      QuotePrefix(s.pointer.Text()) + " to equal " + QuotePrefix(s.equals.dump()) +
+                      " (it is " + seen + ")");
         return true;
     }
     return false;

@@ -7,6 +7,7 @@
 #include "platform/runtime/display.h"
 #include "platform/services/ad_overlay_layout.h"
 #include "platform/services/services.h"
+#include "platform/storage/preferences.h"
 
 namespace platform {
 
@@ -15,6 +16,7 @@ App::App(AppOptions options)
       display_(std::make_unique<Display>()),
       scene_(std::make_unique<Scene>("")) {
     Screen::Configure(options_.windowWidth, options_.windowHeight);
+    display_->SetNotice(&notice_);
 }
 
 App::~App() {
@@ -56,10 +58,10 @@ void App::FixedStep() {
     Scene& s = *scene_;
     s.StartPending();
     FrameClock& clock = s.Clock();
-    clock.inFixedStep = true;
+    clock.BeginFixedStep();
     s.FixedUpdate();
     for (SceneSystem* system : s.Systems()) system->FixedStep(clock.fixedDeltaTime);
-    clock.inFixedStep = false;
+    clock.EndFixedStep();
 }
 
 void App::Frame(float dt) {
@@ -67,7 +69,7 @@ void App::Frame(float dt) {
     Scene& s = *scene_;
     FrameClock& clock = s.Clock();
     clock.frame = frameCount_;
-    clock.deltaTime = dt;
+    clock.BeginFrame(dt);
     clock.time += dt;
     time_ += dt;
 
@@ -81,6 +83,8 @@ void App::Frame(float dt) {
     s.RunTasks();
     for (SceneSystem* system : s.Systems()) system->LateFrame(dt);
     FinishFrame();
+    notice_.Update(dt);
+    if (auto problem = Preferences::Instance().TakeProblem()) notice_.Show(std::move(*problem));
     display_->Show(*scene_);
     ++frameCount_;
 }

@@ -11,6 +11,7 @@
 
 #include "platform/core/scene.h"
 #include "platform/runtime/fixed_stepper.h"
+#include "platform/runtime/notice.h"
 #include "platform/runtime/options.h"
 
 namespace platform {
@@ -58,6 +59,8 @@ public:
     // Game seconds since the program started (across scene loads).
     [[nodiscard]] double Time() const { return time_; }
     [[nodiscard]] int FixedStepsLastFrame() const { return fixedStepsLastFrame_; }
+    // The notice line for the player (a failed save shows there once).
+    [[nodiscard]] const Notice& PlayerNotice() const { return notice_; }
 
 private:
     void FixedStep();
@@ -65,6 +68,7 @@ private:
 
     AppOptions options_;
     std::unique_ptr<Display> display_;
+    Notice notice_;
     std::unique_ptr<Scene> scene_;
     FixedStepper stepper_;
     std::int64_t frameCount_ = 0;

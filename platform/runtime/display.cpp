@@ -12,6 +12,7 @@
 #include "platform/render/render_target.h"
 #include "platform/render/render_world.h"
 #include "platform/render/screen.h"
+#include "platform/runtime/notice.h"
 #include "platform/services/ad_overlay_view.h"
 #include "platform/services/services.h"
 #include "platform/ui/ui_system.h"
@@ -75,6 +76,7 @@ void Display::Draw(Scene& scene, RenderTarget& target) {
     DrawUi(scene, target);
     // The advert card covers everything, the game's interface included.
     DrawAdOverlay(Services::Local().ads, target);
+    if (notice_) notice_->Draw(target);
 }
 
 void Display::Show(Scene& scene) {

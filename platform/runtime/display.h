@@ -12,6 +12,7 @@
 
 namespace platform {
 
+class Notice;
 class RenderTarget;
 class Scene;
 
@@ -32,6 +33,8 @@ public:
     float Pace();
     // Draws the scene into the window and shows it.
     void Show(Scene& scene);
+    // The notice drawn over every picture from now on (owned by the caller; nullptr for none).
+    void SetNotice(const Notice* notice) { notice_ = notice; }
     // Draws the scene and writes it as a PNG; false (with a warning) when it cannot.
     bool SaveScreenshot(Scene& scene, const std::string& path);
 
@@ -40,6 +43,7 @@ private:
     void RefreshScreen();
 
     std::unique_ptr<RenderTarget> target_;
+    const Notice* notice_ = nullptr;
     bool windowed_ = false;
     std::uint64_t lastFrame_ = 0;
 };

@@ -24,6 +24,7 @@ std::string UsageText() {
     return "usage: plummet [flags]\n"
            "  --headless          no window and no audio device; every frame is 1/60 s\n"
            "  --frames N          stop after N frames\n"
+           "  --autopilot         a bot plays: it steers the ball and taps continue and restart\n"
            "  --data-dir DIR      where saves and logs live (default $XDG_DATA_HOME/plummet)\n"
            "  --assets DIR        the folder holding Resources/ (default Assets)\n"
            "  --scene NAME        the start scene (default Main)\n"
@@ -46,6 +47,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
             continue;
         }
+        if (flag == "--autopilot") {
+            o.autopilot = true;
+            continue;
+        }
         if (flag.rfind("--", 0) != 0) return ParseError{"unexpected argument \"" + flag + "\""};
         static const char* kValued[] = {"--frames",   "--data-dir", "--assets", "--scene", "--seed",
                                         "--settings", "--set",      "--script", "--dump",  "--screenshot"};
@@ -54,6 +59,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         if (!known) return ParseError{"unknown flag \"" + flag + "\" (see --help)"};
         if (i + 1 >= args.size()) return ParseError{flag + " needs a value"};
         const std::string& value = args[++i];
+        if (value.empty()) return ParseError{flag + " needs a value, not an empty text"};
         std::int64_t n = 0;
         if (flag == "--frames") {
             if (!ParseWhole(value, n))

@@ -11,6 +11,7 @@ namespace platform {
 
 struct AppOptions {
     bool headless = false;
+    bool autopilot = false;    // a bot plays the run (game/autopilot/)
     std::int64_t frames = -1;  // stop after this many frames; -1 runs until quit
     std::string dataDir;       // default: $XDG_DATA_HOME/plummet, else ~/.local/share/plummet
     std::string assetsDir = "Assets";

@@ -1,0 +1,159 @@
+#include "game/autopilot/autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "game/autopilot/landing_planner.h"
+#include "game/autopilot/scene_snapshot.h"
+#include "game/ball/ball_states.h"
+#include "game/ball/player.h"
+#include "game/flow/main.h"
+#include "platform/core/log.h"
+#include "platform/core/math.h"
+#include "platform/core/process_memory.h"
+#include "platform/core/scene.h"
+#include "platform/core/settings.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_query.h"
+
+namespace {
+
+// A steer shows in the ball's place after the next frame's physics step, or the one after when a frame
+// has none.
+constexpr float kReactionSeconds = 2.0f / 60.0f;
+constexpr float kCloseEnough = 0.005f;  // units: no move for less
+constexpr std::size_t kWarmTries = 10;  // memory is compared from this try on: caches fill before it
+
+constexpr double kMaxLimit = 1e9;
+
+}  // namespace
+
+Autopilot::Autopilot(Limits limits) : limits_(limits) {}
+
+Autopilot::Limits Autopilot::LimitsFromSettings() {
+    const auto& settings = platform::Settings::Instance();
+    // Bounded before the cast: a setting may hold any whole number.
+    const auto whole = [&](const char* key, double lo, double hi) {
+        return static_cast<int>(std::clamp(settings.GetNumber(key), lo, hi));
+    };
+    return {whole("autopilot.tries", 1, kMaxLimit), whole("autopilot.levels", 0, kMaxLimit)};
+}
+
+void Autopilot::BeforeFrame(platform::App& app) {
+    Drive(app.CurrentScene());
+    if (Done() && app.Options().headless && !app.QuitRequested()) app.Quit(0);
+}
+
+void Autopilot::Drive(platform::Scene& scene) {
+    if (Done()) return;
+    if (finger_.AdvanceTap()) return;
+    if (!main_) {
+        Main* found = scene.FindComponent<Main>();
+        if (!found) return;
+        main_ = found;
+        BeginTry(*found);
+    }
+    Main& main = *main_;
+    Player* ball = main.player ? main.player->GetComponent<Player>() : nullptr;
+    if (!ball) return;
+    if (tryEnded_) {
+        TapEndButton(main);
+        return;
+    }
+    if (ball->IsIn(ball_states::kWin) || ball->IsIn(ball_states::kDeath)) {
+        EndTry(scene, main, ball->IsIn(ball_states::kWin));
+        return;
+    }
+    if (scene.Clock().time > kTrySeconds) {
+        platform::LogWarning("AUTOPILOT: a try at level " + std::to_string(outcomes_.back().level) +
+                             " did not end in " + std::to_string(static_cast<int>(kTrySeconds)) +
+                             " s; it counts as a death");
+        EndTry(scene, main, false);
+        scene.RequestLoad(scene.Name());
+        return;
+    }
+    if (ball->IsIn(ball_states::kLevelGeneration) || ball->IsIn(ball_states::kWaitingForLevelGeneration))
+        return;
+    Steer(scene, *ball);
+}
+
+void Autopilot::BeginTry(Main& main) {
+    const std::int32_t level = main.CurrentLevel();
+    const bool sameLevel = !outcomes_.empty() && outcomes_.back().level == level &&
+                           !outcomes_.back().finished && outcomes_.back().tries < limits_.tries;
+    if (!sameLevel) outcomes_.push_back({level});
+    ++outcomes_.back().tries;
+    tryEnded_ = false;
+    released_ = false;
+    const std::size_t objects = platform::Object::LiveCount();
+    if (memory_.empty()) baselineObjects_ = objects;
+    if (objects != baselineObjects_ && !objectsDrifted_) {
+        objectsDrifted_ = true;
+        platform::LogWarning("AUTOPILOT: " + std::to_string(objects) +
+                             " objects live at the start of a try, " + std::to_string(baselineObjects_) +
+                             " at the first");
+    }
+    memory_.push_back(platform::ResidentBytes());
+}
+
+void Autopilot::Steer(platform::Scene& scene, Player& ball) {
+    const auto snapshot = ReadSnapshot(scene, ball);
+    const platform::Camera* camera = platform::Camera::Main(scene);
+    if (!snapshot || !camera) return;
+    const LandingChoice choice = PlanLanding(*snapshot, kReactionSeconds);
+    float dx = choice.x - snapshot->ball.x;
+    if (std::abs(dx) < kCloseEnough) dx = 0;
+    if (dx != 0 && !released_) {
+        released_ = true;
+        releaseTime_ = scene.Clock().time;
+    }
+    finger_.Drag(scene, dx / camera->UnitsPerPixel());
+}
+
+void Autopilot::EndTry(platform::Scene& scene, Main& main, bool finished) {
+    tryEnded_ = true;
+    finger_.Lift();
+    LevelOutcome& outcome = outcomes_.back();
+    if (finished) {
+        outcome.finished = true;
+        outcome.seconds = released_ ? scene.Clock().time - releaseTime_ : 0;
+        ++resolved_;
+        platform::Log("AUTOPILOT: level " + std::to_string(outcome.level) + " finished on try " +
+                      std::to_string(outcome.tries));
+        return;
+    }
+    ++outcome.deaths;
+    if (outcome.tries < limits_.tries) return;
+    ++resolved_;
+    platform::Log("AUTOPILOT: level " + std::to_string(outcome.level) + " given up after " +
+                  std::to_string(outcome.tries) + " tries");
+    main.SetCurrentLevel(platform::SaturatingAdd(outcome.level, 1));
+}
+
+void Autopilot::TapEndButton(Main& main) {
+    if (!main.nextLevelButton || !main.nextLevelButton->GetObject().ActiveInHierarchy()) return;
+    if (const auto centre = platform::ScreenCenterOf(main.nextLevelButton->GetObject())) finger_.Tap(*centre);
+}
+
+std::string Autopilot::Summary() const {
+    int finished = 0, deaths = 0;
+    double seconds = 0;
+    for (const LevelOutcome& o : outcomes_) {
+        finished += o.finished ? 1 : 0;
+        deaths += o.deaths;
+        seconds += o.seconds;
+    }
+    const std::size_t warm = memory_.size() > kWarmTries ? kWarmTries : 0;
+    const double mb = 1.0 / (1024.0 * 1024.0);
+    char line[320];
+    std::snprintf(
+        line, sizeof line,
+        "autopilot: %d of %zu levels finished within %d tries, %d deaths, %.1f s to the finish lines; "
+        "objects at each try's start %s %zu; memory %.1f MB at try %zu, %.1f MB at try %zu",
+        finished, outcomes_.size(), limits_.tries, deaths, seconds,
+        objectsDrifted_ ? "drifted from" : "stayed at", baselineObjects_,
+        memory_.empty() ? 0.0 : static_cast<double>(memory_[warm]) * mb, warm + 1,
+        memory_.empty() ? 0.0 : static_cast<double>(memory_.back()) * mb, memory_.size());
+    return line;
+}

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/main_scene_app.h"
+#include "game/flow/main.h"
+#include "platform/core/scene.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+
+namespace {
+
+using content_testing::MainSceneApp;
+
+struct Span {
+    float bottom;
+    float top;
+};
+
+// The vertical spans of the texts of the live popups of one kind, oldest first.
+std::vector<Span> PopupTexts(platform::Scene& scene, const std::string& name) {
+    std::vector<Span> spans;
+    const platform::Object* canvas = scene.Find("Canvas");
+    for (const platform::Object* popup : canvas->Children()) {
+        if (popup->Name() != name) continue;
+        const platform::Object* text = popup->Child("Text");
+        const auto* label = text->GetComponent<platform::Label>();
+        const float half = label->TextSize().y * text->LossyScale().y * 0.5f;
+        const float y = text->GetComponent<platform::RectTransform>()->WorldCenter().y;
+        spans.push_back({y - half, y + half});
+    }
+    return spans;
+}
+
+class PopupStackTest : public MainSceneApp {};
+
+// Popups that arrive together or close behind each other stack: each text clear of the others once it has
+// moved to its place.
+TEST_F(PopupStackTest, PopupsArrivingCloseTogetherDoNotCoverEachOther) {
+    const struct {
+        const char* kind;
+        int framesApart;
+    } cases[] = {
+        {"ScorePopup", 0}, {"ScorePopup", 3}, {"ScorePopup", 8}, {"PraisePopup", 0}, {"PraisePopup", 5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.framesApart) + " frames apart");
+        platform::Scene& scene = LoadMain();
+        Main* main = scene.FindComponent<Main>();
+        ASSERT_NE(main, nullptr);
+        const platform::Object& prefab = std::string(c.kind) == "ScorePopup"
+                                             ? *main->PREFAB_SCORE_INCREASED_TEXT
+                                             : *main->PREFAB_SCORE_INCREASED_CONSECUTIVELY_TEXT;
+        for (int i = 0; i < 5; ++i) {
+            platform::Object& popup = scene.Instantiate(prefab, &main->canvas->GetObject());
+            popup.GetComponentInChildren<platform::Label>()->text = "+" + std::to_string(100 + i);
+            Frames(c.framesApart);
+        }
+        Frames(6);
+        const std::vector<Span> spans = PopupTexts(scene, c.kind);
+        ASSERT_GE(spans.size(), 2u) << "several stay up at once";
+        for (std::size_t i = 1; i < spans.size(); ++i)
+            EXPECT_LE(spans[i].top, spans[i - 1].bottom) << "popup " << i << " reaches into the one above it";
+    }
+}
+
+}  // namespace
