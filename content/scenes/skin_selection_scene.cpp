@@ -33,7 +33,8 @@ Object& BuildGrid(platform::Scene& scene, Object& canvas) {
 Object& BuildTutorial(platform::Scene& scene, Object& canvas) {
     Object& tutorial = ui::FullRect(scene, "Tutorial", canvas);
     tutorial.AddComponent<platform::Image>(platform::Sprite(), platform::Color{0.05f, 0.08f, 0.2f, 0.55f});
-    ui::Text(scene, "Text", tutorial, {0, -420}, {900, 200}, "Buy your first skin!\nTap the red ball.", 64,
+    // Below the grid's last row, clear of the slots.
+    ui::Text(scene, "Text", tutorial, {0, -870}, {1000, 150}, "Buy your first skin: tap the red ball!", 50,
              true);
     ui::Picture(scene, "Arrow", tutorial, {0, 0}, {150, 150}, "ui_arrow");
     tutorial.SetActive(false);
