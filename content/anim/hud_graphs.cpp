@@ -1,5 +1,9 @@
 #include "content/anim/hud_graphs.h"
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 namespace content {
 
 using platform::AnimationClip;
@@ -53,6 +57,20 @@ std::shared_ptr<const platform::AnimatorController> PopupGraph(float rise) {
                               {0.7f, {1, 1, 1}},
                               {0.9f, {0, 0, 1}}})
                   .Position("", {{0, Vec3{0, 0, 0}}, {0.9f, Vec3{0, rise, 0}}}));
+    return b.Build();
+}
+
+std::shared_ptr<const platform::AnimatorController> SwipeHintGraph(float reach) {
+    // Keys on a sine, so the fingertip slows into each end as a finger would.
+    constexpr int kKeys = 24;
+    constexpr float kSeconds = 1.8f;
+    std::vector<std::pair<float, Vec3>> keys;
+    for (int i = 0; i <= kKeys; ++i) {
+        const float t = kSeconds * static_cast<float>(i) / kKeys;
+        keys.push_back({t, Vec3{reach * std::sin(t / kSeconds * 2 * platform::kPi), 0, 0}});
+    }
+    AnimatorBuilder b("SwipeHint");
+    b.State("Swipe", kSeconds, true).Clip(AnimationClip().Position("", std::move(keys)));
     return b.Build();
 }
 

@@ -21,6 +21,7 @@ using platform::Vec2;
 constexpr float kRowY = -740;
 constexpr float kSideX = 420;
 constexpr Vec2 kRoundButton{140, 140};
+constexpr float kSwipeReach = 105;  // canvas units either side of the hint's middle
 
 // A round button with an icon on it; the icon is the child "Image".
 Object& IconButton(platform::Scene& scene, const char* name, Object& parent, Vec2 position, const char* icon,
@@ -56,14 +57,27 @@ void BuildLevelJump(platform::Scene& scene, Object& menu) {
                    Color::Bytes(70, 200, 120));
 }
 
+// The title, dark-shadowed to stand out on the pale sky, and the start hint: a fingertip sliding left and
+// right along a double-headed track.
+void BuildTitleAndHint(platform::Scene& scene, Object& menu) {
+    auto& title = ui::Text(scene, "Title", menu, {0, 20}, {1000, 200}, "PLUMMET", 150, true);
+    title.color = ui::kAccent;
+    title.shadowColor = ui::kShadowInk;
+    title.shadowOffset = {0, -12};
+    auto& hint = ui::Text(scene, "Hint", menu, {0, -260}, {1000, 100}, "Drag sideways to start", 56, true);
+    hint.shadowColor = platform::Color{ui::kShadowInk.r, ui::kShadowInk.g, ui::kShadowInk.b, 0.5f};
+    hint.shadowOffset = {0, -5};
+    Object& track =
+        ui::Picture(scene, "Arrows", menu, {0, -380}, {400, 96}, "ui_swipe", Color{1, 1, 1, 0.75f});
+    Object& finger = ui::Picture(scene, "Fingertip", track, {0, 0}, {104, 104}, "ui_fingertip");
+    finger.AddComponent<platform::Animator>(SwipeHintGraph(kSwipeReach));
+}
+
 }  // namespace
 
 Menu& BuildMenuOverlay(platform::Scene& scene, Object& canvas) {
     Object& menuObject = ui::FullRect(scene, "Menu", canvas);
-    auto& title = ui::Text(scene, "Title", menuObject, {0, 20}, {1000, 200}, "PLUMMET", 150, true);
-    title.color = ui::kAccent;
-    ui::Text(scene, "Hint", menuObject, {0, -260}, {1000, 100}, "Drag sideways to start", 56, true);
-    ui::Picture(scene, "Arrows", menuObject, {0, -380}, {220, 110}, "ui_arrow", Color{1, 1, 1, 0.8f});
+    BuildTitleAndHint(scene, menuObject);
 
     Object& loading = ui::Picture(scene, "LoadingAnimation", menuObject, {0, -150}, {110, 110}, "ui_gear");
     loading.AddComponent<platform::Animator>(SpinnerGraph());

@@ -9,8 +9,12 @@
 #include "game/ball/ball_states.h"
 #include "game/ball/player.h"
 #include "game/flow/main.h"
+<<<<<<< HEAD
 #include "game/frontend/shop_tutorial.h"
 #include "game/frontend/skin_selector.h"
+=======
+#include "platform/anim/animator.h"
+>>>>>>> main
 #include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/core/process_memory.h"
@@ -44,7 +48,7 @@ Autopilot::Limits Autopilot::LimitsFromSettings() {
 
 void Autopilot::BeforeFrame(platform::App& app) {
     Drive(app.CurrentScene());
-    if (Done() && app.Options().headless && !app.QuitRequested()) app.Quit(0);
+    if (Done() && !app.QuitRequested()) app.Quit(0);
 }
 
 void Autopilot::Drive(platform::Scene& scene) {
@@ -118,15 +122,20 @@ void Autopilot::BeginTry(Main& main) {
     ++outcomes_.back().tries;
     tryEnded_ = false;
     released_ = false;
-    const std::size_t objects = platform::Object::LiveCount();
-    if (memory_.empty()) baselineObjects_ = objects;
-    if (objects != baselineObjects_ && !objectsDrifted_) {
-        objectsDrifted_ = true;
-        platform::LogWarning("AUTOPILOT: " + std::to_string(objects) +
-                             " objects live at the start of a try, " + std::to_string(baselineObjects_) +
-                             " at the first");
-    }
     memory_.push_back(platform::ResidentBytes());
+    CountObjects(main);
+}
+
+void Autopilot::CountObjects(Main& main) {
+    // Only a scene whose level is not built yet holds the same objects at every try.
+    const Player* ball = main.player ? main.player->GetComponent<Player>() : nullptr;
+    if (!ball || !ball->CMP_Anim || ball->CMP_Anim->GetBool(ball_params::kLevelGenerated)) return;
+    const std::size_t objects = platform::Object::LiveCount();
+    if (baselineObjects_ == 0) baselineObjects_ = objects;
+    if (objects == baselineObjects_ || objectsDrifted_) return;
+    objectsDrifted_ = true;
+    platform::LogWarning("AUTOPILOT: " + std::to_string(objects) + " objects live at the start of a try, " +
+                         std::to_string(baselineObjects_) + " at the first");
 }
 
 void Autopilot::Steer(platform::Scene& scene, Player& ball) {
@@ -176,16 +185,22 @@ std::string Autopilot::Summary() const {
         deaths += o.deaths;
         seconds += o.seconds;
     }
-    const std::size_t warm = memory_.size() > kWarmTries ? kWarmTries : 0;
-    const double mb = 1.0 / (1024.0 * 1024.0);
-    char line[320];
-    std::snprintf(
-        line, sizeof line,
-        "autopilot: %d of %zu levels finished within %d tries, %d deaths, %.1f s to the finish lines; "
-        "objects at each try's start %s %zu; memory %.1f MB at try %zu, %.1f MB at try %zu",
-        finished, outcomes_.size(), limits_.tries, deaths, seconds,
-        objectsDrifted_ ? "drifted from" : "stayed at", baselineObjects_,
-        memory_.empty() ? 0.0 : static_cast<double>(memory_[warm]) * mb, warm + 1,
-        memory_.empty() ? 0.0 : static_cast<double>(memory_.back()) * mb, memory_.size());
+    char line[400];
+    int n =
+        std::snprintf(line, sizeof line,
+                      "autopilot: %d of %zu levels finished within %d tries, %d deaths, %.1f s to the finish "
+                      "lines; objects at each try's start %s %zu",
+                      finished, outcomes_.size(), limits_.tries, deaths, seconds,
+                      objectsDrifted_ ? "drifted from" : "stayed at", baselineObjects_);
+    // Memory once the caches have filled, halfway and at the last try: flat when the last two agree.
+    const std::size_t tries = memory_.size();
+    if (tries > kWarmTries) {
+        const double mb = 1.0 / (1024.0 * 1024.0);
+        std::snprintf(line + n, sizeof line - static_cast<std::size_t>(n),
+                      "; memory %.1f MB at try %zu, %.1f MB at try %zu, %.1f MB at try %zu",
+                      static_cast<double>(memory_[kWarmTries - 1]) * mb, kWarmTries,
+                      static_cast<double>(memory_[tries / 2 - 1]) * mb, tries / 2,
+                      static_cast<double>(memory_.back()) * mb, tries);
+    }
     return line;
 }

@@ -7,8 +7,8 @@
 // (which holds the ball), it goes there, buys the skin the shop points at and comes back.
 //
 // It keeps a record per level (tries, deaths, finished, seconds from the ball's release to the finish line),
-// and, for soak runs, the count of live objects at the start of every try (it must come back to the count at
-// the first) and the process's resident memory.
+// and, for soak runs, the count of live objects at the start of every try, before its level is built (it
+// must come back to the first try's), and the process's resident memory.
 #pragma once
 
 #include <cstddef>
@@ -51,7 +51,7 @@ public:
     // The limits of the settings autopilot.tries (at least 1) and autopilot.levels.
     [[nodiscard]] static Limits LimitsFromSettings();
 
-    // The frame observer: Drive, then a headless run ends once Done().
+    // The frame observer: Drive, then the run ends once Done().
     void BeforeFrame(platform::App& app) override;
     // One frame's play of the scene in play; time is the scene's clock.
     void Drive(platform::Scene& scene);
@@ -65,6 +65,8 @@ public:
 
 private:
     void BeginTry(Main& main);
+    // Live objects against the first try's, before the level is built.
+    void CountObjects(Main& main);
     void Steer(platform::Scene& scene, Player& ball);
     // Records the end of the try: finished, or a death that may use up the level's tries.
     void EndTry(platform::Scene& scene, Main& main, bool finished);

@@ -59,7 +59,9 @@ std::optional<LevelSnapshot> ReadSnapshot(const platform::Scene& scene, const Pl
         const float y = object->Position().y;
         if (y > s.ball.y + kAboveBall || y < s.ball.y - kBelowBall) continue;
         const auto* collider = object->GetComponent<platform::Collider>();
-        if (!collider || !collider->IsEnabled() || PartOfBall(*object, ballObject)) continue;
+        if (!collider || PartOfBall(*object, ballObject)) continue;
+        // A ghost brick that lets the ball through now may be solid again when the ball gets there.
+        if (!collider->IsEnabled() && !object->CompareTag(ball_tags::kBrick)) continue;
         const auto kind = KindOf(*object, *collider);
         if (!kind) continue;
         Obstacle o{collider->Bounds(), {}, 0, *kind};

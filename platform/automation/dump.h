@@ -24,6 +24,7 @@ struct AutomationHooks {
     std::function<bool(Object&, const std::string&)> setText;  // types into a text field
     std::function<bool(App&, const std::string&)> screenshot;  // writes a PNG of the last frame
     std::function<Vec2(Vec2)> scriptToWindow;                  // 540 × 960 script pixels → window pixels
+    std::function<Vec2(Vec2)> windowToScript;                  // and back
 };
 
 AutomationHooks& Hooks();

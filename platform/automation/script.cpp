@@ -58,8 +58,35 @@ std::string ReadText(const json& v, const char* what) {
     return v.get<std::string>();
 }
 
+const char* const kEditNames[] = {"backspace", "enter"};
+
+ScriptStep ParseInputStep(const json& s) {
+    if (s.contains("key")) {
+        const std::string kind = ReadText(s["key"], "\"key\"");
+        if (kind != "down" && kind != "up") throw StepError{"\"key\" must be down or up"};
+        const std::string name = ReadText(Field(s, "name"), "\"name\"");
+        const auto key = KeyFromName(name);
+        if (!key) throw StepError{"\"" + QuotePrefix(name) + "\" is not a key the game reads"};
+        return step::Key{kind == "down", *key};
+    }
+    if (s.contains("stick"))
+        return step::Stick{static_cast<float>(ReadNumber(s["stick"], "\"stick\"", -1, 1))};
+    if (s.contains("focus")) {
+        const std::string kind = ReadText(s["focus"], "\"focus\"");
+        if (kind != "lost" && kind != "gained") throw StepError{"\"focus\" must be lost or gained"};
+        return step::Focus{kind == "lost"};
+    }
+    if (s.contains("type")) return step::Type{ReadText(s["type"], "\"type\"")};
+    const std::string edit = ReadText(s["edit"], "\"edit\"");
+    for (int i = 0; i < 2; ++i)
+        if (edit == kEditNames[i]) return step::Edit{static_cast<EditKey>(i)};
+    throw StepError{"\"edit\" must be backspace or enter"};
+}
+
 ScriptStep ParseStep(const json& s) {
     if (!s.is_object()) throw StepError{"a step must be a JSON object"};
+    for (const char* input : {"key", "stick", "focus", "type", "edit"})
+        if (s.contains(input)) return ParseInputStep(s);
     if (s.contains("frames")) return step::Frames{ReadWhole(s["frames"], "\"frames\"", 0, kMaxScriptFrames)};
     if (s.contains("seconds")) return step::Seconds{ReadSeconds(s["seconds"], "\"seconds\"")};
     if (s.contains("until")) {
@@ -105,7 +132,53 @@ ScriptStep ParseStep(const json& s) {
     throw StepError{"unknown step " + QuotePrefix(s.dump())};
 }
 
+// A set-up step ({"seed"}, {"settings"}, {"prefs"}) read into out; false for any other step.
+bool ReadSetUp(const json& s, ParsedScript& out) {
+    if (!s.is_object() || s.size() != 1) return false;
+    if (s.contains("seed")) {
+        if (!s["seed"].is_number_unsigned()) throw StepError{"\"seed\" must be a whole number >= 0"};
+        out.seed = s["seed"].get<std::uint64_t>();
+        return true;
+    }
+    for (const char* key : {"settings", "prefs"}) {
+        if (!s.contains(key)) continue;
+        if (!s[key].is_object()) throw StepError{"\"" + std::string(key) + "\" must be an object"};
+        (std::string(key) == "settings" ? out.settings : out.prefs) = s[key];
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+nlohmann::ordered_json StepOf(const InputEvent& e) {
+    using Kind = InputEvent::Kind;
+    using Step = nlohmann::ordered_json;
+    const auto touch = [&](const char* kind) {
+        return Step{{"touch", kind}, {"at", {e.at.x, e.at.y}}, {"id", e.id}};
+    };
+    switch (e.kind) {
+        case Kind::Press:
+            return touch("down");
+        case Kind::Move:
+            return touch("move");
+        case Kind::Release:
+            return touch("up");
+        case Kind::Text:
+            return Step{{"type", e.text}};
+        case Kind::Edit:
+            return Step{{"edit", kEditNames[static_cast<int>(e.edit)]}};
+        case Kind::KeyDown:
+            return Step{{"key", "down"}, {"name", KeyName(e.key)}};
+        case Kind::KeyUp:
+            return Step{{"key", "up"}, {"name", KeyName(e.key)}};
+        case Kind::Stick:
+            return Step{{"stick", e.value}};
+        case Kind::Away:
+            return Step{{"focus", e.value > 0 ? "lost" : "gained"}};
+    }
+    return nullptr;
+}
 
 ParsedScript ParseScript(const std::string& text, const std::string& source) {
     ParsedScript out;
@@ -118,9 +191,19 @@ ParsedScript ParseScript(const std::string& text, const std::string& source) {
         out.error = source + " must be a JSON array of steps";
         return out;
     }
+    // The set-up first; once another step came, a set-up step is out of place.
+    bool settingUp = true;
     for (std::size_t i = 0; i < doc.value->size(); ++i) {
         try {
-            out.steps.push_back(ParseStep((*doc.value)[i]));
+            const json& step = (*doc.value)[i];
+            ParsedScript probe;
+            if (ReadSetUp(step, settingUp ? out : probe)) {
+                if (!settingUp)
+                    throw StepError{"the set-up steps (seed, settings, prefs) come before every other step"};
+                continue;
+            }
+            settingUp = false;
+            out.steps.push_back(ParseStep(step));
         } catch (const StepError& e) {
             out.steps.clear();
             out.error = source + ": step " + std::to_string(i + 1) + ": " + e.message;

@@ -18,6 +18,9 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// Clang 14 deduces no aggregate's template arguments by itself.
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
@@ -28,7 +31,7 @@ void ScriptRunner::BeforeFrame(App& app) {
         if (!stepStarted_) {
             stepStarted_ = true;
             stepFrame_ = app.FrameCount();
-            stepTime_ = app.Time();
+            stepTime_ = app.RunTime();
         }
         if (!Perform(app, steps_[next_])) return;
         ++next_;
@@ -73,6 +76,26 @@ bool ScriptRunner::Perform(App& app, const ScriptStep& s) {
                               app.Quit(0);
                               return true;
                           },
+                          [&](const step::Key& k) {
+                              Input::Instance().SetKey(k.key, k.down);
+                              return true;
+                          },
+                          [&](const step::Stick& k) {
+                              Input::Instance().SetStick(k.x);
+                              return true;
+                          },
+                          [&](const step::Focus& f) {
+                              Input::Instance().SetWindowAway(f.lost);
+                              return true;
+                          },
+                          [&](const step::Type& t) {
+                              Input::Instance().TypeText(t.text);
+                              return true;
+                          },
+                          [&](const step::Edit& e) {
+                              Input::Instance().PressEditKey(e.key);
+                              return true;
+                          },
                       },
                       s);
 }
@@ -82,14 +105,14 @@ bool ScriptRunner::Wait(App& app, const step::Frames& s) {
 }
 
 bool ScriptRunner::Wait(App& app, const step::Seconds& s) {
-    return app.Time() - stepTime_ + 1e-9 >= s.seconds;
+    return app.RunTime() - stepTime_ + 1e-9 >= s.seconds;
 }
 
 bool ScriptRunner::Wait(App& app, const step::Until& s) {
     const nlohmann::json dump = BuildDump(app);
     const nlohmann::json* found = s.pointer.Find(dump);
     if (found && *found == s.equals) return true;
-    if (app.Time() - stepTime_ + 1e-9 >= s.timeout) {
+    if (app.RunTime() - stepTime_ + 1e-9 >= s.timeout) {
         const std::string seen = found ? QuotePrefix(found->dump(), 200) : "nothing";
         Fail(app, "timed out after " + std::to_string(s.timeout) + " s waiting for " +
                       QuotePrefix(s.pointer.Text()) + " to equal " + QuotePrefix(s.equals.dump()) +

@@ -33,7 +33,7 @@ private:
     std::size_t next_ = 0;
     bool stepStarted_ = false;
     std::int64_t stepFrame_ = 0;  // frame the current step began
-    double stepTime_ = 0;         // game time the current step began
+    double stepTime_ = 0;         // run time (paused frames too) the current step began
 };
 
 }  // namespace platform

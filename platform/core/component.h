@@ -58,6 +58,9 @@ public:
     virtual void OnCollisionBegin(const Collision& /*collision*/) {}
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnDestroy() {}
+    // The run's pause began (true) or ended (false): called at the start of the frame it takes effect in, on
+    // every started component whose object is active (platform/core/pause.h).
+    virtual void OnPause(bool /*paused*/) {}
     // A named action sent to the object (animation events, automation).
     virtual void OnAction(std::string_view /*name*/) {}
     // Extra fields for the state dump of this component's object ("text" for labels).

@@ -216,6 +216,14 @@ void Scene::DestroyNow(Object& object) {
     object.inPlay_ = false;
 }
 
+void Scene::NotifyPause(bool paused) {
+    // A copy: a component may bring objects into play as it shows or hides its screen.
+    const std::vector<Object*> objects = objects_;
+    for (Object* o : objects)
+        for (std::size_t i = 0; i < o->components_.size(); ++i)
+            if (Component* c = o->components_[i].get(); c->IsCallable()) c->OnPause(paused);
+}
+
 void Scene::EndOfFrame() {
     for (auto& d : delayed_) {
         if (d.time > clock_.time + 1e-9) continue;

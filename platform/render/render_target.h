@@ -73,6 +73,10 @@ public:
     [[nodiscard]] Bitmap ReadPixels();
     // Shows the frame (windows only).
     void Present();
+    // Windows only; a surface ignores them. Fullscreen covers the desktop at its own resolution.
+    void SetFullscreen(bool fullscreen);
+    [[nodiscard]] bool IsFullscreen() const;
+    void SetTitle(const std::string& title);
 
     struct Impl;
 

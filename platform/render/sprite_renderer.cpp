@@ -26,6 +26,8 @@ void SpriteRenderer::Unregister() {
 }
 
 void SpriteRenderer::DumpFields(nlohmann::json& out) const {
+    // The first sprite renderer of an object speaks for it.
+    if (out.contains("color")) return;
     out["sprite"] = sprite.Name();
     out["color"] = {color.r, color.g, color.b, color.a};
 }

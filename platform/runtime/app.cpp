@@ -1,6 +1,10 @@
 #include "platform/runtime/app.h"
 
+#include <algorithm>
+
+#include "platform/audio/audio_listener.h"
 #include "platform/core/log.h"
+#include "platform/core/pause.h"
 #include "platform/core/scene_registry.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
@@ -16,6 +20,8 @@ App::App(AppOptions options)
       display_(std::make_unique<Display>()),
       scene_(std::make_unique<Scene>("")) {
     Screen::Configure(options_.windowWidth, options_.windowHeight);
+    if (options_.openWidth > 0 && options_.openHeight > 0)
+        Screen::SetWindowSize(options_.openWidth, options_.openHeight);
     display_->SetNotice(&notice_);
 }
 
@@ -45,6 +51,8 @@ bool App::LoadScene(const std::string& name) {
         LogWarning("SCENE: no scene named \"" + name + "\"");
         return false;
     }
+    // A fresh scene starts in play: the player's pause stays behind with the old one.
+    Pause::SetHeld(false);
     scene_.reset();
     scene_ = std::make_unique<Scene>(name);
     scene_->Clock().frame = frameCount_;
@@ -64,16 +72,46 @@ void App::FixedStep() {
     clock.EndFixedStep();
 }
 
+void App::SetTitle(const std::string& title) {
+    display_->SetTitle(title);
+}
+
+bool App::UpdatePause() {
+    Input& input = Input::Instance();
+    if (input.WasPressed(Command::Pause)) Pause::SetHeld(!Pause::IsPaused());
+    Pause::SetAway(input.IsWindowAway());
+    const bool paused = Pause::IsPaused();
+    if (paused == paused_) return false;
+    paused_ = paused;
+    AudioListener::SetHeld(paused);
+    scene_->NotifyPause(paused);
+    return !paused;
+}
+
+void App::PausedFrame() {
+    for (SceneSystem* system : scene_->Systems()) system->PausedFrame();
+    FinishFrame();
+    display_->Show(*scene_, false);
+    ++frameCount_;
+}
+
 void App::Frame(float dt) {
+    scene_->Clock().frame = frameCount_;
+    runTime_ += dt;
+    Input::Instance().BeginFrame();
+    // Whatever the wall clock did meanwhile, play resumes with an ordinary frame.
+    if (UpdatePause()) dt = std::min(dt, kHeadlessFrame);
+    if (paused_) {
+        PausedFrame();
+        return;
+    }
     Services::Update(dt);
     Scene& s = *scene_;
     FrameClock& clock = s.Clock();
-    clock.frame = frameCount_;
     clock.BeginFrame(dt);
     clock.time += dt;
     time_ += dt;
 
-    Input::Instance().BeginFrame();
     // While an advert covers the screen its card takes the touches.
     RouteAdOverlayTouches(Services::Local().ads, Input::Instance(), Screen::WindowSize());
     fixedStepsLastFrame_ = stepper_.Advance(dt);
@@ -85,7 +123,7 @@ void App::Frame(float dt) {
     FinishFrame();
     notice_.Update(dt);
     if (auto problem = Preferences::Instance().TakeProblem()) notice_.Show(std::move(*problem));
-    display_->Show(*scene_);
+    display_->Show(*scene_, true);
     ++frameCount_;
 }
 
@@ -99,14 +137,16 @@ void App::FinishFrame() {
 }
 
 int App::Run(FrameObserver* observer) {
+    // A script or a recording must meet the same frames in a window as headless.
+    const bool steady = options_.headless || !options_.script.empty() || !options_.record.empty();
     while (!quit_) {
         if (options_.frames >= 0 && frameCount_ >= options_.frames) break;
         const bool windowed = display_->HasWindow();
-        const float dt = windowed ? display_->Pace() : kHeadlessFrame;
+        const float measured = windowed ? display_->Pace() : kHeadlessFrame;
         if (windowed && !display_->PumpEvents()) Quit(0);
         if (observer && !quit_) observer->BeforeFrame(*this);
         if (quit_) break;
-        Frame(dt);
+        Frame(steady ? kHeadlessFrame : measured);
         if (observer) observer->AfterFrame(*this);
     }
     return exitStatus_;

@@ -26,9 +26,9 @@ void Notice::Draw(RenderTarget& target) const {
     if (text_.empty()) return;
     const float scale = target.PixelScale();
     const Vec2 window = Screen::WindowSize();
-    // A strip a twentieth of the window high, a little above the bottom edge.
-    const float height = window.y / 20.0f;
-    const ScreenRect strip{0, (window.y - height * 2.0f) * scale, window.x * scale, height * scale};
+    // A thin strip along the bottom edge, below the menu's buttons and the ball's way down.
+    const float height = window.y / 24.0f;
+    const ScreenRect strip{0, (window.y - height) * scale, window.x * scale, height * scale};
     target.FillRect(strip, kStrip);
     TextStyle style;
     style.pixelSize = strip.height * 0.45f;

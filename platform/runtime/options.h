@@ -22,8 +22,13 @@ struct AppOptions {
     std::string script;
     std::string dump;
     std::string screenshot;
-    int windowWidth = 540;
+    std::string record;     // write the run as a script here
+    int windowWidth = 540;  // the design size: the window the game is laid out for, in points
     int windowHeight = 960;
+    // --window: the window's own size in points (0 × 0: the design size); the picture keeps the design's
+    // shape inside it. Headless, the size of the screenshots.
+    int openWidth = 0;
+    int openHeight = 0;
 };
 
 struct HelpRequested {};

@@ -75,7 +75,9 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& content) {
-    std::string temp = path + ".tmp-XXXXXX";
+    // Hidden, so a folder reader that skips dot files (the text resources) never takes a leftover temporary.
+    const std::filesystem::path target(path);
+    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         LogWarning("STORAGE: cannot write a temporary file beside " + path + ": " + std::strerror(errno));

@@ -16,8 +16,8 @@ struct FileText {
 FileText ReadFile(const std::string& path);
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadTextFile(const std::string& path);
-// Writes the file through a temporary of its own beside it (a unique name, so that two writers never share
-// one), flushed to disk and renamed over the old one, so a crash at any moment leaves the old or the new
+// Writes the file through a hidden temporary of its own beside it (".name.tmp-" and a unique ending, so that
+// two writers never share one), flushed to disk and renamed over the old one, so a crash at any moment leaves the old or the new
 // content. Returns false (and logs) on failure.
 bool WriteFileAtomically(const std::string& path, const std::string& content);
 // Writes a new file, never one that exists; false when path is taken (taken is then true) or on failure.

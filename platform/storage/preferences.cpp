@@ -48,6 +48,26 @@ void Preferences::Reset() {
     problemTaken_ = false;
 }
 
+std::optional<Preferences::Value> Preferences::ValueOf(const nlohmann::json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (const auto i = AsInt32(v)) return *i;
+    return std::nullopt;
+}
+
+std::string Preferences::Replace(const nlohmann::json& values) {
+    Reset();
+    if (!values.is_object()) return "it is not a JSON object";
+    for (const auto& [key, v] : values.items()) {
+        auto value = ValueOf(v);
+        if (!value) {
+            values_.clear();
+            return "\"" + QuotePrefix(key) + "\" is neither a 32-bit integer nor a string";
+        }
+        values_[key] = std::move(*value);
+    }
+    return "";
+}
+
 std::string Preferences::FilePath() const {
     return dataDir_.empty() ? "" : dataDir_ + "/prefs.json";
 }
@@ -75,10 +95,8 @@ void Preferences::Load() {
     }
     std::string bad;
     for (const auto& [key, v] : doc.value->items()) {
-        if (v.is_string()) {
-            values_[key] = v.get<std::string>();
-        } else if (const auto i = AsInt32(v)) {
-            values_[key] = *i;
+        if (auto value = ValueOf(v)) {
+            values_[key] = std::move(*value);
         } else {
             LogWarning("PREFS: " + path + ": \"" + QuotePrefix(key) + "\" holds " + QuotePrefix(v.dump()) +
                        ", neither a 32-bit integer nor a string; it starts from its default");

@@ -29,6 +29,10 @@ public:
     void Open(const std::string& dataDir, const std::string& noSaveReason = "");
     // Forgets everything and unbinds from any folder (tests).
     void Reset();
+    // Forgets everything and takes a flat JSON object's values instead, bound to no folder, so Flush leaves
+    // every file alone (a replay starts from the recorded state). What is wrong with the object, or "" (the
+    // store is then empty).
+    std::string Replace(const nlohmann::json& values);
 
     [[nodiscard]] bool HasKey(const std::string& key) const;
     // The integer under key, or fallback when absent or a string.
@@ -54,6 +58,8 @@ public:
 
 private:
     using Value = std::variant<std::int32_t, std::string>;
+    // A JSON value as the store keeps it: a string, or an integer that fits 32 bits.
+    static std::optional<Value> ValueOf(const nlohmann::json& v);
     void Load();
     // Copies the text of prefs.json aside under the first free backup name; false when it could not.
     bool KeepAside(const std::string& text, const std::string& why);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/main_scene_app.h"
+#include "content/scenes/game_scene_fixture.h"
 #include "game/ball/player.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
@@ -8,10 +8,8 @@
 
 namespace {
 
-using content_testing::MainSceneApp;
-
 // The ball dropped beside one of the scene's own bricks, placed high above the level where nothing else is.
-class BallColliderTest : public MainSceneApp {
+class BallColliderTest : public testing_support::GameSceneTest {
 protected:
     static constexpr float kBrickY = 20;
 
@@ -19,7 +17,7 @@ protected:
     // brick) and returns the ball's height above the brick's top after a second; `bounced` tells whether it
     // bounced on the brick's top (the ball records the brick it lands on).
     float DropPastEdge(float pastEdge, bool& bounced) {
-        platform::Scene& scene = LoadMain();
+        platform::Scene& scene = OpenBuiltMain();
         const platform::Object* brickTemplate = scene.FindTemplate("Brick");
         platform::Object* ball = scene.Find("Player");
         if (!brickTemplate || !ball) {

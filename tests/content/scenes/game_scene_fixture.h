@@ -47,6 +47,12 @@ protected:
         Frames(1);
         return *app;
     }
+    // "Main" once its level is built and the ball is released.
+    platform::Scene& OpenBuiltMain() {
+        Open("Main");
+        Frames(30);
+        return Scene();
+    }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) app->Frame(platform::App::kHeadlessFrame);
     }

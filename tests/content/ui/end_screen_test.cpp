@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "content/main_scene_app.h"
+#include "content/scenes/game_scene_fixture.h"
 #include "game/flow/main.h"
 #include "platform/core/scene.h"
 #include "platform/render/screen.h"
@@ -15,7 +15,6 @@
 
 namespace {
 
-using content_testing::MainSceneApp;
 using platform::Bounds;
 using platform::Vec2;
 
@@ -54,16 +53,16 @@ bool Overlap(const Bounds& a, const Bounds& b) {
 
 // The end of a run through the real scene: the headline, the buttons and the star counter, each on one line,
 // inside the canvas and clear of each other, at any level number and window shape.
-class EndScreenLayoutTest : public MainSceneApp {
+class EndScreenLayoutTest : public testing_support::GameSceneTest {
 protected:
     void TearDown() override {
         platform::Screen::SetWindowSize(540, 960);
-        MainSceneApp::TearDown();
+        GameSceneTest::TearDown();
     }
 
     std::vector<Piece> EndOfRun(std::int32_t level, bool completed) {
         platform::Preferences::Instance().SetInt("currentLevel", level);
-        platform::Scene& scene = LoadMain();
+        platform::Scene& scene = OpenBuiltMain();
         Main& main = *scene.FindComponent<Main>();
         if (completed)
             main.CompleteLevel();

@@ -3,15 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "content/main_scene_app.h"
+#include "content/scenes/game_scene_fixture.h"
 #include "game/flow/main.h"
 #include "platform/core/scene.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 
 namespace {
-
-using content_testing::MainSceneApp;
 
 struct Span {
     float bottom;
@@ -33,7 +31,7 @@ std::vector<Span> PopupTexts(platform::Scene& scene, const std::string& name) {
     return spans;
 }
 
-class PopupStackTest : public MainSceneApp {};
+class PopupStackTest : public testing_support::GameSceneTest {};
 
 // Popups that arrive together or close behind each other stack: each text clear of the others once it has
 // moved to its place.
@@ -45,7 +43,7 @@ TEST_F(PopupStackTest, PopupsArrivingCloseTogetherDoNotCoverEachOther) {
         {"ScorePopup", 0}, {"ScorePopup", 3}, {"ScorePopup", 8}, {"PraisePopup", 0}, {"PraisePopup", 5}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.framesApart) + " frames apart");
-        platform::Scene& scene = LoadMain();
+        platform::Scene& scene = OpenBuiltMain();
         Main* main = scene.FindComponent<Main>();
         ASSERT_NE(main, nullptr);
         const platform::Object& prefab = std::string(c.kind) == "ScorePopup"

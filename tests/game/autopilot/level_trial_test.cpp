@@ -2,21 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "content/register_content.h"
+#include "content/scenes/game_scene_fixture.h"
 #include "game/levelgen/levels.h"
 #include "platform/core/settings.h"
-#include "platform/services/services.h"
 #include "platform/storage/preferences.h"
-#include "platform/storage/resources.h"
 
 namespace {
 
-class LevelTrialTest : public ::testing::Test {
+class LevelTrialTest : public testing_support::GameSceneTest {
 protected:
     void SetUp() override {
-        platform::Resources::SetAssetsRoot(PLUMMET_SOURCE_DIR "/Assets");
-        platform::Services::Reset();
-        content::RegisterContent();
+        GameSceneTest::SetUp();
         // Bricks with spikes, breakable bricks and fire power-ups, and no cannons: nothing that can end a
         // run for a ball that never touches a brick.
         tier.levelSteps = 30;
@@ -31,9 +27,8 @@ protected:
         tier.powerupFire = 1;
     }
     void TearDown() override {
-        platform::Preferences::Instance().Reset();
+        GameSceneTest::TearDown();
         platform::Settings::Instance().Reset();
-        platform::Resources::SetAssetsRoot("Assets");
         Levels::tiers.reset();
     }
 

@@ -80,7 +80,7 @@ TEST(DumpPointerTest, FindsWhatIsThereAndNothingElse) {
 TEST(OptionsTest, ReadsTheFlags) {
     const auto parsed = platform::ParseOptions({"--headless", "--frames", "120", "--seed", "9", "--set",
                                                 "ads.result=finished", "--scene", "Demo", "--data-dir", "d",
-                                                "--dump", "out.json"});
+                                                "--dump", "out.json", "--window", "1280x720"});
     const auto& o = std::get<platform::AppOptions>(parsed);
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
@@ -89,6 +89,8 @@ TEST(OptionsTest, ReadsTheFlags) {
     EXPECT_EQ(o.startScene, "Demo");
     EXPECT_EQ(o.dataDir, "d");
     EXPECT_EQ(o.dump, "out.json");
+    EXPECT_EQ(o.openWidth, 1280);
+    EXPECT_EQ(o.openHeight, 720);
 }
 
 TEST(OptionsTest, BadFlagsAreRefusedWithAMessage) {
@@ -100,7 +102,8 @@ TEST(OptionsTest, BadFlagsAreRefusedWithAMessage) {
          {Case{{"--fly"}, "unknown flag \"--fly\""}, Case{{"--frames"}, "--frames needs a value"},
           Case{{"--frames", "ten"}, "whole number"}, Case{{"--frames", "-3"}, "whole number"},
           Case{{"--seed", "x"}, "--seed needs a whole number"}, Case{{"--set", "novalue"}, "KEY=VALUE"},
-          Case{{"stray"}, "unexpected argument"},
+          Case{{"stray"}, "unexpected argument"}, Case{{"--window", "1280"}, "WIDTHxHEIGHT"},
+          Case{{"--window", "0x720"}, "WIDTHxHEIGHT"}, Case{{"--window", "99999x720"}, "WIDTHxHEIGHT"},
           Case{{"--data-dir", ""}, "--data-dir needs a value, not an empty text"}}) {
         const auto parsed = platform::ParseOptions(c.args);
         const auto* error = std::get_if<platform::ParseError>(&parsed);
