@@ -9,12 +9,9 @@
 #include "game/ball/ball_states.h"
 #include "game/ball/player.h"
 #include "game/flow/main.h"
-<<<<<<< HEAD
 #include "game/frontend/shop_tutorial.h"
 #include "game/frontend/skin_selector.h"
-=======
 #include "platform/anim/animator.h"
->>>>>>> main
 #include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/core/process_memory.h"
