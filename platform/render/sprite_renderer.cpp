@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -22,6 +23,10 @@ void SpriteRenderer::OnDestroy() {
 
 void SpriteRenderer::Unregister() {
     if (auto* world = GetScene().FindSystem<RenderWorld>()) world->Remove(*this);
+}
+
+void SpriteRenderer::DumpFields(nlohmann::json& out) const {
+    if (!out.contains("color")) out["color"] = {color.r, color.g, color.b, color.a};
 }
 
 platform::Bounds SpriteRenderer::Bounds() const {

@@ -294,7 +294,7 @@ void BuildSimulation(Scene& scene, Object& canvas, LevelCreator& creator, const 
     const char* const headings[4] = {"profile", "finished", "deaths", "time"};
     for (int c = 0; c < 4; ++c)
         Caption(scene, std::string("Heading") + headings[c], table, 660 + 100.0f * c, 1056, {100, 34},
-                headings[c], 22)
+                headings[c], 17)
             .bold = true;
     for (std::size_t p = 0; p < kSimulatedProfiles.size(); ++p) {
         const std::string name(ProfileName(kSimulatedProfiles[p]));
