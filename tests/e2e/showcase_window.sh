@@ -4,8 +4,7 @@
 set -euo pipefail
 plummet=$1
 source_dir=$2
-source "$source_dir/tests/e2e/support/real_window.sh"
-real_window_setup "showcase window"
+source "$source_dir/tests/e2e/support/window.sh" "showcase window"
 cd "$source_dir"
 
 cat > "$work/play.sh" <<'INNER'
