@@ -91,7 +91,12 @@ Object& PopupTemplate(platform::Scene& scene, const char* name, const PopupLook&
 
 void BuildHud(platform::Scene& scene, Object& camera, Main& main) {
     Object& canvas = scene.CreateObject("Canvas");
-    main.canvas = &canvas.AddComponent<platform::Canvas>();
+    canvas.AddComponent<platform::Canvas>();
+    // Popups rise on a canvas of their own under the HUD's, so the end screen covers any still in the air.
+    Object& popups = scene.CreateObject("Popups");
+    auto& popupCanvas = popups.AddComponent<platform::Canvas>();
+    popupCanvas.sortingOrder = -1;
+    main.canvas = &popupCanvas;
 
     auto& score = ui::Text(scene, "Score", canvas, {0, 690}, {700, 130}, "0", 112, true);
     main.scoreText = &score;

@@ -211,7 +211,8 @@ PieceLook LookOf(const Object* object) {
 // The game's own piece templates, kept out of play, give the preview its sizes and pictures.
 void LoadPieceLooks(Scene& scene, LevelPreview& preview) {
     auto& generation = scene.CreateTemplate("PieceTemplates").AddComponent<LevelGeneration>();
-    content::MakePieceTemplates(scene, generation, content::MakeStarBurstTemplate(scene));
+    content::MakePieceTemplates(scene, generation, content::MakeStarBurstTemplate(scene),
+                                content::MakeExplosionTemplate(scene));
     const Object& finish = content::MakeFinishLineTemplate(scene);
     preview.sizes = generation.MeasurePieces();
     preview.finishLook = LookOf(&finish);
