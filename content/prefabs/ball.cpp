@@ -14,6 +14,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/trail_renderer.h"
 
@@ -43,9 +44,31 @@ void AddDrawnBall(platform::Scene& scene, Object& ball) {
     auto& trail = sprite.AddComponent<platform::TrailRenderer>();
     trail.time = 0.3f;
     trail.startWidth = kBallSize * 0.8f;
-    trail.sortingOrder = kBallOrder - 1;
+    trail.sortingOrder = kBallOrder - 2;
     // The fallback skin recolours a trail on the ball itself, which it has none of; start in its colours.
     trail.colorGradient = TrailGradient(SkinCatalogue().front());
+}
+
+// Flames around the ball while the fire power-up lasts; the ball's graph switches them on and off.
+void AddFlames(platform::Scene& scene, Object& ball) {
+    Object& fire = scene.CreateObject(kFireChild, &ball);
+    auto& flames = fire.AddComponent<platform::ParticleSystem>();
+    flames.rateOverTime = 220;
+    flames.startLifetime = {0.12f, 0.3f};
+    flames.startSpeed = {0.5f, 2.5f};
+    flames.shapeAngle = 90;
+    flames.shapeSpread = 120;
+    flames.shapeRadius = kBallSize * 0.35f;
+    flames.startSize = {0.28f, 0.5f};
+    flames.endSize = 0.15f;
+    flames.sprite = platform::Sprite("particle_circle");
+    flames.startColor =
+        platform::ColorRange(platform::Color::Bytes(255, 210, 70), platform::Color::Bytes(255, 110, 30));
+    flames.colorOverLifetime = platform::Gradient(
+        {{platform::Color::Bytes(255, 255, 255), 0}, {platform::Color::Bytes(230, 40, 20), 1}},
+        {{1, 0}, {0.85f, 0.6f}, {0, 1}});
+    flames.sortingOrder = kBallOrder - 1;  // over the trail, under the ball
+    fire.SetActive(false);
 }
 
 }  // namespace
@@ -64,6 +87,7 @@ Object& MakeBall(platform::Scene& scene, Main& main, SkinSelector& skins, const 
                                                 platform::Color{1, 1, 1, 0});
     ball.AddComponent<platform::Animator>(BallGraph());
     AddDrawnBall(scene, ball);
+    AddFlames(scene, ball);
 
     Object& sounds = scene.CreateObject("Sounds", &ball);
     auto& skin = ball.AddComponent<SkinController>();

@@ -29,13 +29,13 @@ void BuildMainScene(platform::Scene& scene) {
     main.levelComplete = &MakeFinishLineTemplate(scene);
 
     SkinSelector& skins = BuildSkinTable(scene);
-    platform::Object& ball =
-        MakeBall(scene, main, skins, {&MakeSplashTemplate(scene), &MakeExplosionTemplate(scene)});
+    platform::Object& debris = MakeExplosionTemplate(scene);
+    platform::Object& ball = MakeBall(scene, main, skins, {&MakeSplashTemplate(scene), &debris});
     main.player = &ball;
     platform::Object& camera = MakeCamera(scene, main, ball);
     MakeStartPad(scene);
     BuildHud(scene, camera, main);
-    MakePieceTemplates(scene, generation, MakeStarBurstTemplate(scene));
+    MakePieceTemplates(scene, generation, MakeStarBurstTemplate(scene), debris);
 }
 
 void RegisterMainScene() {

@@ -85,6 +85,9 @@ Menu& BuildMenuOverlay(platform::Scene& scene, Object& canvas) {
     IconButton(scene, "SettingsButton", menuObject, {-kSideX, kRowY}, "ui_gear");
     BuildSettings(scene, menuObject);
     BuildLevelJump(scene, menuObject);
+    Object& shop = IconButton(scene, "SkinSceneButton", menuObject, {kSideX, kRowY}, "ball_red", {76, 76});
+    shop.Child("Image")->SetLocalPosition({0, 16, 0});
+    ui::Text(scene, "Label", shop, {0, -44}, {140, 40}, "SKINS", 28, true).color = ui::kShadowInk;
 
     // Points down at the shop button.
     Object& tutorial = ui::Rect(scene, "Tutorial", menuObject, {110, -590}, {760, 130});

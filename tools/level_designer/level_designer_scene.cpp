@@ -211,7 +211,8 @@ PieceLook LookOf(const Object* object) {
 // The game's own piece templates, kept out of play, give the preview its sizes and pictures.
 void LoadPieceLooks(Scene& scene, LevelPreview& preview) {
     auto& generation = scene.CreateTemplate("PieceTemplates").AddComponent<LevelGeneration>();
-    content::MakePieceTemplates(scene, generation, content::MakeStarBurstTemplate(scene));
+    content::MakePieceTemplates(scene, generation, content::MakeStarBurstTemplate(scene),
+                                content::MakeExplosionTemplate(scene));
     const Object& finish = content::MakeFinishLineTemplate(scene);
     preview.sizes = generation.MeasurePieces();
     preview.finishLook = LookOf(&finish);
@@ -294,7 +295,7 @@ void BuildSimulation(Scene& scene, Object& canvas, LevelCreator& creator, const 
     const char* const headings[4] = {"profile", "finished", "deaths", "time"};
     for (int c = 0; c < 4; ++c)
         Caption(scene, std::string("Heading") + headings[c], table, 660 + 100.0f * c, 1056, {100, 34},
-                headings[c], 22)
+                headings[c], 17)
             .bold = true;
     for (std::size_t p = 0; p < kSimulatedProfiles.size(); ++p) {
         const std::string name(ProfileName(kSimulatedProfiles[p]));
