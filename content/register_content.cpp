@@ -5,6 +5,7 @@
 #include "content/scenes/demo_scene.h"
 #include "content/scenes/main_scene.h"
 #include "content/scenes/showcase_scene.h"
+#include "content/scenes/skin_selection_scene.h"
 #include "content/sound/sounds.h"
 
 namespace content {
@@ -14,6 +15,7 @@ void RegisterContent() {
     sound::RegisterSounds();
     RegisterMainScene();
     RegisterAttributionScene();
+    RegisterSkinSelectionScene();
     RegisterDemoScene();
     RegisterShowcaseScene();
 }

@@ -7,6 +7,7 @@
 #include "game/frontend/attribution_scene.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_registry.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 
 namespace content {
@@ -40,9 +41,10 @@ void BuildList(platform::Scene& scene, platform::Object& canvas, const Credits& 
 }  // namespace
 
 void BuildAttributionScene(platform::Scene& scene) {
-    const ScreenFrame frame = BuildScreenFrame(scene, "Credits");
-    BuildList(scene, *frame.canvas, LoadCredits());
-    frame.canvas->AddComponent<AttributionScene>().backButton = frame.backButton;
+    platform::Object& canvas = *BuildScreenCanvas(scene).canvas;
+    platform::Button& back = BuildScreenHeader(scene, canvas, "Credits", false);
+    BuildList(scene, canvas, LoadCredits());
+    canvas.AddComponent<AttributionScene>().backButton = &back;
 }
 
 void RegisterAttributionScene() {

@@ -3,9 +3,12 @@
 #include "content/anim/hud_graphs.h"
 #include "content/ui/end_screen.h"
 #include "content/ui/menu_overlay.h"
+#include "content/ui/pause_screen.h"
+#include "content/ui/star_counter.h"
 #include "content/ui/ui_kit.h"
 #include "game/flow/main.h"
 #include "game/flow/popup_stack.h"
+#include "game/frontend/hud_text.h"
 #include "game/frontend/stars.h"
 #include "game/pieces/self_destruct_on_time.h"
 #include "platform/anim/animator.h"
@@ -55,17 +58,6 @@ void BuildProgressBar(platform::Scene& scene, Object& canvas, Main& main) {
     }
 }
 
-void BuildStarCounter(platform::Scene& scene, Object& canvas, Main& main) {
-    Object& counter = ui::Rect(scene, "StarCounter", canvas, {380, 690}, {240, 90});
-    ui::Picture(scene, "Icon", counter, {-70, 0}, {76, 76}, "ui_star");
-    auto& count = ui::Text(scene, "Count", counter, {40, 0}, {150, 90}, "0", 52, true);
-    count.horizontal = platform::HorizontalAlign::Left;
-    counter.AddComponent<platform::Animator>(StarCounterGraph());
-    auto& stars = counter.AddComponent<Stars>();
-    stars.numStarsText = &count;
-    main.stars = &stars;
-}
-
 // A popup: the stacking root at its start place, with the text that pops, rises and shrinks away as a child.
 Object& PopupTemplate(platform::Scene& scene, const char* name, const PopupLook& look) {
     Object& o = scene.CreateTemplate(name);
@@ -80,6 +72,7 @@ Object& PopupTemplate(platform::Scene& scene, const char* name, const PopupLook&
     text.AddComponent<platform::RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 160},
                                                        {0, 0});
     auto& label = text.AddComponent<platform::Label>("", look.fontSize, ui::kInk);
+    text.AddComponent<HudText>();
     label.bold = true;
     label.shadowColor = Color{0, 0, 0, 0.3f};
     label.shadowOffset = {0, -5};
@@ -91,18 +84,28 @@ Object& PopupTemplate(platform::Scene& scene, const char* name, const PopupLook&
 
 void BuildHud(platform::Scene& scene, Object& camera, Main& main) {
     Object& canvas = scene.CreateObject("Canvas");
-    main.canvas = &canvas.AddComponent<platform::Canvas>();
+    canvas.AddComponent<platform::Canvas>();
+    // Popups rise on a canvas of their own under the HUD's, so the end screen covers any still in the air.
+    Object& popups = scene.CreateObject("Popups");
+    auto& popupCanvas = popups.AddComponent<platform::Canvas>();
+    popupCanvas.sortingOrder = -1;
+    main.canvas = &popupCanvas;
 
     auto& score = ui::Text(scene, "Score", canvas, {0, 690}, {700, 130}, "0", 112, true);
     main.scoreText = &score;
     main.bestScoreText = &ui::Text(scene, "BestScore", canvas, {0, 600}, {700, 60}, "", 42);
     BuildProgressBar(scene, canvas, main);
-    BuildStarCounter(scene, canvas, main);
+    main.stars = &BuildStarCounter(scene, canvas, {380, 690});
     main.PREFAB_SCORE_INCREASED_TEXT = &PopupTemplate(scene, "ScorePopup", kScorePopup);
     main.PREFAB_SCORE_INCREASED_CONSECUTIVELY_TEXT = &PopupTemplate(scene, "PraisePopup", kPraisePopup);
     main.menu = &BuildMenuOverlay(scene, canvas);
     // Over the menu: the end of a run never meets it, and its buttons must take the presses.
     BuildEndScreen(scene, canvas, camera, main);
+    // Over everything: a paused game shows nothing else.
+    BuildPauseScreen(scene, canvas, main.menu.Get());
+    for (const char* path : {"Score", "BestScore", "CurrentLevelCircle/CurrentLevel",
+                             "NextLevelCircle/NextLevel", "StarCounter/Count"})
+        canvas.Find(path)->AddComponent<HudText>();
 }
 
 }  // namespace content

@@ -36,6 +36,13 @@ def shows(dump, prefix):
     return any(o["path"].startswith(prefix) and o["active"] for o in dump.get("objects", []))
 
 
+def in_view(dump, prefix, reach=3.0):
+    """An active object of that name within reach world units of the camera's height."""
+    y = dump["camera"]["position"][1]
+    return any(o["path"].startswith(prefix) and o["active"] and abs(o["position"][1] - y) < reach
+               for o in dump.get("objects", []))
+
+
 # name, caption, how it is set up, and what its last frame must show.
 STAGES = [
     dict(name="menu", caption="The menu over level 1: title, swipe hint, settings and the level jump.",
@@ -47,19 +54,22 @@ STAGES = [
                 {"drag": {"from": [270, 500], "to": [450, 500], "seconds": 0.4}}, {"seconds": 0.45}],
          check=lambda d: state(d) in ("NormalFalling", "Bouncing", "Invincible")),
     dict(name="praise", caption="A bounce after a long fall: stacked score popups and a word of praise.",
-         level=3, seed=5, sweep=lambda d: shows(d, "Canvas/PraisePopup") and state(d) == "Bouncing",
-         tail=[{"frames": 2}], check=lambda d: shows(d, "Canvas/PraisePopup")),
+         level=3, seed=5, sweep=lambda d: shows(d, "Popups/PraisePopup") and state(d) == "Bouncing",
+         tail=[{"frames": 2}], check=lambda d: shows(d, "Popups/PraisePopup")),
     dict(name="fire", caption="The fire power-up: the burning ball smashes through the bricks below.",
          level=1, seed=2, assets="fire", sweep=lambda d: state(d) == "PowerUpFireFalling",
          tail=[{"frames": 24}], check=lambda d: state(d) == "PowerUpFireFalling"),
     dict(name="invincible", caption="A fast fall: the glowing, invincible ball and the camera's shake.",
          level=5, seed=3, sweep=lambda d: state(d) == "Invincible",
          tail=[{"frames": 6}], check=lambda d: state(d) == "Invincible"),
+    dict(name="bomb", caption="A bomb brick's fuse burnt down: its blast among moving, ghost and hinged bricks.",
+         level=1, seed=7, assets="bomb", sweep=lambda d: in_view(d, "BombExplosion"),
+         tail=[{"frames": 4}], check=lambda d: in_view(d, "BombExplosion", 4)),
     dict(name="death", caption="Death: a burst, a shake and a pulse; the ball's hop and spin play out.",
-         level=13, seed=1, sweep=lambda d: state(d) == "Death",
+         level=13, seed=5, sweep=lambda d: state(d) == "Death",
          tail=[{"frames": 3}], check=lambda d: state(d) == "Death"),
     dict(name="game-over", caption="Game over: the restart and second-chance card over the dimmed level.",
-         level=13, seed=1, sweep=lambda d: state(d) == "Death",
+         level=13, seed=5, sweep=lambda d: state(d) == "Death",
          tail=[{"seconds": 1.6}], check=lambda d: state(d) == "Death"),
     dict(name="level-complete", caption="Level complete: headline, continue and extra-stars card, confetti.",
          level=1, seed=4, sweep=lambda d: state(d) == "Win",
@@ -163,7 +173,7 @@ def main():
             with open(script_file, "w") as f:
                 json.dump(script, f, indent=0)
                 f.write("\n")
-            for window, suffix, size in ((None, "", "270x480"), (WIDE, "-wide", "640x360")):
+            for window, suffix, size in ((None, "", "324x576"), (WIDE, "-wide", "768x432")):
                 shot = os.path.join(shots, stage["name"] + suffix + ".png")
                 dump = play(stage, script, window, shot)
                 if not stage["check"](dump):

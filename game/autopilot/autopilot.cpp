@@ -9,6 +9,8 @@
 #include "game/ball/ball_states.h"
 #include "game/ball/player.h"
 #include "game/flow/main.h"
+#include "game/frontend/shop_tutorial.h"
+#include "game/frontend/skin_selector.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
@@ -49,6 +51,10 @@ void Autopilot::BeforeFrame(platform::App& app) {
 void Autopilot::Drive(platform::Scene& scene) {
     if (Done()) return;
     if (finger_.AdvanceTap()) return;
+    if (auto* shop = scene.FindComponent<SkinSelector>()) {
+        BuyTheTutorialSkin(*shop);
+        return;
+    }
     if (!main_) {
         Main* found = scene.FindComponent<Main>();
         if (!found) return;
@@ -74,9 +80,35 @@ void Autopilot::Drive(platform::Scene& scene) {
         scene.RequestLoad(scene.Name());
         return;
     }
+    if (main.menu && main.menu->IsTutorialShown()) {
+        OpenTheShop(main);
+        return;
+    }
     if (ball->IsIn(ball_states::kLevelGeneration) || ball->IsIn(ball_states::kWaitingForLevelGeneration))
         return;
     Steer(scene, *ball);
+}
+
+void Autopilot::OpenTheShop(Main& main) {
+    const platform::Object* button = main.menu->GetObject().Child("SkinSceneButton");
+    const auto centre = button ? platform::ScreenCenterOf(*button) : std::nullopt;
+    if (!centre) return;
+    // The detour is no try at the level: the one after the shop is.
+    --outcomes_.back().tries;
+    main_.Reset();
+    finger_.Tap(*centre);
+}
+
+void Autopilot::BuyTheTutorialSkin(SkinSelector& shop) {
+    if (shop.skinSlots.empty()) return;  // not set up yet: its first frame is still to come
+    const bool due = shop.tutorial && shop.tutorial->ActiveSelf();
+    const platform::Object* target = shop.backButton ? &shop.backButton->GetObject() : nullptr;
+    if (due)
+        for (const auto& entry : shop.skinSlots)
+            if (entry->skin && entry->skin->skinName == shop_tutorial::kSkinName && entry->slot)
+                target = entry->slot->Child("Button");
+    const auto centre = target ? platform::ScreenCenterOf(*target) : std::nullopt;
+    if (centre) finger_.Tap(*centre);
 }
 
 void Autopilot::BeginTry(Main& main) {

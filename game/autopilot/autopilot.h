@@ -3,7 +3,8 @@
 // (scene_snapshot.h), lets the landing planner pick where the ball goes (landing_planner.h) and drags its
 // finger (finger.h) to put it there. When the run ends it taps the end-screen button: continue after a
 // finish, restart after a death. After `tries` failed tries at one level it moves the saved level on by one,
-// as a player would through the menu's level field, and taps restart.
+// as a player would through the menu's level field, and taps restart. When the menu prompts towards the shop
+// (which holds the ball), it goes there, buys the skin the shop points at and comes back.
 //
 // It keeps a record per level (tries, deaths, finished, seconds from the ball's release to the finish line),
 // and, for soak runs, the count of live objects at the start of every try, before its level is built (it
@@ -21,6 +22,7 @@
 
 class Main;
 class Player;
+class SkinSelector;
 
 namespace platform {
 class Scene;
@@ -69,6 +71,10 @@ private:
     // Records the end of the try: finished, or a death that may use up the level's tries.
     void EndTry(platform::Scene& scene, Main& main, bool finished);
     void TapEndButton(Main& main);
+    // The shop tutorial holds the ball until "red" is bought, as it holds a player: the autopilot opens the
+    // shop, buys "red" and comes back.
+    void OpenTheShop(Main& main);
+    void BuyTheTutorialSkin(SkinSelector& shop);
 
     Limits limits_;
     Finger finger_;

@@ -6,6 +6,7 @@
 #include "game/flow/saved_int.h"
 #include "game/flow/saved_keys.h"
 #include "game/flow/scene_names.h"
+#include "game/frontend/shop_tutorial.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -22,8 +23,10 @@ void Menu::OnStart() {
     SetSoundEnabled(SoundEnabled());
     if (soundToggleButton) soundToggleButton->AddClickAction([this] { SetSoundEnabled(!SoundEnabled()); });
     platform::Scene& scene = GetScene();
+    OnClick("SkinSceneButton", [&scene] { scene.RequestLoad(scene_names::kSkinSelection); });
     OnClick("Settings/AttributionButton", [&scene] { scene.RequestLoad(scene_names::kAttribution); });
     OnClick("LoadLevelButton", [this] { LoadTypedLevel(); });
+    if (platform::Object* tutorial = Tutorial(); tutorial && shop_tutorial::Due()) tutorial->SetActive(true);
 }
 
 bool Menu::SoundEnabled() {

@@ -26,7 +26,10 @@ void SpriteRenderer::Unregister() {
 }
 
 void SpriteRenderer::DumpFields(nlohmann::json& out) const {
-    if (!out.contains("color")) out["color"] = {color.r, color.g, color.b, color.a};
+    // The first sprite renderer of an object speaks for it.
+    if (out.contains("color")) return;
+    out["sprite"] = sprite.Name();
+    out["color"] = {color.r, color.g, color.b, color.a};
 }
 
 platform::Bounds SpriteRenderer::Bounds() const {

@@ -26,7 +26,8 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    // "color": [r, g, b, a] in 0..1; the first sprite renderer of an object speaks for it.
+    // "sprite" (its name) and "color" ([r, g, b, a] in 0..1); the first sprite renderer of an object speaks
+    // for it.
     void DumpFields(nlohmann::json& out) const override;
 
     // The world-space box around the sprite's quad as transformed by its object (a point without a sprite).

@@ -24,7 +24,7 @@ TEST_F(AttributionSceneTest, ShowsEveryLibraryAndFontWithItsLicenceAndGoesBack) 
                                  "nlohmann-json", "DejaVu", "zlib License", "MIT License", "Plummet\n"})
         EXPECT_NE(shown.find(credited), std::string::npos) << credited;
 
-    platform::Object* back = Scene().Find("Canvas/BackButton");
+    platform::Object* back = Scene().Find("Canvas/Header/BackButton");
     ASSERT_NE(back, nullptr);
     back->GetComponent<platform::Button>()->Click();
     EXPECT_EQ(Scene().PendingLoad(), "Main");

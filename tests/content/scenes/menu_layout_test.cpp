@@ -58,7 +58,8 @@ TEST_F(MenuLayoutTest, NothingOfTheMenuCoversThePadTheTitleTheHudOrTheBanner) {
 
     const std::vector<const char*> menu = {"Canvas/Menu/SettingsButton", "Canvas/Menu/Settings",
                                            "Canvas/Menu/LevelNum",       "Canvas/Menu/LoadLevelButton",
-                                           "Canvas/Menu/Tutorial",       "Canvas/Menu/LoadingAnimation"};
+                                           "Canvas/Menu/Tutorial",       "Canvas/Menu/LoadingAnimation",
+                                           "Canvas/Menu/SkinSceneButton"};
     const std::vector<const char*> kept = {
         "Canvas/Menu/Title", "Canvas/Menu/Hint",   "Canvas/Menu/Arrows",        "Canvas/Score",
         "Canvas/BestScore",  "Canvas/ProgressBar", "Canvas/CurrentLevelCircle", "Canvas/NextLevelCircle",

@@ -19,7 +19,7 @@ struct Span {
 // The vertical spans of the texts of the live popups of one kind, oldest first.
 std::vector<Span> PopupTexts(platform::Scene& scene, const std::string& name) {
     std::vector<Span> spans;
-    const platform::Object* canvas = scene.Find("Canvas");
+    const platform::Object* canvas = scene.Find("Popups");
     for (const platform::Object* popup : canvas->Children()) {
         if (popup->Name() != name) continue;
         const platform::Object* text = popup->Child("Text");

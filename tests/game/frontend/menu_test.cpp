@@ -102,11 +102,37 @@ TEST_F(MenuTest, TheSettingsPanelStartsHiddenAndEachPressFlipsIt) {
     EXPECT_FALSE(menu_->Settings()->ActiveSelf());
 }
 
-TEST_F(MenuTest, TheCreditsButtonOpensTheCredits) {
+TEST_F(MenuTest, TheCreditsAndShopButtonsOpenTheirScenes) {
     Start();
     Click("SettingsButton");
     Click("Settings/AttributionButton");
     EXPECT_EQ(PendingLoad(), "Attribution");
+    Start();
+    Click("SkinSceneButton");
+    EXPECT_EQ(PendingLoad(), "SkinSelection");
+}
+
+TEST_F(MenuTest, TheShopPromptShowsFromLevelTwoWithTenStarsUntilTheTutorialIsDone) {
+    struct Case {
+        const char* name;
+        std::optional<int> level, stars, performed;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{"due", 2, 10, std::nullopt, true}, Case{"later level", 9, 300, std::nullopt, true},
+          Case{"level 1", 1, 10, std::nullopt, false}, Case{"9 stars", 2, 9, std::nullopt, false},
+          Case{"no stars key", 2, std::nullopt, std::nullopt, false},
+          Case{"no level key", std::nullopt, 10, std::nullopt, false},
+          Case{"performed as 0", 2, 10, 0, false}, Case{"performed", 2, 10, 1, false}}) {
+        auto& prefs = platform::Preferences::Instance();
+        prefs.Reset();
+        if (c.level) prefs.SetInt("currentLevel", *c.level);
+        if (c.stars) prefs.SetInt("numStars", *c.stars);
+        if (c.performed) prefs.SetInt("tutorialPerformed", *c.performed);
+        Start();
+        EXPECT_EQ(menu_->IsTutorialShown(), c.shown) << c.name;
+        EXPECT_EQ(prefs.HasKey("numStars"), c.stars.has_value()) << c.name << ": the menu only reads";
+    }
 }
 
 TEST_F(MenuTest, TheLevelFieldJumpsToAWholeNumberAndIgnoresAnythingElse) {
