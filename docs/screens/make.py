@@ -36,6 +36,13 @@ def shows(dump, prefix):
     return any(o["path"].startswith(prefix) and o["active"] for o in dump.get("objects", []))
 
 
+def in_view(dump, prefix, reach=3.0):
+    """An active object of that name within reach world units of the camera's height."""
+    y = dump["camera"]["position"][1]
+    return any(o["path"].startswith(prefix) and o["active"] and abs(o["position"][1] - y) < reach
+               for o in dump.get("objects", []))
+
+
 # name, caption, how it is set up, and what its last frame must show.
 STAGES = [
     dict(name="menu", caption="The menu over level 1: title, swipe hint, settings and the level jump.",
@@ -55,11 +62,14 @@ STAGES = [
     dict(name="invincible", caption="A fast fall: the glowing, invincible ball and the camera's shake.",
          level=5, seed=3, sweep=lambda d: state(d) == "Invincible",
          tail=[{"frames": 6}], check=lambda d: state(d) == "Invincible"),
+    dict(name="bomb", caption="A bomb brick's fuse burnt down: its blast among moving, ghost and hinged bricks.",
+         level=1, seed=7, assets="bomb", sweep=lambda d: in_view(d, "BombExplosion"),
+         tail=[{"frames": 4}], check=lambda d: in_view(d, "BombExplosion", 4)),
     dict(name="death", caption="Death: a burst, a shake and a pulse; the ball's hop and spin play out.",
-         level=13, seed=1, sweep=lambda d: state(d) == "Death",
+         level=13, seed=5, sweep=lambda d: state(d) == "Death",
          tail=[{"frames": 3}], check=lambda d: state(d) == "Death"),
     dict(name="game-over", caption="Game over: the restart and second-chance card over the dimmed level.",
-         level=13, seed=1, sweep=lambda d: state(d) == "Death",
+         level=13, seed=5, sweep=lambda d: state(d) == "Death",
          tail=[{"seconds": 1.6}], check=lambda d: state(d) == "Death"),
     dict(name="level-complete", caption="Level complete: headline, continue and extra-stars card, confetti.",
          level=1, seed=4, sweep=lambda d: state(d) == "Win",
@@ -163,7 +173,7 @@ def main():
             with open(script_file, "w") as f:
                 json.dump(script, f, indent=0)
                 f.write("\n")
-            for window, suffix, size in ((None, "", "270x480"), (WIDE, "-wide", "640x360")):
+            for window, suffix, size in ((None, "", "324x576"), (WIDE, "-wide", "768x432")):
                 shot = os.path.join(shots, stage["name"] + suffix + ".png")
                 dump = play(stage, script, window, shot)
                 if not stage["check"](dump):

@@ -2,6 +2,7 @@
 
 #include "game/ball/ball_states.h"
 #include "game/ball/player.h"
+#include "game/pieces/blow_up.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/physics_world.h"
@@ -30,7 +31,8 @@ const platform::Rigidbody* BodyOf(const platform::Object& object) {
 std::optional<ObstacleKind> KindOf(const platform::Object& object, const platform::Collider& collider) {
     if (object.CompareTag(ball_tags::kDeath)) return ObstacleKind::Hazard;
     if (collider.IsTrigger()) return std::nullopt;  // pickups and stars
-    if (object.CompareTag(ball_tags::kBrick)) return ObstacleKind::Brick;
+    if (object.CompareTag(ball_tags::kBrick))
+        return object.GetComponent<BlowUp>() ? ObstacleKind::Bomb : ObstacleKind::Brick;
     if (object.CompareTag(ball_tags::kLevelComplete)) return std::nullopt;  // where the ball is going
     return ObstacleKind::Blocker;
 }

@@ -15,6 +15,8 @@
 namespace platform {
 namespace {
 
+constexpr const char* kTemporarySuffix = ".tmp-";
+
 bool WriteAll(int fd, const std::string& content) {
     std::size_t written = 0;
     while (written < content.size()) {
@@ -100,6 +102,16 @@ bool WriteFileAtomically(const std::string& path, const std::string& content) {
     }
     SyncFolderOf(path);
     return true;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + kTemporarySuffix;
+    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind(prefix, 0) == 0) fs::remove(it->path(), ec);
 }
 
 bool WriteNewFile(const std::string& path, const std::string& content, bool& taken) {

@@ -17,9 +17,12 @@ FileText ReadFile(const std::string& path);
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadTextFile(const std::string& path);
 // Writes the file through a hidden temporary of its own beside it (".name.tmp-" and a unique ending, so that
-// two writers never share one), flushed to disk and renamed over the old one, so a crash at any moment leaves the old or the new
-// content. Returns false (and logs) on failure.
+// two writers never share one), flushed to disk and renamed over the old one, so a crash at any moment leaves
+// the old or the new content. Returns false (and logs) on failure.
 bool WriteFileAtomically(const std::string& path, const std::string& content);
+// Removes the temporaries that WriteFileAtomically leaves beside path when a process dies mid-write. Only for
+// a writer that knows no other process writes path now (it holds the folder's lock).
+void RemoveStaleTemporaries(const std::string& path);
 // Writes a new file, never one that exists; false when path is taken (taken is then true) or on failure.
 bool WriteNewFile(const std::string& path, const std::string& content, bool& taken);
 // Creates a folder and its parents; true when it exists afterwards.

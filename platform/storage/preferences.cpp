@@ -37,6 +37,7 @@ void Preferences::Open(const std::string& dataDir, const std::string& noSaveReas
     Reset();
     dataDir_ = dataDir;
     if (!noSaveReason.empty()) StopSaving(noSaveReason);
+    if (Saves() && !dataDir.empty()) RemoveStaleTemporaries(FilePath());
     Load();
 }
 

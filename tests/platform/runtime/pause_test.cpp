@@ -26,7 +26,7 @@ public:
     }
     platform::Task Tick() {
         for (;;) {
-            co_await platform::WaitSeconds(0.1f);
+            co_await platform::WaitSeconds{0.1f};
             ++ticks;
         }
     }

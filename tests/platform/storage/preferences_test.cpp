@@ -181,7 +181,7 @@ TEST(FolderLockTest, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
 }
 
 // A child process flushes ever larger stores in a loop and is killed at some moment: the file must always be
-// the old or the new store, never a torn one.
+// the old or the new store, never a torn one; the next run clears the temporary a killed write left.
 TEST_F(PreferencesTest, AKillDuringAFlushLeavesAWholeFile) {
     for (int round = 0; round < 12; ++round) {
         const pid_t child = fork();
@@ -199,6 +199,11 @@ TEST_F(PreferencesTest, AKillDuringAFlushLeavesAWholeFile) {
         int status = 0;
         waitpid(child, &status, 0);
         const auto text = platform::ReadTextFile(dir.File("prefs.json"));
+        // The next run clears what a killed write left behind.
+        std::ofstream(dir.File("prefs.json.tmp-killed")) << "{";
+        Preferences::Instance().Open(dir.Path());
+        EXPECT_FALSE(std::filesystem::exists(dir.File("prefs.json.tmp-killed")));
+        Preferences::Instance().Reset();
         if (!text) continue;  // killed before the first rename
         const auto doc = nlohmann::json::parse(*text, nullptr, false);
         ASSERT_FALSE(doc.is_discarded()) << "round " << round << ": " << *text;
