@@ -4,6 +4,7 @@
 #include "content/anim/hud_graphs.h"
 #include "content/ui/ui_kit.h"
 #include "game/flow/end_screen.h"
+#include "game/flow/end_screen_keys.h"
 #include "game/flow/main.h"
 #include "platform/anim/animator.h"
 #include "platform/core/scene.h"
@@ -68,6 +69,7 @@ void BuildDim(platform::Scene& scene, Object& camera, std::vector<platform::Ref<
 void BuildEndScreen(platform::Scene& scene, Object& canvas, Object& camera, Main& main) {
     Object& root = ui::FullRect(scene, "EndScreen", canvas);
     auto& endScreen = root.AddComponent<EndScreen>();
+    root.AddComponent<EndScreenKeys>().main = &main;
     endScreen.main = &main;
     BuildDim(scene, camera, endScreen.animators);
 

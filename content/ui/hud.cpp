@@ -1,12 +1,15 @@
 #include "content/ui/hud.h"
 
 #include "content/anim/hud_graphs.h"
+#include "content/ui/ad_offers.h"
 #include "content/ui/end_screen.h"
 #include "content/ui/menu_overlay.h"
+#include "content/ui/pause_screen.h"
 #include "content/ui/star_counter.h"
 #include "content/ui/ui_kit.h"
 #include "game/flow/main.h"
 #include "game/flow/popup_stack.h"
+#include "game/frontend/hud_text.h"
 #include "game/frontend/stars.h"
 #include "game/pieces/self_destruct_on_time.h"
 #include "platform/anim/animator.h"
@@ -70,6 +73,7 @@ Object& PopupTemplate(platform::Scene& scene, const char* name, const PopupLook&
     text.AddComponent<platform::RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 160},
                                                        {0, 0});
     auto& label = text.AddComponent<platform::Label>("", look.fontSize, ui::kInk);
+    text.AddComponent<HudText>();
     label.bold = true;
     label.shadowColor = Color{0, 0, 0, 0.3f};
     label.shadowOffset = {0, -5};
@@ -98,6 +102,12 @@ void BuildHud(platform::Scene& scene, Object& camera, Main& main) {
     main.menu = &BuildMenuOverlay(scene, canvas);
     // Over the menu: the end of a run never meets it, and its buttons must take the presses.
     BuildEndScreen(scene, canvas, camera, main);
+    BuildAdOffers(scene, main);
+    // Over everything: a paused game shows nothing else.
+    BuildPauseScreen(scene, canvas, main.menu.Get());
+    for (const char* path : {"Score", "BestScore", "CurrentLevelCircle/CurrentLevel",
+                             "NextLevelCircle/NextLevel", "StarCounter/Count"})
+        canvas.Find(path)->AddComponent<HudText>();
 }
 
 }  // namespace content

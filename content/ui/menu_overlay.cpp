@@ -2,6 +2,7 @@
 
 #include "content/anim/hud_graphs.h"
 #include "content/ui/ui_kit.h"
+#include "game/frontend/comfort_panel.h"
 #include "game/frontend/menu.h"
 #include "platform/anim/animator.h"
 #include "platform/core/scene.h"
@@ -33,15 +34,31 @@ Object& IconButton(platform::Scene& scene, const char* name, Object& parent, Vec
     return o;
 }
 
-// The panel above the settings button: the sound switch and the credits.
+// The panel above the settings button: the comfort switches, then the sound switch and the credits. It fills
+// the corner between the hint above and the gear below, left of the tutorial's prompt.
 void BuildSettings(platform::Scene& scene, Object& menu) {
-    Object& settings = ui::Rect(scene, "Settings", menu, {-kSideX, -520}, {180, 300});
+    Object& settings = ui::Rect(scene, "Settings", menu, {-405, -490}, {260, 360});
     settings.AddComponent<platform::Image>(platform::Sprite("ui_panel"), Color{1, 1, 1, 0.6f});
-    IconButton(scene, "SoundButton", settings, {0, 65}, "ui_sound_on");
-    Object& credits = ui::Rect(scene, "AttributionButton", settings, {0, -75}, kRoundButton);
-    credits.AddComponent<platform::Image>(platform::Sprite("ui_circle"), Color{1, 1, 1, 0.85f});
-    credits.AddComponent<platform::Button>();
-    ui::Text(scene, "Label", credits, {0, 0}, kRoundButton, "i", 84, true).color = ui::kShadowInk;
+    float y = 138;
+    for (const char* name : {"VibrationButton", "ReducedMotionButton", "LargeTextButton"}) {
+        auto& button =
+            ui::TextButton(scene, name, settings, {0, y}, {244, 76}, "", Color::Bytes(80, 120, 220));
+        if (auto* label = button.GetObject().GetComponentInChildren<platform::Label>()) {
+            label->fontSize = 34;
+            label->wrap = false;
+            label->shrinkToFit = true;
+        }
+        y -= 84;
+    }
+    constexpr Vec2 kSmallRound{98, 98};
+    Object& sound = ui::Rect(scene, "SoundButton", settings, {-62, -126}, kSmallRound);
+    Object& credits = ui::Rect(scene, "AttributionButton", settings, {62, -126}, kSmallRound);
+    for (Object* o : {&sound, &credits}) {
+        o->AddComponent<platform::Image>(platform::Sprite("ui_circle"), Color{1, 1, 1, 0.85f});
+        o->AddComponent<platform::Button>();
+    }
+    ui::Picture(scene, "Image", sound, {0, 0}, {64, 64}, "ui_sound_on");
+    ui::Text(scene, "Label", credits, {0, 0}, kSmallRound, "i", 60, true).color = ui::kShadowInk;
 }
 
 // The level jump: a number field and its button, in the middle of the bottom row.
@@ -96,6 +113,7 @@ Menu& BuildMenuOverlay(platform::Scene& scene, Object& canvas) {
     arrow.SetLocalRotation(-90);
     tutorial.SetActive(false);
 
+    menuObject.AddComponent<ComfortPanel>();
     auto& menu = menuObject.AddComponent<Menu>();
     menu.soundEnabled = platform::Sprite("ui_sound_on");
     menu.soundDisabled = platform::Sprite("ui_sound_off");

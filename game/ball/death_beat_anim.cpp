@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/frontend/comfort_settings.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -47,7 +48,7 @@ void DeathBeatAnim::Shake(platform::Animator& animator) const {
     platform::Camera* camera = MainCamera(animator);
     if (!camera) return;
     const float left = settings_.shakeSeconds > 0 ? 1 - elapsed_ / settings_.shakeSeconds : 0;
-    if (left <= 0) {
+    if (left <= 0 || ComfortSettings::ReducedMotion()) {
         camera->drawOffset = {};
         return;
     }

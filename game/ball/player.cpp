@@ -187,6 +187,18 @@ void Player::Steer() {
         const platform::Vec2 p = CMP_Rb->Position();
         CMP_Rb->SetPosition({p.x + (to - from), p.y});
     }
+    SteerByKeys(*camera);
+}
+
+void Player::SteerByKeys(const platform::Camera& camera) {
+    const float axis = platform::Input::Instance().SteerAxis();
+    if (axis == 0) return;
+    // As a finger moving at that speed would: a frame's worth of movement, again in every fixed step.
+    const float viewWidth = 2 * camera.orthographicSize * camera.Aspect();
+    const float frame = GetScene().Clock().FrameDeltaTime();
+    HideMenuOnSwipe();
+    const platform::Vec2 p = CMP_Rb->Position();
+    CMP_Rb->SetPosition({p.x + axis * keySteerSpeed * viewWidth * frame, p.y});
 }
 
 void Player::HideMenuOnSwipe() {

@@ -1,31 +1,48 @@
 #include "game/flow/popup_stack.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
+#include "platform/ui/label.h"
 
 void PopupStack::OnStart() {
-    platform::Object& self = GetObject();
-    base_ = self.LocalPosition();
-    if (!self.Parent()) return;
-    // Children keep their creation order: the ones before this popup are the older ones.
-    for (platform::Object* other : self.Parent()->Children()) {
-        if (other == &self) break;
-        if (other->Name() != self.Name() || !other->ActiveInHierarchy()) continue;
-        if (auto* stack = other->GetComponent<PopupStack>()) stack->PushUp();
-    }
+    base_ = GetObject().LocalPosition();
 }
 
-void PopupStack::PushUp() {
-    ++depth_;
-    if (depth_ >= maxShown && leaving_ < 0) leaving_ = 0;
+float PopupStack::Line() const {
+    const auto* label = GetObject().GetComponentInChildren<platform::Label>();
+    return std::max(lineHeight, label ? label->fontSize * lineSpacing : 0);
+}
+
+void PopupStack::Measure(float& lift, int& newer) const {
+    lift = 0;
+    newer = 0;
+    const platform::Object& self = GetObject();
+    if (!self.Parent()) return;
+    // Children keep their creation order: the ones after this popup are the newer ones.
+    bool after = false;
+    for (const platform::Object* other : self.Parent()->Children()) {
+        if (other == &self) {
+            after = true;
+            continue;
+        }
+        if (!after || other->Name() != self.Name() || !other->ActiveInHierarchy()) continue;
+        if (const auto* stack = other->GetComponent<PopupStack>()) {
+            lift += stack->Line();
+            ++newer;
+        }
+    }
 }
 
 void PopupStack::OnUpdate() {
     const float dt = DeltaTime();
-    // Eases out: most of the way at once, so a popup pushed several lines at a time is not caught up.
-    const float target = lineHeight * static_cast<float>(depth_);
+    float target = 0;
+    int newer = 0;
+    Measure(target, newer);
+    if (newer >= maxShown && leaving_ < 0) leaving_ = 0;
+    // Eases out: most of the way at once, so a popup lifted several lines at a time is not caught up.
     const float share = glideSeconds > 0 ? 1 - std::exp(-dt / glideSeconds) : 1;
     lift_ += (target - lift_) * share;
     platform::Object& self = GetObject();

@@ -46,6 +46,7 @@ nlohmann::json BuildDump(App& app) {
     out["scene"] = scene.Name();
     out["frame"] = app.FrameCount();
     out["time"] = Tidy(app.Time());
+    out["paused"] = app.IsPaused();
     out["camera"] = Hooks().camera ? Hooks().camera(scene) : nlohmann::json(nullptr);
     out["prefs"] = Preferences::Instance().ToJson();
     out["notice"] = app.PlayerNotice().Text();

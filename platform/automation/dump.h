@@ -1,4 +1,4 @@
-// The state dump: one JSON object describing the running game — scene, frame, time, camera, prefs, every
+// The state dump: one JSON object describing the running game — scene, frame, time, paused, camera, prefs, every
 // object in play (path, tag, active, world position, component types, label text), counts of active objects
 // by tag, and the sections the game registers on its scene ("ball", "main", "level"). The same seed, settings
 // and script give the same dump.

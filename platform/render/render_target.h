@@ -76,6 +76,8 @@ public:
     // Windows only; a surface ignores them. Fullscreen covers the desktop at its own resolution.
     void SetFullscreen(bool fullscreen);
     [[nodiscard]] bool IsFullscreen() const;
+    // The window's size in points, while it is not fullscreen.
+    void SetWindowSize(int width, int height);
     void SetTitle(const std::string& title);
 
     struct Impl;

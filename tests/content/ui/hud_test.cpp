@@ -34,15 +34,18 @@ std::vector<Span> PopupTexts(platform::Scene& scene, const std::string& name) {
 class PopupStackTest : public testing_support::GameSceneTest {};
 
 // Popups that arrive together or close behind each other stack: each text clear of the others once it has
-// moved to its place.
+// moved to its place, also when their text is set larger (as the large-text setting does).
 TEST_F(PopupStackTest, PopupsArrivingCloseTogetherDoNotCoverEachOther) {
     const struct {
         const char* kind;
         int framesApart;
-    } cases[] = {
-        {"ScorePopup", 0}, {"ScorePopup", 3}, {"ScorePopup", 8}, {"PraisePopup", 0}, {"PraisePopup", 5}};
+        float fontScale;
+    } cases[] = {{"ScorePopup", 0, 1},     {"ScorePopup", 3, 1},  {"ScorePopup", 8, 1},
+                 {"PraisePopup", 0, 1},    {"PraisePopup", 5, 1}, {"ScorePopup", 3, 1.25f},
+                 {"PraisePopup", 5, 1.25f}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.framesApart) + " frames apart");
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.framesApart) + " frames apart, text x" +
+                     std::to_string(c.fontScale));
         platform::Scene& scene = OpenBuiltMain();
         Main* main = scene.FindComponent<Main>();
         ASSERT_NE(main, nullptr);
@@ -51,7 +54,9 @@ TEST_F(PopupStackTest, PopupsArrivingCloseTogetherDoNotCoverEachOther) {
                                              : *main->PREFAB_SCORE_INCREASED_CONSECUTIVELY_TEXT;
         for (int i = 0; i < 5; ++i) {
             platform::Object& popup = scene.Instantiate(prefab, &main->canvas->GetObject());
-            popup.GetComponentInChildren<platform::Label>()->text = "+" + std::to_string(100 + i);
+            auto* label = popup.GetComponentInChildren<platform::Label>();
+            label->text = "+" + std::to_string(100 + i);
+            label->fontSize *= c.fontScale;
             Frames(c.framesApart);
         }
         Frames(6);
