@@ -29,7 +29,7 @@ void BuildPauseScreen(platform::Scene& scene, Object& canvas, Menu* menu) {
     // Takes every press, so nothing under it answers while paused.
     panel.AddComponent<platform::Image>(platform::Sprite(), kDim);
     ui::Picture(scene, "Card", panel, {0, 20}, {780, 760}, "ui_card", kCardColor);
-    ui::Text(scene, "Title", panel, {0, 290}, {700, 140}, "PAUSED", 100, true).color = ui::kAccent;
+    ui::StyleTitle(ui::Text(scene, "Title", panel, {0, 290}, {700, 140}, "PAUSED", 100, true), 8);
     ui::TextButton(scene, "ResumeButton", panel, {0, 120}, kButtonSize, "Resume", Color::Bytes(70, 200, 120));
     auto& sound = ui::TextButton(scene, "SoundButton", panel, {0, -40}, kButtonSize, "Sound: On",
                                  Color::Bytes(80, 120, 220));
