@@ -2,7 +2,8 @@
 // pause begins, whatever began it (Escape, P, the pad's Start, the window going away), and holds the pause
 // until the player resumes, so a window that comes back stays paused until then. The panel's buttons, found
 // by name: "ResumeButton" lets go of the pause, "SoundButton" flips the sound setting (through the menu,
-// which owns it; its child "Label" says which way it is) and "MenuButton" goes back to a fresh "Main".
+// which owns it; its child "Label" says which way it is; a scene without the menu has no such button) and
+// "MenuButton" goes back to a fresh "Main".
 // Nothing of it runs while the game plays; while paused only its buttons' clicks do.
 #pragma once
 

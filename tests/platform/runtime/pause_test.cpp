@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/audio/audio_listener.h"
@@ -10,6 +11,7 @@
 #include "platform/core/task.h"
 #include "platform/input/input.h"
 #include "platform/runtime/app.h"
+#include "platform/services/services.h"
 
 namespace {
 
@@ -100,6 +102,33 @@ TEST_F(PauseTest, AWindowAwayFreezesPlayAndTheFrameThatResumesIsAnOrdinaryOne) {
     EXPECT_NEAR(app.Time() - time, platform::App::kHeadlessFrame, 1e-6);
     EXPECT_LE(app.FixedStepsLastFrame(), 1);
     EXPECT_EQ(probe.pauses, (std::vector<bool>{true, false}));
+}
+
+TEST_F(PauseTest, AnAdvertsCountdownWaitsWhileTheGameIsPaused) {
+    struct Listener : platform::AdsListener {
+        void OnAdsReady(const std::string&) override {}
+        void OnAdsError(const std::string&) override {}
+        void OnAdsStarted(const std::string&) override {}
+        void OnAdsFinished(const std::string&, platform::AdResult) override {}
+    } listener;
+    platform::Services::Reset();
+    platform::App app(options_);
+    ASSERT_TRUE(app.LoadScene("PauseProbe"));
+    platform::Services::Ads().Initialize("test", true);
+    Frames(app, 90);
+    ASSERT_TRUE(platform::Services::Ads().IsReady("SecondChance"));
+    platform::Services::Ads().Show("SecondChance", listener);
+    Frames(app, 30);
+    const auto countdown = [] { return platform::Services::Local().ads.Dump()["secondsLeft"].get<double>(); };
+    const double left = countdown();
+    ASSERT_GT(left, 0) << "the advert shows";
+    platform::Input::Instance().SetWindowAway(true);
+    Frames(app, 120);
+    EXPECT_EQ(countdown(), left);
+    platform::Input::Instance().SetWindowAway(false);
+    Frames(app, 30);
+    EXPECT_LT(countdown(), left);
+    platform::Services::Reset();
 }
 
 TEST_F(PauseTest, ThePauseKeysToggleItAndAPauseScreenKeepsItWhenTheWindowComesBack) {
