@@ -1,6 +1,7 @@
 #include "content/scenes/attribution_scene.h"
 
 #include "content/credits/credits.h"
+#include "content/ui/pause_screen.h"
 #include "content/ui/screen_frame.h"
 #include "content/ui/ui_kit.h"
 #include "game/flow/scene_names.h"
@@ -45,6 +46,7 @@ void BuildAttributionScene(platform::Scene& scene) {
     platform::Button& back = BuildScreenHeader(scene, canvas, "Credits", false);
     BuildList(scene, canvas, LoadCredits());
     canvas.AddComponent<AttributionScene>().backButton = &back;
+    BuildPauseScreen(scene, canvas, nullptr);
 }
 
 void RegisterAttributionScene() {

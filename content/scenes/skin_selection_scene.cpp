@@ -1,6 +1,7 @@
 #include "content/scenes/skin_selection_scene.h"
 
 #include "content/skins/skin_table.h"
+#include "content/ui/pause_screen.h"
 #include "content/ui/screen_frame.h"
 #include "content/ui/skin_slots.h"
 #include "content/ui/star_counter.h"
@@ -58,6 +59,7 @@ void BuildSkinSelectionScene(platform::Scene& scene) {
     platform::Button& back = BuildScreenHeader(scene, canvas, "Skins", true);
     selector.backButton = &back;
     selector.stars = &BuildStarCounter(scene, *back.GetObject().Parent(), {400, 30});
+    BuildPauseScreen(scene, canvas, nullptr);
 }
 
 void RegisterSkinSelectionScene() {

@@ -1,6 +1,7 @@
 #include "content/ui/hud.h"
 
 #include "content/anim/hud_graphs.h"
+#include "content/ui/ad_offers.h"
 #include "content/ui/end_screen.h"
 #include "content/ui/menu_overlay.h"
 #include "content/ui/pause_screen.h"
@@ -101,6 +102,7 @@ void BuildHud(platform::Scene& scene, Object& camera, Main& main) {
     main.menu = &BuildMenuOverlay(scene, canvas);
     // Over the menu: the end of a run never meets it, and its buttons must take the presses.
     BuildEndScreen(scene, canvas, camera, main);
+    BuildAdOffers(scene, main);
     // Over everything: a paused game shows nothing else.
     BuildPauseScreen(scene, canvas, main.menu.Get());
     for (const char* path : {"Score", "BestScore", "CurrentLevelCircle/CurrentLevel",

@@ -10,8 +10,8 @@ class Menu;
 
 namespace content {
 
-// Builds "PauseScreen" under the canvas; menu owns the sound setting (nullptr in a scene without one hides
-// the sound switch).
+// Builds "PauseScreen" under the canvas; menu owns the sound setting (nullptr in a scene without one leaves
+// the sound switch out).
 void BuildPauseScreen(platform::Scene& scene, platform::Object& canvas, Menu* menu);
 
 }  // namespace content

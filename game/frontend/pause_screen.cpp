@@ -1,6 +1,7 @@
 #include "game/frontend/pause_screen.h"
 
 #include <functional>
+#include <string_view>
 
 #include "game/frontend/menu.h"
 #include "platform/core/log.h"
@@ -16,6 +17,10 @@ constexpr const char* kPanel = "Panel";
 
 }  // namespace
 
+void PauseScreen::OnCreate() {
+    GetScene().SetPauseScreen(true);
+}
+
 void PauseScreen::OnStart() {
     platform::Object* panel = Panel();
     if (!panel) {
@@ -30,6 +35,8 @@ void PauseScreen::OnStart() {
         {"MenuButton", [this] { BackToMenu(); }},
     };
     for (const auto& [name, action] : clicks) {
+        // Without the menu there is no sound setting to switch, and no switch.
+        if (!menu && std::string_view(name) == "SoundButton") continue;
         platform::Object* o = panel->Child(name);
         auto* button = o ? o->GetComponent<platform::Button>() : nullptr;
         if (button)

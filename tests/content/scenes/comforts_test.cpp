@@ -179,6 +179,18 @@ TEST_F(ComfortsTest, AKeyHeldForSomeFramesMovesTheBallAsFarAsADragAtTheSameSpeed
         c.hold(false);
         EXPECT_NEAR(BallX() - x, dragged * c.share, 1e-4) << c.name;
     }
+
+    // A key and a finger in the same frames add up, as two fingers do: against each other, they cancel.
+    OpenToMenu();
+    Input::Instance().Press(0, {400, 700});
+    Frames(1);
+    x = BallX();
+    Input::Instance().SetKey(Key::Right, true);
+    for (int i = 1; i <= kFrames; ++i) {
+        Input::Instance().Move(0, {400 - pixelsPerFrame * i, 700});
+        Frames(1);
+    }
+    EXPECT_NEAR(BallX(), x, 1e-4);
 }
 
 TEST_F(ComfortsTest, EnterPressesTheEndButtonOnlyOnceItIsShown) {

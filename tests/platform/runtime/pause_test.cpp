@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/audio/audio_listener.h"
@@ -10,6 +11,7 @@
 #include "platform/core/task.h"
 #include "platform/input/input.h"
 #include "platform/runtime/app.h"
+#include "platform/services/services.h"
 
 namespace {
 
@@ -17,7 +19,10 @@ namespace {
 class PauseProbe : public platform::ComponentOf<PauseProbe> {
 public:
     const char* TypeName() const override { return "PauseProbe"; }
-    void OnStart() override { GetScene().StartTask(*this, Tick()); }
+    void OnStart() override {
+        GetScene().StartTask(*this, Tick());
+        GetScene().SetPauseScreen(isPauseScreen);
+    }
     void OnFixedUpdate() override { ++fixedSteps; }
     void OnUpdate() override { ++frames; }
     void OnPause(bool paused) override {
@@ -102,7 +107,35 @@ TEST_F(PauseTest, AWindowAwayFreezesPlayAndTheFrameThatResumesIsAnOrdinaryOne) {
     EXPECT_EQ(probe.pauses, (std::vector<bool>{true, false}));
 }
 
-TEST_F(PauseTest, ThePauseKeysToggleItAndAPauseScreenKeepsItWhenTheWindowComesBack) {
+TEST_F(PauseTest, AnAdvertsCountdownWaitsWhileTheGameIsPaused) {
+    struct Listener : platform::AdsListener {
+        void OnAdsReady(const std::string&) override {}
+        void OnAdsError(const std::string&) override {}
+        void OnAdsStarted(const std::string&) override {}
+        void OnAdsFinished(const std::string&, platform::AdResult) override {}
+    } listener;
+    platform::Services::Reset();
+    platform::App app(options_);
+    ASSERT_TRUE(app.LoadScene("PauseProbe"));
+    platform::Services::Ads().Initialize("test", true);
+    Frames(app, 90);
+    ASSERT_TRUE(platform::Services::Ads().IsReady("SecondChance"));
+    platform::Services::Ads().Show("SecondChance", listener);
+    Frames(app, 30);
+    const auto countdown = [] { return platform::Services::Local().ads.Dump()["secondsLeft"].get<double>(); };
+    const double left = countdown();
+    ASSERT_GT(left, 0) << "the advert shows";
+    platform::Input::Instance().SetWindowAway(true);
+    Frames(app, 120);
+    EXPECT_EQ(countdown(), left);
+    platform::Input::Instance().SetWindowAway(false);
+    Frames(app, 30);
+    EXPECT_LT(countdown(), left);
+    platform::Services::Reset();
+}
+
+// Only a scene that shows a pause screen is paused by the keys; the window going away pauses any.
+TEST_F(PauseTest, ThePauseKeysToggleAPauseScreenWhichKeepsThePauseWhenTheWindowComesBack) {
     struct Case {
         bool pauseScreen;
         bool pausedAfterReturn;
@@ -125,7 +158,7 @@ TEST_F(PauseTest, ThePauseKeysToggleItAndAPauseScreenKeepsItWhenTheWindowComesBa
             platform::Input::Instance().SetKey(key, true);
             platform::Input::Instance().SetKey(key, false);
             Frames(app, 3);
-            EXPECT_NE(app.IsPaused(), was) << platform::KeyName(key);
+            EXPECT_EQ(app.IsPaused(), c.pauseScreen ? !was : was) << platform::KeyName(key);
         }
     }
 }
