@@ -45,7 +45,7 @@ constexpr float kNote = 20;  // the smallest text, still readable in a wide wind
 // A weight row, left to right: caption, slider (its handle sticks out half its size at the ends), value,
 // share of the group.
 constexpr float kRowCaptionLeft = 36, kRowSliderLeft = 230, kRowSliderWidth = 216, kHandle = 34;
-constexpr float kRowValueLeft = 472, kRowShareLeft = 540;
+constexpr float kRowValueLeft = 472, kRowShareLeft = 560;
 const Color kPanel = Color::Bytes(52, 58, 78);
 const Color kSelected = Color::Bytes(255, 196, 54);
 const Color kUnselected = Color::Bytes(150, 160, 185);
