@@ -117,6 +117,7 @@ TEST_F(PauseTest, AnAdvertsCountdownWaitsWhileTheGameIsPaused) {
     platform::Services::Ads().Initialize("test", true);
     Frames(app, 90);
     ASSERT_TRUE(platform::Services::Ads().IsReady("SecondChance"));
+    platform::Services::Ads().AddListener(listener);
     platform::Services::Ads().Show("SecondChance", listener);
     Frames(app, 30);
     const auto countdown = [] { return platform::Services::Local().ads.Dump()["secondsLeft"].get<double>(); };
@@ -128,6 +129,7 @@ TEST_F(PauseTest, AnAdvertsCountdownWaitsWhileTheGameIsPaused) {
     platform::Input::Instance().SetWindowAway(false);
     Frames(app, 30);
     EXPECT_LT(countdown(), left);
+    platform::Services::Ads().RemoveListener(listener);
     platform::Services::Reset();
 }
 
