@@ -19,7 +19,10 @@ namespace {
 class PauseProbe : public platform::ComponentOf<PauseProbe> {
 public:
     const char* TypeName() const override { return "PauseProbe"; }
-    void OnStart() override { GetScene().StartTask(*this, Tick()); }
+    void OnStart() override {
+        GetScene().StartTask(*this, Tick());
+        GetScene().SetPauseScreen(isPauseScreen);
+    }
     void OnFixedUpdate() override { ++fixedSteps; }
     void OnUpdate() override { ++frames; }
     void OnPause(bool paused) override {
@@ -133,7 +136,8 @@ TEST_F(PauseTest, AnAdvertsCountdownWaitsWhileTheGameIsPaused) {
     platform::Services::Reset();
 }
 
-TEST_F(PauseTest, ThePauseKeysToggleItAndAPauseScreenKeepsItWhenTheWindowComesBack) {
+// Only a scene that shows a pause screen is paused by the keys; the window going away pauses any.
+TEST_F(PauseTest, ThePauseKeysToggleAPauseScreenWhichKeepsThePauseWhenTheWindowComesBack) {
     struct Case {
         bool pauseScreen;
         bool pausedAfterReturn;
@@ -156,7 +160,7 @@ TEST_F(PauseTest, ThePauseKeysToggleItAndAPauseScreenKeepsItWhenTheWindowComesBa
             platform::Input::Instance().SetKey(key, true);
             platform::Input::Instance().SetKey(key, false);
             Frames(app, 3);
-            EXPECT_NE(app.IsPaused(), was) << platform::KeyName(key);
+            EXPECT_EQ(app.IsPaused(), c.pauseScreen ? !was : was) << platform::KeyName(key);
         }
     }
 }
