@@ -80,7 +80,8 @@ STAGES = [
                 {"drag": {"from": [270, 500], "to": [400, 500], "seconds": 0.4}}, {"seconds": 2.2}],
          check=lambda d: state(d) != "Death"),
     dict(name="shop", caption="The skin shop: the skin worn, one owned, the rest for stars.",
-         level=3, seed=3, scene="SkinSelection", prefs={"numStars": 260, "skin": "red", "unlockedSkins": "default;red", "tutorialPerformed": 1},
+         level=3, seed=3, scene="SkinSelection",
+         prefs={"numStars": 260, "skin": "red", "unlockedSkins": "default;red", "tutorialPerformed": 1},
          steps=[{"seconds": 1.0}], check=lambda d: d.get("scene") == "SkinSelection"),
 ]
 
@@ -142,8 +143,9 @@ def search(stage):
 
 
 def shrink(source, target, size):
-    subprocess.run(["convert", source, "-resize", size, "-colors", "192", "-strip", "PNG8:" + target],
-                   check=True)
+    # The screenshots' alpha is not the picture's: drop it before the palette is picked.
+    subprocess.run(["convert", source, "-alpha", "off", "-resize", size, "-colors", "128", "-strip",
+                    "PNG8:" + target], check=True)
 
 
 def write_readme():
