@@ -1,14 +1,16 @@
 // Generating a level through the engine — LevelGeneration::GenerateLevel in a freshly built "Main" scene,
 // copying the piece templates, then the physics world turning the copies' colliders into fixtures — against a
 // hand-written game doing the same in plain code: the same scaling and layout plan, one plain struct per
-// piece and one Box2D fixture per piece on one static ground body of a fresh b2World. Both the largest
-// shipped tier and a 10,000-step tier with its weights are measured.
+// piece (and a side cannon's firing settings beside it) and one Box2D fixture per piece on one static ground
+// body of a fresh b2World. Both the largest shipped tier and a 10,000-step tier with its weights are
+// measured.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "content/scenes/main_scene.h"
@@ -16,6 +18,7 @@
 #include "game/levelgen/level_generation.h"
 #include "game/levelgen/level_planner.h"
 #include "game/levelgen/levels.h"
+#include "game/pieces/cannon.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
@@ -102,6 +105,15 @@ struct RawPiece {
     b2Fixture* fixture = nullptr;
 };
 
+// A side cannon's own state beside its piece: which way and what it fires, and how often.
+struct RawCannon {
+    std::size_t piece = 0;
+    bool firesRight = false;
+    Cannon::FireType type = Cannon::FireType::Straight;
+    float fireRate = 0;
+    float speed = 0;
+};
+
 struct RawFinishLine {
     Vec2 position;
     float scale = 1;
@@ -115,6 +127,7 @@ struct PieceKinds {
     PieceSizes sizes;
     std::array<const platform::SpriteAsset*, kPieceCount> sprites{};
     std::array<bool, kPieceCount> triggers{};
+    std::array<std::optional<RawCannon>, kPieceCount> cannons{};  // the cannon templates' own settings
     const platform::SpriteAsset* finishSprite = nullptr;
     Vec2 finishCollider;
     float halfWidth = 0;
@@ -146,6 +159,8 @@ PieceKinds ReadPieceKinds() {
         const auto& sprite = *o.GetComponent<platform::SpriteRenderer>();
         kinds.sprites[i] = sprite.sprite.Asset();
         if (static_cast<Piece>(i) == Piece::Coin) kinds.sizes.coinSprite = sprite.Bounds().Size();
+        if (const Cannon* c = o.GetComponent<Cannon>())
+            kinds.cannons[i] = RawCannon{0, false, c->type, c->fireRate, c->cannonBallSpeed};
     }
     const platform::Object& finish = *scene->FindTemplate("FinishLine");
     const auto& finishSprite = *finish.GetComponent<platform::SpriteRenderer>();
@@ -160,6 +175,7 @@ struct RawLevel {
     b2World world{{0, -9.81f}};
     b2Body* ground = nullptr;
     std::vector<RawPiece> pieces;
+    std::vector<RawCannon> cannons;
     RawFinishLine finishLine;
 
     RawLevel() {
@@ -183,6 +199,7 @@ struct RawLevel {
         ScaleTier(tier, profile);
         const LevelPlan plan = PlanLevel(tier, kinds.halfWidth, kinds.sizes);
         pieces.reserve(plan.pieces.size());
+        cannons.reserve(plan.pieces.size());
         for (const Placement& p : plan.pieces) {
             const auto kind = static_cast<std::size_t>(p.piece);
             const std::size_t index = pieces.size();
@@ -193,6 +210,11 @@ struct RawLevel {
             piece.sprite = kinds.sprites[kind];
             piece.flipX = p.edge == Edge::Right;
             piece.fixture = AddFixture(p.position, kinds.sizes.collider[kind], kinds.triggers[kind], index);
+            if (const std::optional<RawCannon>& cannon = kinds.cannons[kind]) {
+                RawCannon& placed = cannons.emplace_back(*cannon);
+                placed.piece = index;
+                placed.firesRight = p.edge == Edge::Left;
+            }
         }
         const FinishLinePlacement& finish = plan.finishLine;
         finishLine = {finish.position, finish.scale, kinds.finishSprite,

@@ -1,5 +1,6 @@
 #include "content/prefabs/pieces.h"
 
+#include "content/prefabs/cannons.h"
 #include "game/levelgen/level_generation.h"
 #include "game/pieces/breakable.h"
 #include "game/pieces/coin.h"
@@ -32,12 +33,6 @@ Object& Brick(platform::Scene& scene, const char* name, const char* sprite) {
     return Piece(scene, name, "Brick", sprite, kBrickSize);
 }
 
-// A cannon faces right as drawn; one on the right edge is mirrored to face left.
-bool AimCannon(Object& copy, Edge edge) {
-    if (auto* sprite = copy.GetComponent<platform::SpriteRenderer>()) sprite->flipX = edge == Edge::Right;
-    return true;
-}
-
 }  // namespace
 
 void MakePieceTemplates(platform::Scene& scene, LevelGeneration& generation, Object& starBurst) {
@@ -50,11 +45,7 @@ void MakePieceTemplates(platform::Scene& scene, LevelGeneration& generation, Obj
     generation.PREFAB_BRICK_BOMB = &Brick(scene, "BrickBomb", "brick_bomb");
     generation.PREFAB_BRICK_HINGE = &Brick(scene, "BrickHinge", "brick_hinge");
 
-    for (auto [slot, name] : {std::pair{&generation.PREFAB_ENEMY_SIDE_CANNON_STRAIGHT, "CannonStraight"},
-                              std::pair{&generation.PREFAB_ENEMY_SIDE_CANNON_45, "Cannon45"},
-                              std::pair{&generation.PREFAB_ENEMY_SIDE_CANNON_BOTH, "CannonBoth"}})
-        *slot = &Piece(scene, name, "Untagged", "cannon", {0.75f, 0.5f});
-    generation.aimSideCannon = AimCannon;
+    MakeCannonTemplates(scene, generation);
 
     generation.PREFAB_ENEMY_SPIKE = &Piece(scene, "Spike", "Death", "spike", {0.4f, 0.25f}, true);
     Object& fire = Piece(scene, "PowerUpFire", "Power Up", "power_fire", {0.5f, 0.5f}, true);
