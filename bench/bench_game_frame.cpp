@@ -1,4 +1,4 @@
-// One frame of play in the gameplay scene: "Main" with a level of the largest shipped tier, a finger sweeping
+// One frame of play in the gameplay scene: "Main" with a level of a shipped tier, a finger sweeping
 // across the view so that the ball keeps falling through the rows, then App::Frame(1/60) headless and the
 // world drawn through the main camera to a software surface (DrawWorld). Against it, a hand-written game over
 // the same Box2D world (copied from the engine's when play starts) and the same sprites: the same finger
@@ -7,6 +7,14 @@
 // each sprite's texture in view, SDL_RenderGeometry for the ribbon and the particles). The interface (HUD)
 // and the display's letterbox clear are left out on both sides. Each round plays kPlayFrames from a fresh
 // load; the fastest round counts, so that other work on the machine does not tilt the comparison.
+//
+// Two comparisons. "frame" plays the largest tier whose pieces all stand still (plain bricks and spikes): the
+// hand-written side moves only the ball, its camera and its effects through the copied world. "frame_live"
+// plays the largest shipped tier, where every piece is live, and the hand-written side also does what the
+// pieces do in the engine: moving bricks turned at the view's edges, hinged bricks on their two joints losing
+// one at the first landing, ghost bricks fading and passable, breakable bricks shattering into particles at
+// the ball's touch, bombs fusing and blowing up into a short-lived hazard with its flash, fireball and
+// particles.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -25,12 +33,18 @@
 #include "game/ball/skin_controller.h"
 #include "game/flow/saved_keys.h"
 #include "game/levelgen/levels.h"
+#include "game/pieces/blow_up.h"
+#include "game/pieces/breakable.h"
+#include "game/pieces/fade_in_out.h"
+#include "game/pieces/hinged_brick.h"
+#include "game/pieces/horizontal_scrolling.h"
 #include "platform/anim/animator.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/hinge_joint.h"
 #include "platform/physics/internal/component_of.h"
 #include "platform/physics/internal/world_state.h"
 #include "platform/physics/physics_world.h"
@@ -78,13 +92,23 @@ struct Finger {
     }
 };
 
-// A level of the tier with the most steps: its first odd level number.
-std::int32_t BusiestLevel() {
+enum LevelArg { kStill = 0, kLive = 1 };
+
+// Nothing of the tier moves, breaks or fires by itself.
+bool StandsStill(const LevelTierDataSet& t) {
+    return t.brickBreakable == 0 && t.brickHorizontallyScrolling == 0 && t.brickGhost == 0 &&
+           t.brickBomb == 0 && t.brickHinge == 0 && t.enemySideCannonStraight == 0 &&
+           t.enemySideCannon45 == 0 && t.enemySideCannonBoth == 0;
+}
+
+// A level of the tier with the most steps (of those that stand still, for kStill): its first odd level
+// number.
+std::int32_t LevelOf(LevelArg which) {
     if (!Levels::tiers) Levels::GenerateLevelTiers();
-    const LevelTierDataSet& tier = *std::max_element(
-        Levels::tiers->begin(), Levels::tiers->end(),
-        [](const LevelTierDataSet& a, const LevelTierDataSet& b) { return a.levelSteps < b.levelSteps; });
-    return 2 * tier.levelRangeFirst - 1;
+    const LevelTierDataSet* best = nullptr;
+    for (const LevelTierDataSet& t : *Levels::tiers)
+        if ((which == kLive || StandsStill(t)) && (!best || t.levelSteps > best->levelSteps)) best = &t;
+    return best ? 2 * best->levelRangeFirst - 1 : 1;
 }
 
 platform::AppOptions Headless() {
@@ -139,25 +163,43 @@ private:
 
 // --- the raw side: Box2D and SDL by hand ---
 
-enum FixtureTag : std::uintptr_t { kOtherFixture = 0, kBrickFixture = 1 };
+// A fixture's user data: 0 for anything that is not a brick, else 1 + the index of its brick's piece.
+constexpr std::uintptr_t kOtherFixture = 0;
 
-// The ball lands on a brick's top: the game bounces it.
+// A touch of the ball this step: the piece (as in the fixture's user data), and whether it was a landing on
+// a solid top.
+struct BallTouch {
+    std::uintptr_t piece = 0;
+    bool sensor = false;
+    bool landing = false;
+    float ballX = 0;
+};
+
+// The ball lands on a brick's top: the game bounces it. Every touch of a piece is kept for the live side.
 class LandingListener final : public b2ContactListener {
 public:
     void BeginContact(b2Contact* contact) override {
         b2Fixture* a = contact->GetFixtureA();
         b2Fixture* b = contact->GetFixtureB();
         const bool ballIsA = a->GetBody() == ball, ballIsB = b->GetBody() == ball;
-        if (ballIsA == ballIsB || contact->GetManifold()->pointCount == 0) return;
+        if (ballIsA == ballIsB) return;
         b2Fixture* other = ballIsA ? b : a;
-        if (other->IsSensor() || other->GetUserData().pointer != kBrickFixture) return;
-        b2WorldManifold manifold;
-        contact->GetWorldManifold(&manifold);
-        const float up = ballIsB ? manifold.normal.y : -manifold.normal.y;
-        if (up > 0.9f) landed = true;
+        const std::uintptr_t piece = other->GetUserData().pointer;
+        if (piece == kOtherFixture) return;
+        BallTouch touch{piece, other->IsSensor(), false, ball->GetPosition().x};
+        if (!touch.sensor && contact->GetManifold()->pointCount > 0) {
+            b2WorldManifold manifold;
+            contact->GetWorldManifold(&manifold);
+            const float up = ballIsB ? manifold.normal.y : -manifold.normal.y;
+            touch.landing = up > 0.9f;
+            landed = landed || touch.landing;
+        }
+        if (recordTouches) touches.push_back(touch);
     }
     b2Body* ball = nullptr;
     bool landed = false;
+    bool recordTouches = false;
+    std::vector<BallTouch> touches;
 };
 
 SDL_Color ToSdl(Color c) {
@@ -186,19 +228,30 @@ struct RawDrawn {
     float rotation = 0;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     SDL_Color tint{255, 255, 255, 255};
+    b2Body* body = nullptr;  // a piece on a body of its own is drawn where the body is
+    bool hidden = false;     // a broken brick
 };
 
 struct RawParticle {
     Vec2 position, velocity;
     float age = 0, lifetime = 1, size = 0.1f;
+    SDL_Color color{255, 255, 255, 255};
 };
 
-// The splash as the scene's effect is set up: its numbers, read once.
-struct SplashRecipe {
+// A burst effect as the scene's template sets it up: its numbers, read once.
+struct ParticleRecipe {
     int count = 0;
-    platform::FloatRange lifetime, speed, size;
-    float angle = 90, spread = 360, gravity = 0, endSize = 1;
+    platform::FloatRange lifetime, speed, size, extraX, extraY;
+    float angle = 90, spread = 360, radius = 0, gravity = 0, endSize = 1;
+    SDL_Color colorA{255, 255, 255, 255}, colorB{255, 255, 255, 255};
     std::vector<SDL_Color> fade;  // colour over a particle's life
+    SDL_Texture* texture = nullptr;
+};
+
+// The particles of one kind of effect in flight.
+struct RawEffect {
+    ParticleRecipe recipe;
+    std::vector<RawParticle> particles;
 };
 
 struct RibbonRecipe {
@@ -206,13 +259,45 @@ struct RibbonRecipe {
     std::vector<SDL_Color> colors;  // from the ball (0) to the oldest point (1)
 };
 
+// A brick of the level as the live side keeps it.
+struct RawPiece {
+    enum class Kind { Plain, Breakable, Bomb, Ghost, Moving, Hinged };
+    Kind kind = Kind::Plain;
+    std::vector<b2Fixture*> fixtures;
+    b2Body* body = nullptr;  // moving and hinged bricks
+    int drawn = -1;          // index into the drawing list
+    bool gone = false;
+    // Moving: speed and half the drawn width. Hinged: the joints, left then right. Bomb: the fuse.
+    float speed = 0, halfWidth = 0;
+    b2Joint* hinges[2] = {nullptr, nullptr};
+    bool hingeTaken = false;
+    float fuse = -1;  // seconds burnt, or -1 when unlit
+    // Ghost: the cycle's numbers as FadeInOut keeps them.
+    float every = 3, duration = 1, timer = 0, phase = 0;
+    bool ghosted = false;
+    RawEffect* shatter = nullptr;  // the shards of a breakable brick
+};
+
+// A bomb's blast: its hazard fixture for a moment, its flash and fireball growing and fading.
+struct RawBlast {
+    Vec2 at;
+    float age = 0;
+    b2Fixture* hazard = nullptr;
+};
+
+float Pick(std::minstd_rand& random, platform::FloatRange r) {
+    return r.min + (r.max - r.min) * std::uniform_real_distribution<float>(0, 1)(random);
+}
+
 class RawPlay {
 public:
-    // Copies the engine's world, sprites and effect settings as they stand when play starts.
-    explicit RawPlay(const EnginePlay& source) : finger_(source.FingerNow()) {
+    // Copies the engine's world, sprites and effect settings as they stand when play starts; live, the
+    // pieces' behaviours too.
+    RawPlay(const EnginePlay& source, bool live) : finger_(source.FingerNow()), live_(live) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer_ = SDL_CreateSoftwareRenderer(surface_);
         world_.SetContactListener(&listener_);
+        listener_.recordTouches = live;
         CopyWorld(source);
         CopyDrawing(source);
     }
@@ -230,7 +315,8 @@ public:
         ClampBall();
         Spin();
         cameraY_ = std::min(cameraY_, ball_->GetPosition().y - followOffset_);
-        MoveSplash();
+        MoveParticles(splash_);
+        if (live_) LiveFrame();
         RecordRibbon();
         Draw();
     }
@@ -238,14 +324,42 @@ public:
 
 private:
     [[nodiscard]] float UnitsPerPixel() const { return 2 * cameraSize_ / kHeight; }
+    [[nodiscard]] float HalfViewWidth() const { return cameraSize_ * kWidth / kHeight; }
     [[nodiscard]] Vec2 ToPixels(Vec2 world) const {
         const float k = kHeight / (2 * cameraSize_);
         return {kWidth / 2.0f + world.x * k, kHeight / 2.0f - (world.y - cameraY_) * k};
     }
     [[nodiscard]] Vec2 BallPosition() const { return {ball_->GetPosition().x, ball_->GetPosition().y}; }
 
+    // The live side's piece for an engine object, made on first sight; nullptr for what is not a brick.
+    RawPiece* PieceOf(const platform::Object& o) {
+        if (!o.CompareTag(ball_tags::kBrick)) return nullptr;
+        auto [it, fresh] = pieceIndex_.try_emplace(&o, pieces_.size());
+        if (!fresh) return &pieces_[it->second];
+        RawPiece& p = pieces_.emplace_back();
+        if (const auto* b = o.GetComponent<Breakable>(); b && b->permanentlyBreakable) {
+            p.kind = RawPiece::Kind::Breakable;
+            p.shatter = &EffectOf(*b->breakParticleSystem->GetComponent<platform::ParticleSystem>());
+        } else if (o.GetComponent<BlowUp>()) {
+            p.kind = RawPiece::Kind::Bomb;
+        } else if (const auto* f = o.GetComponent<FadeInOut>()) {
+            p.kind = RawPiece::Kind::Ghost;
+            p.every = f->ghostEverySeconds;
+            p.duration = f->ghostDuration;
+            p.timer = f->ghostTimer;
+        } else if (const auto* h = o.GetComponent<HorizontalScrolling>()) {
+            p.kind = RawPiece::Kind::Moving;
+            p.speed = h->scrollSpeed;
+            p.halfWidth = 0.5f * h->spr->Bounds().Size().x;
+        } else if (o.GetComponent<HingedBrick>()) {
+            p.kind = RawPiece::Kind::Hinged;
+        }
+        return &p;
+    }
+
     void CopyWorld(const EnginePlay& source) {
         b2World& engine = source.Scene().System<platform::PhysicsWorld>().State().World();
+        std::map<const b2Body*, b2Body*> copies;
         for (b2Body* b = engine.GetBodyList(); b; b = b->GetNext()) {
             b2BodyDef def;
             def.type = b->GetType();
@@ -258,8 +372,10 @@ private:
             def.gravityScale = b->GetGravityScale();
             def.awake = b->IsAwake();
             b2Body* copy = world_.CreateBody(&def);
+            copies[b] = copy;
             const platform::Rigidbody* rb = platform::internal::RigidbodyOf(*b);
             if (rb && &rb->GetObject() == &source.Ball()) ball_ = copy;
+            if (b->GetType() == b2_staticBody) ground_ = copy;
             for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
                 b2FixtureDef fd;
                 fd.shape = f->GetShape();
@@ -269,10 +385,14 @@ private:
                 fd.isSensor = f->IsSensor();
                 fd.filter = f->GetFilterData();
                 const platform::Object& o = platform::internal::ColliderOf(*f)->GetObject();
-                fd.userData.pointer = o.CompareTag(ball_tags::kBrick) ? kBrickFixture : kOtherFixture;
-                copy->CreateFixture(&fd);
+                RawPiece* piece = PieceOf(o);
+                fd.userData.pointer = piece ? 1 + std::uintptr_t(piece - pieces_.data()) : kOtherFixture;
+                b2Fixture* made = copy->CreateFixture(&fd);
+                if (piece) piece->fixtures.push_back(made);
+                if (piece && b->GetType() != b2_staticBody) piece->body = copy;
             }
         }
+        CopyJoints(engine, copies);
         listener_.ball = ball_;
         const Player& player = *source.Ball().GetComponent<Player>();
         ballHalfWidth_ = player.CMP_Spr->Bounds().Size().x * 0.5f;
@@ -280,6 +400,23 @@ private:
         bounceSpeed_ = player.bounceBackSpeed;
         fastestFall_ = player.maxPlayerSpeed;
         spinSeconds_ = player.CMP_Skin->rotationAnimationDuration;
+    }
+
+    // The hinges, so the hinged bricks hang as they do in the engine; the live side keeps them by brick.
+    void CopyJoints(b2World& engine, const std::map<const b2Body*, b2Body*>& copies) {
+        for (b2Joint* j = engine.GetJointList(); j; j = j->GetNext()) {
+            const auto& hinge = *static_cast<const b2RevoluteJoint*>(j);
+            b2RevoluteJointDef def;
+            def.bodyA = copies.at(j->GetBodyA());
+            def.bodyB = copies.at(j->GetBodyB());
+            def.localAnchorA = hinge.GetLocalAnchorA();
+            def.localAnchorB = hinge.GetLocalAnchorB();
+            def.referenceAngle = hinge.GetReferenceAngle();
+            b2Joint* made = world_.CreateJoint(&def);
+            const platform::HingeJoint& owner = *platform::internal::HingeOf(*j);
+            if (RawPiece* piece = PieceOf(owner.GetObject()))
+                piece->hinges[owner.Anchor().x < 0 ? 0 : 1] = made;
+        }
     }
 
     SDL_Texture* Texture(const platform::SpriteAsset& sprite) {
@@ -294,6 +431,20 @@ private:
         return false;
     }
 
+    RawDrawn SpriteOf(const platform::SpriteRenderer& s) {
+        const platform::Object& o = s.GetObject();
+        const platform::Vec3 scale = o.LossyScale();
+        RawDrawn drawn;
+        drawn.texture = Texture(*s.sprite.Asset());
+        drawn.position = o.Position().XY();
+        drawn.size = {s.sprite.Size().x * std::fabs(scale.x), s.sprite.Size().y * std::fabs(scale.y)};
+        drawn.rotation = o.Rotation();
+        drawn.flip = static_cast<SDL_RendererFlip>((s.flipX != (scale.x < 0) ? SDL_FLIP_HORIZONTAL : 0) |
+                                                   (s.flipY != (scale.y < 0) ? SDL_FLIP_VERTICAL : 0));
+        drawn.tint = ToSdl(s.color);
+        return drawn;
+    }
+
     void CopyDrawing(const EnginePlay& source) {
         platform::Scene& scene = source.Scene();
         const platform::Camera& camera = *platform::Camera::Main(scene);
@@ -306,55 +457,230 @@ private:
         for (const platform::Drawable* d : scene.System<platform::RenderWorld>().InDrawingOrder()) {
             const platform::Object& o = d->DrawnObject();
             if (const auto* s = dynamic_cast<const platform::SpriteRenderer*>(d)) {
-                if (!s->sprite || s->color.a <= 0) continue;
-                const platform::Vec3 scale = o.LossyScale();
-                RawDrawn drawn;
+                if (!s->sprite || (s->color.a <= 0 && !(live_ && PieceOf(o)))) continue;
+                RawDrawn drawn = SpriteOf(*s);
                 drawn.kind = OnBall(o, source.Ball()) ? RawDrawn::Kind::Ball : RawDrawn::Kind::Sprite;
-                drawn.texture = Texture(*s->sprite.Asset());
-                drawn.position = o.Position().XY();
-                drawn.size = {s->sprite.Size().x * std::fabs(scale.x),
-                              s->sprite.Size().y * std::fabs(scale.y)};
-                drawn.rotation = o.Rotation();
-                drawn.flip =
-                    static_cast<SDL_RendererFlip>((s->flipX != (scale.x < 0) ? SDL_FLIP_HORIZONTAL : 0) |
-                                                  (s->flipY != (scale.y < 0) ? SDL_FLIP_VERTICAL : 0));
-                drawn.tint = ToSdl(s->color);
+                if (RawPiece* piece = live_ ? PieceOf(o) : nullptr) {
+                    piece->drawn = static_cast<int>(drawing_.size());
+                    drawn.body = piece->body;
+                }
                 drawing_.push_back(drawn);
             } else if (const auto* t = dynamic_cast<const platform::TrailRenderer*>(d)) {
                 ribbon_ = {t->time, t->startWidth, t->endWidth, t->minVertexDistance,
                            Slices(t->colorGradient)};
                 drawing_.push_back(RawDrawn{.kind = RawDrawn::Kind::Ribbon});
             } else if (const auto* p = dynamic_cast<const platform::ParticleSystem*>(d); p && &o == splash) {
-                CopySplash(*p);
-                drawing_.push_back(
-                    RawDrawn{.kind = RawDrawn::Kind::Splash, .texture = Texture(*p->sprite.Asset())});
+                splash_.recipe = RecipeOf(*p);
+                drawing_.push_back(RawDrawn{.kind = RawDrawn::Kind::Splash});
             }
         }
+        if (live_) CopyBlast(scene);
     }
 
-    void CopySplash(const platform::ParticleSystem& p) {
-        splash_.count = p.bursts.empty() ? 0 : p.bursts.front().count;
-        splash_.lifetime = p.startLifetime;
-        splash_.speed = p.startSpeed;
-        splash_.size = p.startSize;
-        splash_.angle = p.shapeAngle;
-        splash_.spread = p.shapeSpread;
-        splash_.gravity = p.gravityModifier * 9.81f;
-        splash_.endSize = p.endSize;
-        splash_.fade = Slices(p.colorOverLifetime);
+    ParticleRecipe RecipeOf(const platform::ParticleSystem& p) {
+        ParticleRecipe r;
+        r.count = p.bursts.empty() ? 0 : p.bursts.front().count;
+        r.lifetime = p.startLifetime;
+        r.speed = p.startSpeed;
+        r.size = p.startSize;
+        r.extraX = p.velocityOverLifetimeX;
+        r.extraY = p.velocityOverLifetimeY;
+        r.angle = p.shapeAngle;
+        r.spread = p.shapeSpread;
+        r.radius = p.shapeRadius;
+        r.gravity = p.gravityModifier * 9.81f;
+        r.endSize = p.endSize;
+        r.colorA = ToSdl(p.startColor.First());
+        r.colorB =
+            ToSdl(p.startColor.GetMode() == platform::ColorRange::Mode::BetweenTwo ? p.startColor.Second()
+                                                                                   : p.startColor.First());
+        r.fade = Slices(p.colorOverLifetime);
+        r.texture = Texture(*p.sprite.Asset());
+        return r;
+    }
+
+    RawEffect& EffectOf(const platform::ParticleSystem& p) {
+        std::unique_ptr<RawEffect>& e = effects_[&p];
+        if (!e) e = std::make_unique<RawEffect>(RawEffect{RecipeOf(p), {}});
+        return *e;
+    }
+
+    // The blast a bomb leaves: its hazard's size, its flash and fireball sprites, its sparks and smoke.
+    void CopyBlast(platform::Scene& scene) {
+        const platform::Object* bomb = scene.FindTemplate("BrickBomb");
+        const platform::Object& blast = *bomb->GetComponent<BlowUp>()->explosion;
+        blastHazard_ = blast.Child("Blast")->GetComponent<platform::BoxCollider>()->Size();
+        flash_ = SpriteOf(*blast.Child("Flash")->GetComponent<platform::SpriteRenderer>());
+        fireball_ = SpriteOf(*blast.Child("Fireball")->GetComponent<platform::SpriteRenderer>());
+        sparks_ = &EffectOf(*blast.GetComponent<platform::ParticleSystem>());
+        smoke_ = &EffectOf(*blast.Child("Smoke")->GetComponent<platform::ParticleSystem>());
     }
 
     void FixedStep(float dx) {
         const b2Vec2 p = ball_->GetPosition();
         ball_->SetTransform({p.x + dx, p.y}, ball_->GetAngle());
         if (ball_->GetLinearVelocity().y < fastestFall_) ball_->SetLinearVelocity({0, fastestFall_});
+        if (live_) TurnMovingBricks();
         listener_.landed = false;
         world_.Step(kStep, 8, 3);
+        if (live_) AnswerTouches();
         if (!listener_.landed) return;
         ball_->SetLinearVelocity({0, bounceSpeed_});
-        Splash();
+        Burst(splash_, BallPosition() - Vec2{0, splashDrop_});
         spinFrom_ = ballRotation_;
         spinTimer_ = 0;
+    }
+
+    // --- the live pieces ---
+
+    void TurnMovingBricks() {
+        const float h = HalfViewWidth();
+        for (RawPiece& p : pieces_) {
+            if (p.kind != RawPiece::Kind::Moving || p.gone) continue;
+            const float x = p.body->GetPosition().x;
+            if (x + p.halfWidth >= h)
+                p.body->SetLinearVelocity({-p.speed, 0});
+            else if (x - p.halfWidth <= -h)
+                p.body->SetLinearVelocity({p.speed, 0});
+        }
+    }
+
+    void AnswerTouches() {
+        for (const BallTouch& t : listener_.touches) {
+            RawPiece& p = pieces_[t.piece - 1];
+            if (p.gone) continue;
+            if (p.kind == RawPiece::Kind::Breakable && t.sensor) {
+                Burst(*p.shatter, PieceAt(p), ball_->GetLinearVelocity().y);
+                Remove(p);
+            } else if (p.kind == RawPiece::Kind::Bomb && p.fuse < 0) {
+                p.fuse = 0;
+            } else if (p.kind == RawPiece::Kind::Hinged && t.landing && !p.hingeTaken) {
+                p.hingeTaken = true;
+                const int side = t.ballX > p.body->GetPosition().x ? 1 : 0;
+                if (p.hinges[side]) world_.DestroyJoint(p.hinges[side]);
+            }
+        }
+        listener_.touches.clear();
+    }
+
+    [[nodiscard]] Vec2 PieceAt(const RawPiece& p) const {
+        return p.body ? Vec2{p.body->GetPosition().x, p.body->GetPosition().y} : drawing_[p.drawn].position;
+    }
+
+    void Remove(RawPiece& p) {
+        p.gone = true;
+        if (p.drawn >= 0) drawing_[p.drawn].hidden = true;
+        if (p.body) {
+            world_.DestroyBody(p.body);
+            return;
+        }
+        for (b2Fixture* f : p.fixtures) ground_->DestroyFixture(f);
+    }
+
+    void LiveFrame() {
+        for (RawPiece& p : pieces_) {
+            if (p.gone) continue;
+            if (p.kind == RawPiece::Kind::Ghost) Fade(p);
+            if (p.kind == RawPiece::Kind::Bomb && p.fuse >= 0 && (p.fuse += kFrame) >= kFuseSeconds)
+                Explode(p);
+        }
+        for (RawBlast& b : blasts_) {
+            b.age += kFrame;
+            if (b.hazard && b.age >= kHazardSeconds) {
+                ground_->DestroyFixture(b.hazard);
+                b.hazard = nullptr;
+            }
+        }
+        std::erase_if(blasts_, [](const RawBlast& b) { return b.age >= kBlastSeconds; });
+        for (auto& [system, effect] : effects_) MoveParticles(*effect);
+    }
+
+    // FadeInOut's cycle, with the fixture's mask standing in for switching the collider off.
+    void Fade(RawPiece& p) {
+        p.timer += kFrame;
+        SDL_Color& tint = drawing_[p.drawn].tint;
+        if (p.ghosted) {
+            p.phase += kFrame;
+            if (p.phase >= p.duration) {
+                p.ghosted = false;
+                p.phase = 0;
+                tint = {255, 255, 255, 255};
+                Passable(p, false);
+                return;
+            }
+            const float half = p.duration * 0.5f;
+            const float a = p.phase >= half ? (p.phase - half) / half : 1 - p.phase / half;
+            tint.a = Uint8(std::clamp(a, 0.0f, 1.0f) * 255);
+            return;
+        }
+        p.timer += kFrame;
+        if (p.timer >= p.every) {
+            p.ghosted = true;
+            p.timer = 0;
+            Passable(p, true);
+        }
+    }
+
+    static void Passable(RawPiece& p, bool passable) {
+        for (b2Fixture* f : p.fixtures) {
+            b2Filter filter = f->GetFilterData();
+            filter.maskBits = passable ? 0 : 0xFFFF;
+            f->SetFilterData(filter);
+        }
+    }
+
+    void Explode(RawPiece& p) {
+        const Vec2 at = PieceAt(p);
+        Remove(p);
+        b2PolygonShape shape;
+        shape.SetAsBox(blastHazard_.x / 2, blastHazard_.y / 2, {at.x, at.y}, 0);
+        b2FixtureDef def;
+        def.shape = &shape;
+        def.isSensor = true;
+        blasts_.push_back({at, 0, ground_->CreateFixture(&def)});
+        Burst(*sparks_, at);
+        Burst(*smoke_, at);
+    }
+
+    // --- effects ---
+
+    // A burst of the recipe's count at a point; vy sets the shards' velocity over their life as Breakable
+    // does.
+    void Burst(RawEffect& e, Vec2 at, float vy = 0) {
+        const ParticleRecipe& r = e.recipe;
+        const platform::FloatRange extraX = vy != 0 ? platform::FloatRange{-2 * vy, 2 * vy} : r.extraX;
+        const float extraY = vy != 0 ? 1.5f * vy : Pick(random_, r.extraY);
+        for (int i = 0; i < r.count; ++i) {
+            const float degrees = r.angle + (Pick(random_, {0, 1}) - 0.5f) * r.spread;
+            const float speed = Pick(random_, r.speed);
+            const float radians = degrees * 3.14159265f / 180;
+            const Vec2 dir{std::cos(radians), std::sin(radians)};
+            const float t = Pick(random_, {0, 1});
+            const SDL_Color c{Uint8(r.colorA.r + (r.colorB.r - r.colorA.r) * t),
+                              Uint8(r.colorA.g + (r.colorB.g - r.colorA.g) * t),
+                              Uint8(r.colorA.b + (r.colorB.b - r.colorA.b) * t),
+                              Uint8(r.colorA.a + (r.colorB.a - r.colorA.a) * t)};
+            e.particles.push_back({at + dir * (r.radius * Pick(random_, {0, 1})),
+                                   dir * speed + Vec2{Pick(random_, extraX), extraY}, 0,
+                                   Pick(random_, r.lifetime), Pick(random_, r.size), c});
+        }
+    }
+
+    static void MoveParticles(RawEffect& e) {
+        for (RawParticle& p : e.particles) {
+            p.velocity.y -= e.recipe.gravity * kFrame;
+            p.position = p.position + p.velocity * kFrame;
+            p.age += kFrame;
+        }
+        std::erase_if(e.particles, [](const RawParticle& p) { return p.age >= p.lifetime; });
+    }
+
+    void ClampBall() {
+        const float edge = HalfViewWidth() - ballHalfWidth_;
+        const b2Vec2 p = ball_->GetPosition();
+        if (std::fabs(p.x) < edge) return;
+        ball_->SetTransform({std::clamp(p.x, -edge, edge), p.y}, ball_->GetAngle());
+        ball_->SetLinearVelocity({0, ball_->GetLinearVelocity().y});
     }
 
     // A quarter turn of the drawn ball after each bounce, eased.
@@ -366,41 +692,6 @@ private:
         if (t >= 1) spinTimer_ = -1;
     }
 
-    void ClampBall() {
-        const float edge = cameraSize_ * kWidth / kHeight - ballHalfWidth_;
-        const b2Vec2 p = ball_->GetPosition();
-        if (std::fabs(p.x) < edge) return;
-        ball_->SetTransform({std::clamp(p.x, -edge, edge), p.y}, ball_->GetAngle());
-        ball_->SetLinearVelocity({0, ball_->GetLinearVelocity().y});
-    }
-
-    float Pick(platform::FloatRange r) {
-        return r.min + (r.max - r.min) * std::uniform_real_distribution<float>(0, 1)(random_);
-    }
-
-    void Splash() {
-        const Vec2 at = BallPosition() - Vec2{0, splashDrop_};
-        for (int i = 0; i < splash_.count; ++i) {
-            const float degrees = splash_.angle + (Pick({0, 1}) - 0.5f) * splash_.spread;
-            const float speed = Pick(splash_.speed);
-            const float radians = degrees * 3.14159265f / 180;
-            particles_.push_back({at,
-                                  {std::cos(radians) * speed, std::sin(radians) * speed},
-                                  0,
-                                  Pick(splash_.lifetime),
-                                  Pick(splash_.size)});
-        }
-    }
-
-    void MoveSplash() {
-        for (RawParticle& p : particles_) {
-            p.velocity.y -= splash_.gravity * kFrame;
-            p.position = p.position + p.velocity * kFrame;
-            p.age += kFrame;
-        }
-        std::erase_if(particles_, [](const RawParticle& p) { return p.age >= p.lifetime; });
-    }
-
     void RecordRibbon() {
         time_ += kFrame;
         std::erase_if(ribbonPoints_, [&](const auto& p) { return time_ - p.second > ribbon_.time; });
@@ -409,10 +700,10 @@ private:
             ribbonPoints_.emplace_back(here, time_);
     }
 
-    void DrawSprite(const RawDrawn& s, Vec2 world, float rotation) {
+    void DrawSprite(const RawDrawn& s, Vec2 world, float rotation, Vec2 scale = {1, 1}) {
         const float k = kHeight / (2 * cameraSize_);
         const Vec2 centre = ToPixels(world);
-        const float w = s.size.x * k, h = s.size.y * k;
+        const float w = s.size.x * scale.x * k, h = s.size.y * scale.y * k;
         const float reach = 0.5f * (w + h);
         if (centre.x + reach < 0 || centre.y + reach < 0 || centre.x - reach > kWidth ||
             centre.y - reach > kHeight)
@@ -452,14 +743,17 @@ private:
                                indices_.data(), static_cast<int>(indices_.size()));
     }
 
-    void DrawSplash(SDL_Texture* texture) {
+    void DrawParticles(const RawEffect& e) {
+        if (e.particles.empty()) return;
         const float k = kHeight / (2 * cameraSize_);
         vertices_.clear();
         indices_.clear();
-        for (const RawParticle& p : particles_) {
+        for (const RawParticle& p : e.particles) {
             const float t = p.age / p.lifetime;
-            const SDL_Color c = SliceAt(splash_.fade, t);
-            const float half = 0.5f * p.size * (1 + (splash_.endSize - 1) * t) * k;
+            const SDL_Color f = SliceAt(e.recipe.fade, t);
+            const SDL_Color c{Uint8(f.r * p.color.r / 255), Uint8(f.g * p.color.g / 255),
+                              Uint8(f.b * p.color.b / 255), Uint8(f.a * p.color.a / 255)};
+            const float half = 0.5f * p.size * (1 + (e.recipe.endSize - 1) * t) * k;
             const Vec2 o = ToPixels(p.position);
             const int b = static_cast<int>(vertices_.size());
             vertices_.push_back({{o.x - half, o.y - half}, c, {0, 0}});
@@ -468,18 +762,37 @@ private:
             vertices_.push_back({{o.x - half, o.y + half}, c, {0, 1}});
             indices_.insert(indices_.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
         }
-        if (!indices_.empty())
-            SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                               indices_.data(), static_cast<int>(indices_.size()));
+        SDL_RenderGeometry(renderer_, e.recipe.texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+    }
+
+    // Each blast's flash and fireball, growing and fading as the blast's animation has them, then the
+    // particles of every live effect.
+    void DrawLiveEffects() {
+        for (const RawBlast& b : blasts_) {
+            const float grow = std::min(b.age / kFlareSeconds, 1.0f);
+            const float fade = std::clamp(1 - b.age / kFadeSeconds, 0.0f, 1.0f);
+            RawDrawn flash = flash_, fireball = fireball_;
+            flash.tint.a = Uint8(255 * fade);
+            fireball.tint.a = Uint8(255 * fade);
+            DrawSprite(flash, b.at, 0, Vec2{1, 1} * (0.6f + 3.6f * grow));
+            DrawSprite(fireball, b.at, 0, Vec2{1, 1} * (0.3f + 1.4f * grow));
+        }
+        for (const auto& [system, effect] : effects_) DrawParticles(*effect);
     }
 
     void Draw() {
         SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
         SDL_RenderClear(renderer_);
         for (const RawDrawn& d : drawing_) {
+            if (d.hidden) continue;
             switch (d.kind) {
                 case RawDrawn::Kind::Sprite:
-                    DrawSprite(d, d.position, d.rotation);
+                    if (d.body)
+                        DrawSprite(d, {d.body->GetPosition().x, d.body->GetPosition().y},
+                                   d.body->GetAngle() * 180 / 3.14159265f);
+                    else
+                        DrawSprite(d, d.position, d.rotation);
                     break;
                 case RawDrawn::Kind::Ball:
                     DrawSprite(d, BallPosition(), ballRotation_);
@@ -488,12 +801,19 @@ private:
                     DrawRibbon();
                     break;
                 case RawDrawn::Kind::Splash:
-                    DrawSplash(d.texture);
+                    DrawParticles(splash_);
+                    if (live_) DrawLiveEffects();
                     break;
             }
         }
         ++frames_;
     }
+
+    static constexpr float kFuseSeconds = 1.0f;  // as the bomb's graph runs it
+    static constexpr float kHazardSeconds = 0.3f;
+    static constexpr float kFlareSeconds = 0.1f;
+    static constexpr float kFadeSeconds = 0.6f;
+    static constexpr float kBlastSeconds = 1.3f;
 
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -501,15 +821,24 @@ private:
     b2World world_{{0, -9.81f}};
     LandingListener listener_;
     b2Body* ball_ = nullptr;
+    b2Body* ground_ = nullptr;
     Finger finger_;
+    bool live_ = false;
     float accumulator_ = 0;
     float ballHalfWidth_ = 0, splashDrop_ = 0, bounceSpeed_ = 0, fastestFall_ = 0;
     float ballRotation_ = 0, spinFrom_ = 0, spinTimer_ = -1, spinSeconds_ = 0.3f;
     float cameraSize_ = 5, cameraY_ = 0, followOffset_ = 2;
     SDL_Color background_{};
     std::vector<RawDrawn> drawing_;
-    SplashRecipe splash_;
-    std::vector<RawParticle> particles_;
+    RawEffect splash_;
+    std::vector<RawPiece> pieces_;
+    std::map<const platform::Object*, std::size_t> pieceIndex_;
+    std::map<const platform::ParticleSystem*, std::unique_ptr<RawEffect>> effects_;
+    std::vector<RawBlast> blasts_;
+    Vec2 blastHazard_;
+    RawDrawn flash_, fireball_;
+    RawEffect* sparks_ = nullptr;
+    RawEffect* smoke_ = nullptr;
     std::minstd_rand random_{11};
     RibbonRecipe ribbon_;
     std::vector<std::pair<Vec2, float>> ribbonPoints_;
@@ -533,7 +862,7 @@ double SecondsPerFrame(Play& play) {
 // returns its seconds per frame.
 template <class Round>
 void BestOfRounds(benchmark::State& state, Round round) {
-    const std::int32_t level = BusiestLevel();
+    const std::int32_t level = LevelOf(static_cast<LevelArg>(state.range(0)));
     for (auto _ : state) {
         double best = 1e9;
         for (int i = 0; i < kRounds; ++i) {
@@ -557,23 +886,30 @@ void BM_EngineGameFrame(benchmark::State& state) {
     });
 }
 
+// Live, the pieces' behaviours by hand as well.
 void BM_RawGameFrame(benchmark::State& state) {
+    const bool live = state.range(0) == kLive;
     BestOfRounds(state, [&](EnginePlay& engine) {
-        RawPlay raw(engine);
+        RawPlay raw(engine, live);
         const double seconds = SecondsPerFrame(raw);
         state.counters["sprites_drawn"] = raw.SpritesDrawnPerFrame();
         return seconds;
     });
 }
 
-BENCHMARK(BM_EngineGameFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawGameFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+void Levels(benchmark::internal::Benchmark* b) {
+    b->Arg(kStill)->Arg(kLive)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_EngineGameFrame)->Apply(Levels);
+BENCHMARK(BM_RawGameFrame)->Apply(Levels);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bench::PrepareHeadlessGame();
     return bench::RunAndReport(argc, argv,
-                               {{"frame", "BM_EngineGameFrame/iterations:1/manual_time",
-                                 "BM_RawGameFrame/iterations:1/manual_time"}});
+                               {{"frame", "BM_EngineGameFrame/0/iterations:1/manual_time",
+                                 "BM_RawGameFrame/0/iterations:1/manual_time"},
+                                {"frame_live", "BM_EngineGameFrame/1/iterations:1/manual_time",
+                                 "BM_RawGameFrame/1/iterations:1/manual_time"}});
 }

@@ -1,9 +1,10 @@
 // Generating a level through the engine — LevelGeneration::GenerateLevel in a freshly built "Main" scene,
 // copying the piece templates, then the physics world turning the copies' colliders into fixtures — against a
 // hand-written game doing the same in plain code: the same scaling and layout plan, one plain struct per
-// piece (and a side cannon's firing settings beside it) and one Box2D fixture per piece on one static ground
-// body of a fresh b2World. Both the largest shipped tier and a 10,000-step tier with its weights are
-// measured.
+// piece (and a side cannon's firing settings beside it) and its template's Box2D fixtures (a breakable
+// brick's trigger beside its solid box) on one static ground body of a fresh b2World, or on a body of its own
+// for the moving (kinematic) and hinged (dynamic, pinned to the world at its hinges) bricks. Both the largest
+// shipped tier and a 10,000-step tier with its weights are measured.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -22,8 +23,10 @@
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/hinge_joint.h"
 #include "platform/physics/internal/world_state.h"
 #include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/services/services.h"
@@ -121,12 +124,25 @@ struct RawFinishLine {
     b2Fixture* fixture = nullptr;
 };
 
-// What the hand-written game knows of its pieces: sprite, collider size and kind, read once from the scene's
+struct RawBox {
+    Vec2 size, offset;
+    bool sensor = false;
+};
+
+// A template's physics: its boxes, and the body of its own when it has one.
+struct RawShape {
+    std::vector<RawBox> boxes;
+    bool ownBody = false;
+    b2BodyType type = b2_staticBody;
+    std::vector<Vec2> hinges;  // local anchors pinned to the world
+};
+
+// What the hand-written game knows of its pieces: sprite, colliders and body, read once from the scene's
 // templates so that both sides lay out and build the same level.
 struct PieceKinds {
     PieceSizes sizes;
     std::array<const platform::SpriteAsset*, kPieceCount> sprites{};
-    std::array<bool, kPieceCount> triggers{};
+    std::array<RawShape, kPieceCount> shapes{};
     std::array<std::optional<RawCannon>, kPieceCount> cannons{};  // the cannon templates' own settings
     const platform::SpriteAsset* finishSprite = nullptr;
     Vec2 finishCollider;
@@ -153,9 +169,18 @@ PieceKinds ReadPieceKinds() {
     PieceKinds kinds;
     for (std::size_t i = 0; i < kPieceCount; ++i) {
         const platform::Object& o = *templates[i]->Get();
-        const auto& box = *o.GetComponent<platform::BoxCollider>();
-        kinds.sizes.collider[i] = box.Size();
-        kinds.triggers[i] = box.IsTrigger();
+        kinds.sizes.collider[i] = o.GetComponent<platform::BoxCollider>()->Size();
+        RawShape& shape = kinds.shapes[i];
+        for (const auto& c : o.Components()) {
+            if (const auto* box = dynamic_cast<const platform::BoxCollider*>(c.get()))
+                shape.boxes.push_back({box->Size(), box->Offset(), box->IsTrigger()});
+            if (const auto* hinge = dynamic_cast<const platform::HingeJoint*>(c.get()))
+                shape.hinges.push_back(hinge->Anchor());
+        }
+        if (const auto* body = o.GetComponent<platform::Rigidbody>()) {
+            shape.ownBody = true;
+            shape.type = body->Type() == platform::BodyType::Kinematic ? b2_kinematicBody : b2_dynamicBody;
+        }
         const auto& sprite = *o.GetComponent<platform::SpriteRenderer>();
         kinds.sprites[i] = sprite.sprite.Asset();
         if (static_cast<Piece>(i) == Piece::Coin) kinds.sizes.coinSprite = sprite.Bounds().Size();
@@ -184,7 +209,7 @@ struct RawLevel {
     }
 
     // The fixture's user data is the index of its piece, the finish line's one past the last piece.
-    b2Fixture* AddFixture(Vec2 centre, Vec2 size, bool sensor, std::size_t index) {
+    static b2Fixture* AddFixture(b2Body* body, Vec2 centre, Vec2 size, bool sensor, std::size_t index) {
         b2PolygonShape shape;
         shape.SetAsBox(size.x / 2, size.y / 2, {centre.x, centre.y}, 0);
         b2FixtureDef def;
@@ -192,7 +217,31 @@ struct RawLevel {
         def.density = 1;
         def.isSensor = sensor;
         def.userData.pointer = index;
-        return ground->CreateFixture(&def);
+        return body->CreateFixture(&def);
+    }
+
+    // The piece's fixtures on the ground at its place, or on a body of its own; returns the first.
+    b2Fixture* AddShape(const RawShape& shape, Vec2 at, std::size_t index) {
+        b2Body* body = ground;
+        Vec2 origin = at;
+        if (shape.ownBody) {
+            b2BodyDef def;
+            def.type = shape.type;
+            def.position = {at.x, at.y};
+            body = world.CreateBody(&def);
+            origin = {};
+        }
+        b2Fixture* first = nullptr;
+        for (const RawBox& box : shape.boxes) {
+            b2Fixture* f = AddFixture(body, origin + box.offset, box.size, box.sensor, index);
+            if (!first) first = f;
+        }
+        for (const Vec2 anchor : shape.hinges) {
+            b2RevoluteJointDef def;
+            def.Initialize(body, ground, {at.x + anchor.x, at.y + anchor.y});
+            world.CreateJoint(&def);
+        }
+        return first;
     }
 
     void Build(LevelTierDataSet& tier, const DifficultyProfile& profile, const PieceKinds& kinds) {
@@ -209,7 +258,7 @@ struct RawLevel {
             piece.parent = p.parent ? static_cast<int>(*p.parent) : -1;
             piece.sprite = kinds.sprites[kind];
             piece.flipX = p.edge == Edge::Right;
-            piece.fixture = AddFixture(p.position, kinds.sizes.collider[kind], kinds.triggers[kind], index);
+            piece.fixture = AddShape(kinds.shapes[kind], p.position, index);
             if (const std::optional<RawCannon>& cannon = kinds.cannons[kind]) {
                 RawCannon& placed = cannons.emplace_back(*cannon);
                 placed.piece = index;
@@ -217,8 +266,9 @@ struct RawLevel {
             }
         }
         const FinishLinePlacement& finish = plan.finishLine;
-        finishLine = {finish.position, finish.scale, kinds.finishSprite,
-                      AddFixture(finish.position, kinds.finishCollider * finish.scale, false, pieces.size())};
+        finishLine = {
+            finish.position, finish.scale, kinds.finishSprite,
+            AddFixture(ground, finish.position, kinds.finishCollider * finish.scale, false, pieces.size())};
     }
 };
 

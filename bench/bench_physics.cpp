@@ -147,10 +147,10 @@ void BuildEngineScene(platform::Scene& scene, const Layout& layout) {
 // What the runtime does for one fixed step: every component's fixed-step call, then the physics step.
 void RuntimeFixedStep(platform::Scene& scene) {
     scene.StartPending();
-    scene.Clock().inFixedStep = true;
+    scene.Clock().BeginFixedStep();
     scene.FixedUpdate();
     for (platform::SceneSystem* system : scene.Systems()) system->FixedStep(kStep);
-    scene.Clock().inFixedStep = false;
+    scene.Clock().EndFixedStep();
 }
 
 // The physics step with its contact calls, the movers' and cannons' rules called in plain loops as the raw

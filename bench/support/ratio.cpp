@@ -1,7 +1,10 @@
 #include "support/ratio.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <iostream>
 #include <map>
 #include <string>
 
@@ -12,6 +15,10 @@ namespace {
 // repetitions: other work on the machine only ever slows a run down.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal: the colour reset that ends each row would otherwise lead the next line,
+    // and the ratio lines must start at the beginning of theirs for whoever reads them.
+    RecordingReporter() : ConsoleReporter(isatty(fileno(stdout)) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
             if (run.run_type != Run::RT_Iteration || run.iterations <= 0) continue;
@@ -39,6 +46,7 @@ int RunAndReport(int argc, char** argv, const std::vector<Ratio>& ratios) {
     RecordingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    std::cout.flush();
     int status = 0;
     for (const auto& r : ratios) {
         auto engine = reporter.times.find(r.engineBenchmark);

@@ -1,6 +1,8 @@
 #include "content/anim/ball_graphs.h"
 
+#include "content/prefabs/effects.h"
 #include "game/ball/anim_player_win.h"
+#include "game/ball/death_beat_anim.h"
 #include "game/ball/power_up_fire_falling_anim.h"
 
 namespace content {
@@ -19,15 +21,19 @@ std::shared_ptr<const platform::AnimatorController> BallGraph() {
     b.Bool("LevelGenerated").Bool("Win");
     for (const char* t : {"Bounce", "Invincible", "PowerUpFireBegin", "Die", "Restart"}) b.Trigger(t);
 
-    b.State("LevelGeneration", 0.05f);
-    b.State("WaitingForLevelGeneration", 1, true);
-    b.State("Menu", 1, true);
-    b.State("NormalFalling", 1, true);
-    b.State("Bouncing", kBounceSeconds);
-    b.State("Invincible", kInvincibleSeconds);
-    b.State("PowerUpFireFalling", kFireSeconds).Hook<PowerUpFireFallingAnim>();
-    b.State("Death", 1, true);
-    b.State("Win", 1, true).Hook<AnimPlayerWin>();
+    // The flames show in the fire state alone.
+    auto flames = [](bool on) { return platform::AnimationClip().Active(kFireChild, {{0, on}}); };
+    b.State("LevelGeneration", 0.05f).Clip(flames(false));
+    b.State("WaitingForLevelGeneration", 1, true).Clip(flames(false));
+    b.State("Menu", 1, true).Clip(flames(false));
+    b.State("NormalFalling", 1, true).Clip(flames(false));
+    b.State("Bouncing", kBounceSeconds).Clip(flames(false));
+    b.State("Invincible", kInvincibleSeconds).Clip(flames(false));
+    b.State("PowerUpFireFalling", kFireSeconds).Clip(flames(true)).Hook<PowerUpFireFallingAnim>();
+    b.State("Death", 1, true)
+        .Clip(flames(false))
+        .Hook<DeathBeatAnim>(DeathBeatAnim::Settings{.burstTemplate = kDeathBurst});
+    b.State("Win", 1, true).Clip(flames(false)).Hook<AnimPlayerWin>();
     b.DefaultState("LevelGeneration");
 
     // Winning and dying take the ball from wherever it is; neither restarts itself.

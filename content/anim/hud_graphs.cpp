@@ -1,5 +1,9 @@
 #include "content/anim/hud_graphs.h"
 
+#include <cmath>
+#include <utility>
+#include <vector>
+
 namespace content {
 
 using platform::AnimationClip;
@@ -35,13 +39,15 @@ std::shared_ptr<const platform::AnimatorController> StarCounterGraph() {
     b.State("Showing", 0.3f).Clip(Pop(1.1f, 0.3f));
     b.State("Bouncing", 0.45f).Clip(Pop(1.35f, 0.45f));
     b.AnyStateTransition("Adding").IfTrigger("AddStars");
-    b.AnyStateTransition("Showing").IfTrigger("ShowStarCounter").CanTransitionToSelf(false);
-    b.AnyStateTransition("Bouncing").IfTrigger("BounceStarCounter").CanTransitionToSelf(false);
+    // Never out of "Adding": its event starts the count, and a count that never starts keeps every later
+    // addition silent. A show or bounce set meanwhile waits for "Idle".
+    for (const char* s : {"Idle", "Bouncing"}) b.Transition(s, "Showing").IfTrigger("ShowStarCounter");
+    for (const char* s : {"Idle", "Showing"}) b.Transition(s, "Bouncing").IfTrigger("BounceStarCounter");
     for (const char* s : {"Adding", "Showing", "Bouncing"}) b.Transition(s, "Idle").ExitTime(1);
     return b.Build();
 }
 
-std::shared_ptr<const platform::AnimatorController> PopupGraph(platform::Vec2 start, float rise) {
+std::shared_ptr<const platform::AnimatorController> PopupGraph(float rise) {
     AnimatorBuilder b("Popup");
     b.State("Rise", 0.9f)
         .Clip(AnimationClip()
@@ -50,7 +56,21 @@ std::shared_ptr<const platform::AnimatorController> PopupGraph(platform::Vec2 st
                               {0.25f, {1, 1, 1}},
                               {0.7f, {1, 1, 1}},
                               {0.9f, {0, 0, 1}}})
-                  .Position("", {{0, Vec3{start}}, {0.9f, Vec3{start.x, start.y + rise}}}));
+                  .Position("", {{0, Vec3{0, 0, 0}}, {0.9f, Vec3{0, rise, 0}}}));
+    return b.Build();
+}
+
+std::shared_ptr<const platform::AnimatorController> SwipeHintGraph(float reach) {
+    // Keys on a sine, so the fingertip slows into each end as a finger would.
+    constexpr int kKeys = 24;
+    constexpr float kSeconds = 1.8f;
+    std::vector<std::pair<float, Vec3>> keys;
+    for (int i = 0; i <= kKeys; ++i) {
+        const float t = kSeconds * static_cast<float>(i) / kKeys;
+        keys.push_back({t, Vec3{reach * std::sin(t / kSeconds * 2 * platform::kPi), 0, 0}});
+    }
+    AnimatorBuilder b("SwipeHint");
+    b.State("Swipe", kSeconds, true).Clip(AnimationClip().Position("", std::move(keys)));
     return b.Build();
 }
 

@@ -7,9 +7,11 @@
 //   cannon     "cannon", "cannon_fire", "cannon_recoil", "cannon_45", "cannon_45_fire", "cannon_45_recoil",
 //              "cannon_ball"
 //   scenery    "sky_gradient", "cloud_1", "cloud_2", "cloud_3"
-//   effects    "particle_circle", "particle_soft", "particle_square", "particle_star", "particle_shard"
-//   interface  "ui_button", "ui_panel", "ui_circle", "ui_bar", "ui_field", "ui_star", "ui_sound_on",
-//              "ui_sound_off", "ui_gear", "ui_back", "ui_arrow", "ui_lock", "ui_play", "ui_check"
+//   effects    "particle_circle", "particle_soft", "particle_square", "particle_star", "particle_shard",
+//              "flash"
+//   interface  "ui_button", "ui_panel", "ui_card", "ui_circle", "ui_bar", "ui_field", "ui_star",
+//              "ui_sound_on", "ui_sound_off", "ui_gear", "ui_back", "ui_arrow", "ui_lock", "ui_play",
+//              "ui_check", "ui_swipe", "ui_fingertip"
 // World sprites are 128 pixels per world unit; interface sprites are sized in canvas units.
 #pragma once
 

@@ -36,6 +36,13 @@ void RegisterEffectArt() {
         p.Fill(Triangle({4, 28}, {16, 3}, {29, 22}), white);
         add("particle_shard", p, 32);
     }
+    {
+        // A soft disc one world unit across, for flashes the animations scale up.
+        Painter p(128, 128);
+        p.Glow(Circle({64, 64}, 18), 44, white);
+        p.Fill(Circle({64, 64}, 18), white);
+        add("flash", p, 128);
+    }
 }
 
 }  // namespace content::art

@@ -77,6 +77,23 @@ void Icons() {
         Register("ui_arrow", p);
     }
     {
+        // The start hint's track: a bar with a head at each end, for a fingertip that slides along it.
+        Painter p(400, 96);
+        const Color white{1, 1, 1, 1};
+        p.Fill(Capsule({52, 48}, {348, 48}, 7), white);
+        p.Fill(Triangle({6, 48}, {56, 16}, {56, 80}), white);
+        p.Fill(Triangle({394, 48}, {344, 16}, {344, 80}), white);
+        Register("ui_swipe", p);
+    }
+    {
+        // A fingertip: a soft ring around a solid dot.
+        Painter p(128, 128);
+        p.Glow(Circle({64, 64}, 34), 24, Color{1, 1, 1, 0.55f});
+        p.Fill(Circle({64, 64}, 34), Color{1, 1, 1, 1});
+        p.Stroke(Circle({64, 64}, 34), 5, Color::Bytes(60, 66, 84));
+        Register("ui_fingertip", p);
+    }
+    {
         Painter p(128, 128);
         p.Fill(Subtract(RoundBox({64, 44}, {30, 34}, 30), RoundBox({64, 48}, {18, 26}, 18)), ink);
         p.Fill(RoundBox({64, 84}, {42, 34}, 10), Color::Bytes(240, 190, 60));
@@ -102,6 +119,7 @@ void Icons() {
 void RegisterInterfaceArt() {
     Panel("ui_button", 480, 144, 48, 0);
     Panel("ui_panel", 256, 256, 40, 0);
+    Panel("ui_card", 920, 680, 64, 0);
     Panel("ui_field", 480, 120, 24, 4);
     {
         Painter p(128, 128);

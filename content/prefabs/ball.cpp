@@ -14,6 +14,7 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/trail_renderer.h"
 
@@ -23,6 +24,10 @@ namespace {
 using platform::Object;
 
 constexpr float kBallSize = 0.5f;
+// The collider is as tall as the drawn ball but narrow: a box as wide as the ball would stand on a brick's
+// corner with the ball's centre well past the edge, resting on thin air. Half this width past an edge, the
+// drawn ball's lowest point is about two pixels above the corner; any further and it falls on.
+constexpr platform::Vec2 kColliderSize{0.2f, kBallSize * 0.9f};
 constexpr int kBallOrder = 40;
 // Falls faster than this make the ball invincible and shake the camera.
 constexpr float kFastFall = 16;
@@ -39,9 +44,31 @@ void AddDrawnBall(platform::Scene& scene, Object& ball) {
     auto& trail = sprite.AddComponent<platform::TrailRenderer>();
     trail.time = 0.3f;
     trail.startWidth = kBallSize * 0.8f;
-    trail.sortingOrder = kBallOrder - 1;
+    trail.sortingOrder = kBallOrder - 2;
     // The fallback skin recolours a trail on the ball itself, which it has none of; start in its colours.
     trail.colorGradient = TrailGradient(SkinCatalogue().front());
+}
+
+// Flames around the ball while the fire power-up lasts; the ball's graph switches them on and off.
+void AddFlames(platform::Scene& scene, Object& ball) {
+    Object& fire = scene.CreateObject(kFireChild, &ball);
+    auto& flames = fire.AddComponent<platform::ParticleSystem>();
+    flames.rateOverTime = 220;
+    flames.startLifetime = {0.12f, 0.3f};
+    flames.startSpeed = {0.5f, 2.5f};
+    flames.shapeAngle = 90;
+    flames.shapeSpread = 120;
+    flames.shapeRadius = kBallSize * 0.35f;
+    flames.startSize = {0.28f, 0.5f};
+    flames.endSize = 0.15f;
+    flames.sprite = platform::Sprite("particle_circle");
+    flames.startColor =
+        platform::ColorRange(platform::Color::Bytes(255, 210, 70), platform::Color::Bytes(255, 110, 30));
+    flames.colorOverLifetime = platform::Gradient(
+        {{platform::Color::Bytes(255, 255, 255), 0}, {platform::Color::Bytes(230, 40, 20), 1}},
+        {{1, 0}, {0.85f, 0.6f}, {0, 1}});
+    flames.sortingOrder = kBallOrder - 1;  // over the trail, under the ball
+    fire.SetActive(false);
 }
 
 }  // namespace
@@ -54,12 +81,13 @@ Object& MakeBall(platform::Scene& scene, Main& main, SkinSelector& skins, const 
     body.SetFreezeRotation(true);
     body.SetContinuousCollision(true);
     body.SetGravityScale(1.4f);
-    ball.AddComponent<platform::BoxCollider>().SetSize({kBallSize * 0.9f, kBallSize * 0.9f});
+    ball.AddComponent<platform::BoxCollider>().SetSize(kColliderSize);
     // The ball's own sprite only measures it (screen clamp, progress bar); the drawn ball is its child.
     ball.AddComponent<platform::SpriteRenderer>(platform::Sprite("ball_default"),
                                                 platform::Color{1, 1, 1, 0});
     ball.AddComponent<platform::Animator>(BallGraph());
     AddDrawnBall(scene, ball);
+    AddFlames(scene, ball);
 
     Object& sounds = scene.CreateObject("Sounds", &ball);
     auto& skin = ball.AddComponent<SkinController>();
@@ -78,7 +106,7 @@ Object& MakeCamera(platform::Scene& scene, Main& main, Object& ball) {
     o.SetTag("MainCamera");
     o.SetLocalPosition({0, -1, -10});
     auto& camera = o.AddComponent<platform::Camera>();
-    camera.orthographicSize = 5;
+    camera.orthographicSize = kCameraSize;
     camera.backgroundColor = platform::Color::Bytes(120, 190, 240);
     auto& follow = o.AddComponent<CameraController>();
     follow.player = &ball;

@@ -10,6 +10,9 @@ class SkinSelector;
 
 namespace content {
 
+// The main camera's orthographic half-height, world units: the view the levels are laid out in.
+inline constexpr float kCameraSize = 5;
+
 struct BallParts {
     platform::Object* splash;
     platform::Object* explosion;

@@ -1,7 +1,9 @@
 #include "content/prefabs/effects.h"
 
+#include "content/anim/piece_graphs.h"
 #include "game/pieces/pause_particle_emission_on_time.h"
 #include "game/pieces/self_destruct_on_time.h"
+#include "platform/anim/animator.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
@@ -15,8 +17,9 @@ using platform::Color;
 using platform::Gradient;
 using platform::ParticleSystem;
 
-// Effects draw above the pieces and below the ball.
+// Effects draw above the pieces and below the ball; the death burst above the ball and the end screen's dim.
 constexpr int kEffectOrder = 20;
+constexpr int kBurstOrder = 45;
 
 // A one-shot burst that fades out over its particles' lives.
 ParticleSystem& Burst(platform::Object& o, int count, const char* sprite) {
@@ -69,6 +72,57 @@ platform::Object& MakeExplosionTemplate(platform::Scene& scene) {
     return o;
 }
 
+platform::Object& MakeShatterTemplate(platform::Scene& scene, const char* name, Color color) {
+    platform::Object& o = scene.CreateTemplate(name);
+    auto& shards = Burst(o, 16, "particle_shard");
+    shards.startLifetime = {0.45f, 0.8f};
+    shards.startSpeed = {0.5f, 2.5f};
+    shards.startSize = {0.1f, 0.22f};
+    shards.startRotation = {0, 360};
+    shards.angularVelocity = {-540, 540};
+    shards.shapeRadius = 0.5f;
+    shards.gravityModifier = 0.8f;
+    shards.endSize = 0.5f;
+    shards.startColor = platform::ColorRange(color, platform::Lerp(color, Color{1, 1, 1, 1}, 0.35f));
+    RemoveAfter(o, 1.2f);
+    return o;
+}
+
+platform::Object& MakeBombExplosionTemplate(platform::Scene& scene) {
+    platform::Object& o = scene.CreateTemplate("BombExplosion");
+    o.AddComponent<platform::Animator>(BombExplosionGraph());
+    auto& sparks = Burst(o, 30, "particle_shard");
+    sparks.startLifetime = {0.4f, 0.9f};
+    sparks.startSpeed = {3, 9};
+    sparks.startSize = {0.08f, 0.22f};
+    sparks.angularVelocity = {-720, 720};
+    sparks.gravityModifier = 1;
+    sparks.startColor = platform::ColorRange(Color::Bytes(255, 230, 130), Color::Bytes(255, 110, 30));
+    sparks.sortingOrder = kEffectOrder + 2;
+
+    platform::Object& flash = scene.CreateObject("Flash", &o);
+    flash.AddComponent<platform::SpriteRenderer>(platform::Sprite("flash"), Color{1, 1, 0.9f, 0},
+                                                 kEffectOrder);
+    platform::Object& fireball = scene.CreateObject("Fireball", &o);
+    fireball.AddComponent<platform::SpriteRenderer>(platform::Sprite("explosion"), Color{}, kEffectOrder + 1);
+    platform::Object& smoke = scene.CreateObject("Smoke", &o);
+    auto& puffs = Burst(smoke, 10, "particle_soft");
+    puffs.startLifetime = {0.7f, 1.1f};
+    puffs.startSpeed = {0.4f, 1.6f};
+    puffs.startSize = {0.5f, 0.9f};
+    puffs.endSize = 2.2f;
+    puffs.gravityModifier = -0.05f;
+    puffs.startColor = platform::ColorRange(Color{0.35f, 0.33f, 0.32f, 0.7f}, Color{0.6f, 0.56f, 0.5f, 0.6f});
+
+    platform::Object& blast = scene.CreateObject("Blast", &o);
+    blast.SetTag("Death");
+    auto& box = blast.AddComponent<platform::BoxCollider>();
+    box.SetSize({1.9f, 1.1f});
+    box.SetTrigger(true);
+    RemoveAfter(o, 1.3f);
+    return o;
+}
+
 platform::Object& MakeConfettiTemplate(platform::Scene& scene) {
     platform::Object& o = scene.CreateTemplate("Confetti");
     auto& ps = Burst(o, 80, "particle_square");
@@ -89,6 +143,27 @@ platform::Object& MakeConfettiTemplate(platform::Scene& scene) {
     ps.sortingOrder = 60;
     o.AddComponent<PauseParticleEmissionOnTime>().timer = 0.2f;
     RemoveAfter(o, 3.5f);
+    return o;
+}
+
+platform::Object& MakeDeathBurstTemplate(platform::Scene& scene) {
+    platform::Object& o = scene.CreateTemplate(kDeathBurst);
+    // A quick white flash of a ring, then grey shards that fall away.
+    auto& flash = Burst(o, 1, "particle_soft");
+    flash.startLifetime = {0.25f, 0.25f};
+    flash.startSpeed = {0, 0};
+    flash.startSize = {1.2f, 1.2f};
+    flash.endSize = 2.4f;
+    flash.sortingOrder = kBurstOrder;
+    platform::Object& shardsObject = scene.CreateObject("Shards", &o);
+    auto& shards = Burst(shardsObject, 22, "particle_circle");
+    shards.startLifetime = {0.35f, 0.7f};
+    shards.startSpeed = {3, 7};
+    shards.startSize = {0.07f, 0.16f};
+    shards.gravityModifier = 0.8f;
+    shards.startColor = platform::ColorRange(Color{1, 1, 1, 1}, Color::Bytes(150, 156, 170));
+    shards.sortingOrder = kBurstOrder;
+    RemoveAfter(o, 1.0f);
     return o;
 }
 

@@ -1,6 +1,9 @@
-// Effect templates of the gameplay scene: the bounce splash, the debris of a smashed brick, the confetti of a
-// completed level and the burst of a taken star. Each removes itself when it is done.
+// Effect templates of the gameplay scene: the bounce splash, the debris of a smashed brick, the shards of a
+// shattered brick, a bomb's blast, the confetti of a completed level, the burst of a death and the burst of a
+// taken star. Each removes itself when it is done.
 #pragma once
+
+#include "platform/core/math.h"
 
 namespace platform {
 class Object;
@@ -11,7 +14,15 @@ namespace content {
 
 platform::Object& MakeSplashTemplate(platform::Scene& scene);
 platform::Object& MakeExplosionTemplate(platform::Scene& scene);
+// Shards in a brick's colour; Breakable sets the velocity they take from the ball.
+platform::Object& MakeShatterTemplate(platform::Scene& scene, const char* name, platform::Color color);
+// Fireball, flash, shards and smoke around a child "Blast", tagged "Death", whose trigger kills the ball for
+// a moment (BombExplosionGraph switches it off).
+platform::Object& MakeBombExplosionTemplate(platform::Scene& scene);
 platform::Object& MakeConfettiTemplate(platform::Scene& scene);
+// The ball's death hook finds this one by name.
+inline constexpr const char* kDeathBurst = "DeathBurst";
+platform::Object& MakeDeathBurstTemplate(platform::Scene& scene);
 platform::Object& MakeStarBurstTemplate(platform::Scene& scene);
 
 }  // namespace content

@@ -25,16 +25,17 @@ void BuildMainScene(platform::Scene& scene) {
     main.partyHorn =
         &scene.CreateObject("PartyHorn", &sounds).AddComponent<platform::AudioSource>(sound::kPartyHorn);
     main.PREFAB_PS_CONFETTI = &MakeConfettiTemplate(scene);
+    MakeDeathBurstTemplate(scene);
     main.levelComplete = &MakeFinishLineTemplate(scene);
 
     SkinSelector& skins = BuildSkinTable(scene);
-    platform::Object& ball =
-        MakeBall(scene, main, skins, {&MakeSplashTemplate(scene), &MakeExplosionTemplate(scene)});
+    platform::Object& debris = MakeExplosionTemplate(scene);
+    platform::Object& ball = MakeBall(scene, main, skins, {&MakeSplashTemplate(scene), &debris});
     main.player = &ball;
-    MakeCamera(scene, main, ball);
+    platform::Object& camera = MakeCamera(scene, main, ball);
     MakeStartPad(scene);
-    BuildHud(scene, main);
-    MakePieceTemplates(scene, generation, MakeStarBurstTemplate(scene));
+    BuildHud(scene, camera, main);
+    MakePieceTemplates(scene, generation, MakeStarBurstTemplate(scene), debris);
 }
 
 void RegisterMainScene() {

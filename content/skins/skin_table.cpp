@@ -8,9 +8,10 @@
 #include "platform/core/scene.h"
 
 namespace content {
-SkinSelector& BuildSkinTable(platform::Scene& scene) {
+
+std::vector<platform::Ref<Skin>> BuildSkins(platform::Scene& scene) {
     platform::Object& holder = scene.CreateObject("Skins");
-    auto& selector = holder.AddComponent<SkinSelector>();
+    std::vector<platform::Ref<Skin>> skins;
     for (const SkinEntry& entry : SkinCatalogue()) {
         platform::Object& o = scene.CreateObject(std::string("Skin ") + entry.name, &holder);
         auto& skin = o.AddComponent<Skin>();
@@ -22,9 +23,16 @@ SkinSelector& BuildSkinTable(platform::Scene& scene) {
         skin.skinName = entry.name;
         skin.trailColor = TrailGradient(entry);
         skin.particleSplash = SplashGradient(entry);
-        selector.skins.push_back(&skin);
+        skins.push_back(&skin);
     }
     holder.SetActive(false);
+    return skins;
+}
+
+SkinSelector& BuildSkinTable(platform::Scene& scene) {
+    std::vector<platform::Ref<Skin>> skins = BuildSkins(scene);
+    auto& selector = scene.Find("Skins")->AddComponent<SkinSelector>();
+    selector.skins = std::move(skins);
     return selector;
 }
 

@@ -1,5 +1,6 @@
 #include "content/sound/sounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -97,6 +98,31 @@ Samples Explosion() {
         s[i] = std::tanh(1.6f * (body + 0.9f * sub + 0.6f * crackle.Process(sparks, 3000)));
     }
     Finish(s, 0.9f);
+    return s;
+}
+
+// A burning fuse: a bright hiss that crackles, under ticks that come ever faster until the bang.
+Samples Fuse() {
+    Samples s = Buffer(1.0f);
+    Noise noise(47);
+    BandPass hiss, tick;
+    HighPass air;
+    float nextTick = 0;
+    float gap = 0.2f;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeOf(i);
+        float impulse = 0;
+        if (t >= nextTick) {
+            impulse = 1;
+            nextTick = t + gap;
+            gap = std::max(0.04f, gap * 0.8f);
+        }
+        const float n = noise.Next();
+        const float crackle = std::abs(n) > 0.985f ? n * 3 : 0;
+        const float fizz = air.Process(hiss.Process(n, 5200, 0.7f) + crackle, 1500) * (0.35f + 0.4f * t);
+        s[i] = fizz + 1.6f * tick.Process(impulse, 1800, 14);
+    }
+    Finish(s, 0.55f);
     return s;
 }
 
@@ -216,9 +242,9 @@ void RegisterSounds() {
         Samples (*make)();
     };
     const Recipe recipes[] = {
-        {kPop, Pop},       {kCrumple, Crumple},   {kCreak, Creak},         {kExplosion, Explosion},
-        {kCannon, Cannon}, {kConfetti, Confetti}, {kPartyHorn, PartyHorn}, {kDeath, Death},
-        {kPickup, Pickup}, {kClick, Click}};
+        {kPop, Pop},     {kCrumple, Crumple}, {kCreak, Creak},       {kExplosion, Explosion},
+        {kFuse, Fuse},   {kCannon, Cannon},   {kConfetti, Confetti}, {kPartyHorn, PartyHorn},
+        {kDeath, Death}, {kPickup, Pickup},   {kClick, Click}};
     for (const Recipe& r : recipes) platform::AudioClip::Register(r.name, r.make(), kSampleRate);
 }
 

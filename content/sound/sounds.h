@@ -8,6 +8,7 @@ inline constexpr const char* kPop = "pop";              // the ball lands on a b
 inline constexpr const char* kCrumple = "crumple";      // a breakable brick crumbles
 inline constexpr const char* kCreak = "creak";          // a hinge gives way
 inline constexpr const char* kExplosion = "explosion";  // a bomb, or a brick smashed by an invincible ball
+inline constexpr const char* kFuse = "fuse";            // a bomb's fuse burns down
 inline constexpr const char* kCannon = "cannon";        // a side cannon fires
 inline constexpr const char* kConfetti = "confetti";    // a confetti shot at the end of a level
 inline constexpr const char* kPartyHorn = "partyHorn";  // the level-completion fanfare

@@ -1,9 +1,15 @@
 #include "content/ui/hud.h"
 
 #include "content/anim/hud_graphs.h"
+#include "content/ui/ad_offers.h"
+#include "content/ui/end_screen.h"
 #include "content/ui/menu_overlay.h"
+#include "content/ui/pause_screen.h"
+#include "content/ui/star_counter.h"
 #include "content/ui/ui_kit.h"
 #include "game/flow/main.h"
+#include "game/flow/popup_stack.h"
+#include "game/frontend/hud_text.h"
 #include "game/frontend/stars.h"
 #include "game/pieces/self_destruct_on_time.h"
 #include "platform/anim/animator.h"
@@ -23,6 +29,18 @@ using platform::Vec2;
 
 constexpr float kBarWidth = 560;
 
+// Score popups stack up from under the best score; praise from lower down, clear of them.
+struct PopupLook {
+    Vec2 start;
+    float fontSize;
+    float lineHeight;
+    int maxShown;
+};
+constexpr PopupLook kScorePopup{{0, 250}, 64, 84, 3};
+constexpr PopupLook kPraisePopup{{0, -90}, 84, 112, 2};
+constexpr float kPopupRise = 90;
+constexpr float kPopupSeconds = 0.9f;
+
 void BuildProgressBar(platform::Scene& scene, Object& canvas, Main& main) {
     Object& bar = ui::Picture(scene, "ProgressBar", canvas, {0, 820}, {kBarWidth, 34}, "ui_bar",
                               Color::Bytes(255, 255, 255, 110));
@@ -41,58 +59,55 @@ void BuildProgressBar(platform::Scene& scene, Object& canvas, Main& main) {
     }
 }
 
-void BuildStarCounter(platform::Scene& scene, Object& canvas, Main& main) {
-    Object& counter = ui::Rect(scene, "StarCounter", canvas, {380, 690}, {240, 90});
-    ui::Picture(scene, "Icon", counter, {-70, 0}, {76, 76}, "ui_star");
-    auto& count = ui::Text(scene, "Count", counter, {40, 0}, {150, 90}, "0", 52, true);
-    count.horizontal = platform::HorizontalAlign::Left;
-    counter.AddComponent<platform::Animator>(StarCounterGraph());
-    auto& stars = counter.AddComponent<Stars>();
-    stars.numStarsText = &count;
-    main.stars = &stars;
-}
-
-void BuildEndOfRun(platform::Scene& scene, Object& canvas, Main& main) {
-    auto& headline = ui::Text(scene, "LevelCompleteText", canvas, {0, 300}, {1000, 140}, "", 92, true);
-    headline.color = ui::kAccent;
-    main.levelCompleteText = &headline;
-
-    auto& next = ui::TextButton(scene, "NextLevelButton", canvas, {0, -520}, {720, 150}, "TAP TO CONTINUE",
-                                Color::Bytes(70, 200, 120));
-    next.GetObject().AddComponent<platform::Animator>(NextButtonGraph());
-    main.nextLevelButton = &next;
-    main.getExtraStarsButton = &ui::TextButton(scene, "GetExtraStarsButton", canvas, {0, -720}, {640, 130},
-                                               "+50 STARS  (AD)", Color::Bytes(255, 170, 40));
-    main.secondChanceButton = &ui::TextButton(scene, "SecondChanceButton", canvas, {0, -720}, {640, 130},
-                                              "SECOND CHANCE  (AD)", Color::Bytes(90, 150, 255));
-}
-
-Object& PopupTemplate(platform::Scene& scene, const char* name, Vec2 start, float fontSize) {
+// A popup: the stacking root at its start place, with the text that pops, rises and shrinks away as a child.
+Object& PopupTemplate(platform::Scene& scene, const char* name, const PopupLook& look) {
     Object& o = scene.CreateTemplate(name);
     o.AddComponent<platform::RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 160},
-                                                    start);
-    auto& label = o.AddComponent<platform::Label>("", fontSize, ui::kInk);
+                                                    look.start);
+    auto& stack = o.AddComponent<PopupStack>();
+    stack.lineHeight = look.lineHeight;
+    stack.maxShown = look.maxShown;
+    o.AddComponent<SelfDestructOnTime>().timer = kPopupSeconds;
+
+    Object& text = scene.CreateObject("Text", &o);
+    text.AddComponent<platform::RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 160},
+                                                       {0, 0});
+    auto& label = text.AddComponent<platform::Label>("", look.fontSize, ui::kInk);
+    text.AddComponent<HudText>();
     label.bold = true;
-    o.AddComponent<platform::Animator>(PopupGraph(start, 140));
-    o.AddComponent<SelfDestructOnTime>().timer = 0.9f;
+    label.shadowColor = Color{0, 0, 0, 0.3f};
+    label.shadowOffset = {0, -5};
+    text.AddComponent<platform::Animator>(PopupGraph(kPopupRise));
     return o;
 }
 
 }  // namespace
 
-void BuildHud(platform::Scene& scene, Main& main) {
+void BuildHud(platform::Scene& scene, Object& camera, Main& main) {
     Object& canvas = scene.CreateObject("Canvas");
-    main.canvas = &canvas.AddComponent<platform::Canvas>();
+    canvas.AddComponent<platform::Canvas>();
+    // Popups rise on a canvas of their own under the HUD's, so the end screen covers any still in the air.
+    Object& popups = scene.CreateObject("Popups");
+    auto& popupCanvas = popups.AddComponent<platform::Canvas>();
+    popupCanvas.sortingOrder = -1;
+    main.canvas = &popupCanvas;
 
     auto& score = ui::Text(scene, "Score", canvas, {0, 690}, {700, 130}, "0", 112, true);
     main.scoreText = &score;
     main.bestScoreText = &ui::Text(scene, "BestScore", canvas, {0, 600}, {700, 60}, "", 42);
     BuildProgressBar(scene, canvas, main);
-    BuildStarCounter(scene, canvas, main);
-    BuildEndOfRun(scene, canvas, main);
-    main.PREFAB_SCORE_INCREASED_TEXT = &PopupTemplate(scene, "ScorePopup", {0, 420}, 64);
-    main.PREFAB_SCORE_INCREASED_CONSECUTIVELY_TEXT = &PopupTemplate(scene, "PraisePopup", {0, 120}, 84);
+    main.stars = &BuildStarCounter(scene, canvas, {380, 690});
+    main.PREFAB_SCORE_INCREASED_TEXT = &PopupTemplate(scene, "ScorePopup", kScorePopup);
+    main.PREFAB_SCORE_INCREASED_CONSECUTIVELY_TEXT = &PopupTemplate(scene, "PraisePopup", kPraisePopup);
     main.menu = &BuildMenuOverlay(scene, canvas);
+    // Over the menu: the end of a run never meets it, and its buttons must take the presses.
+    BuildEndScreen(scene, canvas, camera, main);
+    BuildAdOffers(scene, main);
+    // Over everything: a paused game shows nothing else.
+    BuildPauseScreen(scene, canvas, main.menu.Get());
+    for (const char* path : {"Score", "BestScore", "CurrentLevelCircle/CurrentLevel",
+                             "NextLevelCircle/NextLevel", "StarCounter/Count"})
+        canvas.Find(path)->AddComponent<HudText>();
 }
 
 }  // namespace content

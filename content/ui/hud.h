@@ -3,13 +3,15 @@
 #pragma once
 
 namespace platform {
+class Object;
 class Scene;
-}
+}  // namespace platform
 class Main;
 
 namespace content {
 
-// Builds the canvas "Canvas" with everything on it and sets the game controller's interface references.
-void BuildHud(platform::Scene& scene, Main& main);
+// Builds the canvas "Canvas" with everything on it and sets the game controller's interface references; the
+// end screen's dim goes on the camera.
+void BuildHud(platform::Scene& scene, platform::Object& camera, Main& main);
 
 }  // namespace content

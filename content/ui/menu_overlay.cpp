@@ -2,38 +2,118 @@
 
 #include "content/anim/hud_graphs.h"
 #include "content/ui/ui_kit.h"
+#include "game/frontend/comfort_panel.h"
 #include "game/frontend/menu.h"
 #include "platform/anim/animator.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 
 namespace content {
+namespace {
 
 using platform::Color;
 using platform::Object;
+using platform::Vec2;
+
+// The bottom row of the menu sits above the banner strip (the lowest 120 canvas units) and below the hint.
+constexpr float kRowY = -740;
+constexpr float kSideX = 420;
+constexpr Vec2 kRoundButton{140, 140};
+constexpr float kSwipeReach = 105;  // canvas units either side of the hint's middle
+
+// A round button with an icon on it; the icon is the child "Image".
+Object& IconButton(platform::Scene& scene, const char* name, Object& parent, Vec2 position, const char* icon,
+                   Vec2 iconSize = {90, 90}) {
+    Object& o = ui::Rect(scene, name, parent, position, kRoundButton);
+    o.AddComponent<platform::Image>(platform::Sprite("ui_circle"), Color{1, 1, 1, 0.85f});
+    o.AddComponent<platform::Button>();
+    ui::Picture(scene, "Image", o, {0, 0}, iconSize, icon);
+    return o;
+}
+
+// The panel above the settings button: the comfort switches, then the sound switch and the credits. It fills
+// the corner between the hint above and the gear below, left of the tutorial's prompt.
+void BuildSettings(platform::Scene& scene, Object& menu) {
+    Object& settings = ui::Rect(scene, "Settings", menu, {-405, -490}, {260, 360});
+    settings.AddComponent<platform::Image>(platform::Sprite("ui_panel"), Color{1, 1, 1, 0.6f});
+    float y = 138;
+    for (const char* name : {"VibrationButton", "ReducedMotionButton", "LargeTextButton"}) {
+        auto& button =
+            ui::TextButton(scene, name, settings, {0, y}, {244, 76}, "", Color::Bytes(80, 120, 220));
+        if (auto* label = button.GetObject().GetComponentInChildren<platform::Label>()) {
+            label->fontSize = 34;
+            label->wrap = false;
+            label->shrinkToFit = true;
+        }
+        y -= 84;
+    }
+    constexpr Vec2 kSmallRound{98, 98};
+    Object& sound = ui::Rect(scene, "SoundButton", settings, {-62, -126}, kSmallRound);
+    Object& credits = ui::Rect(scene, "AttributionButton", settings, {62, -126}, kSmallRound);
+    for (Object* o : {&sound, &credits}) {
+        o->AddComponent<platform::Image>(platform::Sprite("ui_circle"), Color{1, 1, 1, 0.85f});
+        o->AddComponent<platform::Button>();
+    }
+    ui::Picture(scene, "Image", sound, {0, 0}, {64, 64}, "ui_sound_on");
+    ui::Text(scene, "Label", credits, {0, 0}, kSmallRound, "i", 60, true).color = ui::kShadowInk;
+}
+
+// The level jump: a number field and its button, in the middle of the bottom row.
+void BuildLevelJump(platform::Scene& scene, Object& menu) {
+    Object& field = ui::Rect(scene, "LevelNum", menu, {-70, kRowY}, {250, 110});
+    field.AddComponent<platform::Image>(platform::Sprite("ui_field"));
+    auto& input = field.AddComponent<platform::InputField>();
+    input.contentType = platform::InputField::ContentType::IntegerNumber;
+    input.characterLimit = 11;
+    input.placeholder = "Level";
+    input.horizontal = platform::HorizontalAlign::Center;
+    ui::TextButton(scene, "LoadLevelButton", menu, {135, kRowY}, {140, 110}, "GO",
+                   Color::Bytes(70, 200, 120));
+}
+
+// The title, dark-shadowed to stand out on the pale sky, and the start hint: a fingertip sliding left and
+// right along a double-headed track.
+void BuildTitleAndHint(platform::Scene& scene, Object& menu) {
+    auto& title = ui::Text(scene, "Title", menu, {0, 20}, {1000, 200}, "PLUMMET", 150, true);
+    title.color = ui::kAccent;
+    title.shadowColor = ui::kShadowInk;
+    title.shadowOffset = {0, -12};
+    auto& hint = ui::Text(scene, "Hint", menu, {0, -260}, {1000, 100}, "Drag sideways to start", 56, true);
+    hint.shadowColor = platform::Color{ui::kShadowInk.r, ui::kShadowInk.g, ui::kShadowInk.b, 0.5f};
+    hint.shadowOffset = {0, -5};
+    Object& track =
+        ui::Picture(scene, "Arrows", menu, {0, -380}, {400, 96}, "ui_swipe", Color{1, 1, 1, 0.75f});
+    Object& finger = ui::Picture(scene, "Fingertip", track, {0, 0}, {104, 104}, "ui_fingertip");
+    finger.AddComponent<platform::Animator>(SwipeHintGraph(kSwipeReach));
+}
+
+}  // namespace
 
 Menu& BuildMenuOverlay(platform::Scene& scene, Object& canvas) {
     Object& menuObject = ui::FullRect(scene, "Menu", canvas);
-    auto& title = ui::Text(scene, "Title", menuObject, {0, 20}, {1000, 200}, "PLUMMET", 150, true);
-    title.color = ui::kAccent;
-    ui::Text(scene, "Hint", menuObject, {0, -260}, {1000, 100}, "Drag sideways to start", 56, true);
-    ui::Picture(scene, "Arrows", menuObject, {0, -380}, {220, 110}, "ui_arrow", Color{1, 1, 1, 0.8f});
+    BuildTitleAndHint(scene, menuObject);
 
-    Object& loading = ui::Picture(scene, "LoadingAnimation", menuObject, {0, 80}, {120, 120}, "ui_gear");
+    Object& loading = ui::Picture(scene, "LoadingAnimation", menuObject, {0, -150}, {110, 110}, "ui_gear");
     loading.AddComponent<platform::Animator>(SpinnerGraph());
 
-    Object& tutorial = ui::Rect(scene, "Tutorial", menuObject, {0, -600}, {900, 200});
-    ui::Text(scene, "Text", tutorial, {0, 0}, {900, 200}, "Buy your first skin in the shop!", 52, true);
+    IconButton(scene, "SettingsButton", menuObject, {-kSideX, kRowY}, "ui_gear");
+    BuildSettings(scene, menuObject);
+    BuildLevelJump(scene, menuObject);
+    Object& shop = IconButton(scene, "SkinSceneButton", menuObject, {kSideX, kRowY}, "ball_red", {76, 76});
+    shop.Child("Image")->SetLocalPosition({0, 16, 0});
+    ui::Text(scene, "Label", shop, {0, -44}, {140, 40}, "SKINS", 28, true).color = ui::kShadowInk;
+
+    // Points down at the shop button.
+    Object& tutorial = ui::Rect(scene, "Tutorial", menuObject, {110, -590}, {760, 130});
+    ui::Text(scene, "Text", tutorial, {-60, 0}, {640, 130}, "Buy your first skin in the shop!", 50, true);
+    Object& arrow = ui::Picture(scene, "Arrow", tutorial, {310, -10}, {110, 110}, "ui_arrow");
+    arrow.SetLocalRotation(-90);
     tutorial.SetActive(false);
 
-    Object& settings = ui::Rect(scene, "Settings", menuObject, {420, -860}, {140, 140});
-    Object& sound = ui::Rect(scene, "SoundButton", settings, {0, 0}, {130, 130});
-    sound.AddComponent<platform::Image>(platform::Sprite("ui_circle"), Color{1, 1, 1, 0.35f});
-    sound.AddComponent<platform::Button>();
-    ui::Picture(scene, "Image", sound, {0, 0}, {90, 90}, "ui_sound_on");
-
+    menuObject.AddComponent<ComfortPanel>();
     auto& menu = menuObject.AddComponent<Menu>();
     menu.soundEnabled = platform::Sprite("ui_sound_on");
     menu.soundDisabled = platform::Sprite("ui_sound_off");

@@ -4,6 +4,7 @@
 
 #include "game/ball/ball_states.h"
 #include "game/flow/main.h"
+#include "game/frontend/comfort_settings.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
@@ -83,9 +84,14 @@ void CameraController::Shake(float& power, float originalPower, float duration) 
     }
     const float x = platform::Random::Range(-power, power);
     const float y = platform::Random::Range(-power, power);
-    GetObject().SetPosition(originalPosition + platform::Vec3{x, y, 0});
     const float roll = kRollPerAmplitude * power;
-    GetObject().SetRotation(platform::Random::Range(-roll, roll));
+    const float rotation = platform::Random::Range(-roll, roll);
+    // Reduced motion keeps the camera at rest; the draws still happen, so the run's random numbers stay the
+    // same either way.
+    if (!ComfortSettings::ReducedMotion()) {
+        GetObject().SetPosition(originalPosition + platform::Vec3{x, y, 0});
+        GetObject().SetRotation(rotation);
+    }
     power = platform::Lerp(originalPower, 0, shakeTimer / duration);
 }
 

@@ -187,6 +187,18 @@ void Player::Steer() {
         const platform::Vec2 p = CMP_Rb->Position();
         CMP_Rb->SetPosition({p.x + (to - from), p.y});
     }
+    SteerByKeys(*camera);
+}
+
+void Player::SteerByKeys(const platform::Camera& camera) {
+    const float axis = platform::Input::Instance().SteerAxis();
+    if (axis == 0) return;
+    // As a finger moving at that speed would: a frame's worth of movement, again in every fixed step.
+    const float viewWidth = 2 * camera.orthographicSize * camera.Aspect();
+    const float frame = GetScene().Clock().FrameDeltaTime();
+    HideMenuOnSwipe();
+    const platform::Vec2 p = CMP_Rb->Position();
+    CMP_Rb->SetPosition({p.x + axis * keySteerSpeed * viewWidth * frame, p.y});
 }
 
 void Player::HideMenuOnSwipe() {
@@ -225,7 +237,8 @@ void Player::CountSteps() {
 
 void Player::ShowScorePopups(std::int32_t points, std::int64_t run) {
     if (platform::Label* score = MakePopup(main->PREFAB_SCORE_INCREASED_TEXT, main->canvas))
-        score->text = "+" + std::to_string(points);
+        // Appended rather than "+" + to_string: GCC 12's optimiser warns falsely (-Wrestrict) on the latter.
+        score->text = std::string("+").append(std::to_string(points));
     for (const Praise& praise : kPraiseTable) {
         if (praise.run != run) continue;
         if (platform::Label* label =

@@ -2,6 +2,9 @@
 // invincible on a fast fall, scores the steps it falls past (level × run × new steps, with praise popups) and
 // bounces when it lands on a brick top. Its contacts decide death, the finish line and the fire power-up.
 //
+// Keys and a game pad steer too (Input::SteerAxis), as a finger dragging at keySteerSpeed would, in the same
+// fixed steps as the touches.
+//
 // The ball keeps no mode of its own: it sets triggers and bools on its animation state machine and asks which
 // state that machine is in (IsIn, names in ball_states.h). The screen clamp runs every frame; everything else
 // runs every fixed step. Its sibling components (body, collider, sprite, animator, skin display) and those of
@@ -21,6 +24,7 @@ class SkinController;
 
 namespace platform {
 class Animator;
+class Camera;
 class BoxCollider;
 class Rigidbody;
 class SpriteRenderer;
@@ -35,6 +39,7 @@ public:
     platform::Ref<platform::AudioSource> death;  // death sound; replaced by a copy under the ball at start
     float maxPlayerSpeed = -50;    // units per second: the lowest vertical velocity, i.e. the fastest fall
     float maxXSwipeSpeed = 5;      // units per second; kept for the scene, no rule reads it
+    float keySteerSpeed = 1;       // view widths per second of the keys' and pad's steering at full tilt
     float bounceBackSpeed = 1.5f;  // units per second upward after a bounce
     platform::SpriteRenderer* CMP_Spr = nullptr;  // the ball's own sprite; the clamp and progress bar use it
     platform::Animator* CMP_Anim = nullptr;       // the ball states
@@ -85,6 +90,7 @@ private:
     void RegisterDumpSection();
     void ClampToScreen();
     void Steer();
+    void SteerByKeys(const platform::Camera& camera);
     void HideMenuOnSwipe();
     void CapFallSpeed();
     void TestFastFall();

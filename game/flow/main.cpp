@@ -7,6 +7,7 @@
 #include "game/ball/ball_states.h"
 #include "game/ball/camera_controller.h"
 #include "game/ball/player.h"
+#include "game/flow/saved_int.h"
 #include "game/flow/saved_keys.h"
 #include "game/levelgen/level_generation.h"
 #include "game/levelgen/levels.h"
@@ -37,8 +38,7 @@ void SetShown(const platform::Ref<T>& component, bool shown) {
 
 // The int under key, writing fallback first when the key is absent.
 std::int32_t SavedInt(const char* key, std::int32_t fallback, void (Main::*write)(std::int32_t), Main& main) {
-    auto& prefs = platform::Preferences::Instance();
-    if (prefs.HasKey(key)) return prefs.GetInt(key);
+    if (const auto saved = ReadSavedInt(key)) return *saved;
     (main.*write)(fallback);
     return fallback;
 }

@@ -1,23 +1,36 @@
 #include "game/frontend/menu.h"
 
+#include <optional>
+#include <string>
+
+#include "game/flow/saved_int.h"
 #include "game/flow/saved_keys.h"
+#include "game/flow/scene_names.h"
+#include "game/frontend/shop_tutorial.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
+#include "platform/core/parse.h"
+#include "platform/core/scene.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 
 void Menu::OnStart() {
-    platform::Object* button = GetObject().Find("Settings/SoundButton");
-    soundToggleButton = button ? button->GetComponent<platform::Button>() : nullptr;
-    if (!soundToggleButton)
-        platform::LogWarning("MENU: '" + GetObject().Path() + "' has no Settings/SoundButton");
+    if (platform::Object* settings = Settings()) settings->SetActive(false);
+    OnClick("SettingsButton", [this] { ToggleSettings(); });
+    soundToggleButton = ButtonAt("Settings/SoundButton");
     SetSoundEnabled(SoundEnabled());
+    if (soundToggleButton) soundToggleButton->AddClickAction([this] { SetSoundEnabled(!SoundEnabled()); });
+    platform::Scene& scene = GetScene();
+    OnClick("SkinSceneButton", [&scene] { scene.RequestLoad(scene_names::kSkinSelection); });
+    OnClick("Settings/AttributionButton", [&scene] { scene.RequestLoad(scene_names::kAttribution); });
+    OnClick("LoadLevelButton", [this] { LoadTypedLevel(); });
+    if (platform::Object* tutorial = Tutorial(); tutorial && shop_tutorial::Due()) tutorial->SetActive(true);
 }
 
 bool Menu::SoundEnabled() {
-    auto& prefs = platform::Preferences::Instance();
-    if (prefs.HasKey(saved_keys::kSoundEnabled)) return prefs.GetInt(saved_keys::kSoundEnabled) > 0;
+    if (const auto saved = ReadSavedInt(saved_keys::kSoundEnabled)) return *saved > 0;
     SetSoundEnabled(true);
     return true;
 }
@@ -42,7 +55,36 @@ platform::Object* Menu::Tutorial() const {
     return GetObject().Child("Tutorial");
 }
 
+platform::Object* Menu::Settings() const {
+    return GetObject().Child("Settings");
+}
+
 bool Menu::IsTutorialShown() const {
     const platform::Object* tutorial = Tutorial();
     return tutorial && tutorial->ActiveSelf();
+}
+
+void Menu::ToggleSettings() {
+    if (platform::Object* settings = Settings()) settings->SetActive(!settings->ActiveSelf());
+}
+
+void Menu::LoadTypedLevel() {
+    const platform::Object* field = GetObject().Child("LevelNum");
+    const auto* input = field ? field->GetComponent<platform::InputField>() : nullptr;
+    if (!input) return;
+    const std::optional<std::int32_t> level = platform::ParseInt32(input->Text());
+    if (!level) return;
+    platform::Preferences::Instance().SetInt(saved_keys::kCurrentLevel, *level);
+    GetScene().RequestLoad(scene_names::kMain);
+}
+
+platform::Button* Menu::ButtonAt(const char* path) const {
+    platform::Object* o = GetObject().Find(path);
+    auto* button = o ? o->GetComponent<platform::Button>() : nullptr;
+    if (!button) platform::LogWarning("MENU: '" + GetObject().Path() + "' has no button " + path);
+    return button;
+}
+
+void Menu::OnClick(const char* path, std::function<void()> action) const {
+    if (platform::Button* button = ButtonAt(path)) button->AddClickAction(std::move(action));
 }

@@ -1,8 +1,12 @@
 // Menu: the overlay of the gameplay scene, shown while the level loads and until the ball's first swipe. Its
-// children "LoadingAnimation" (shown while the level is generated) and "Tutorial" (the prompt towards the
-// skin shop; while shown the ball does not move) are found by name. The menu also owns the sound setting,
-// saved under "soundEnabled" and applied as the global audio pause whenever the menu starts.
+// children are found by name: "Settings" (a panel, hidden at start, flipped by "SettingsButton") holding the
+// sound switch "SoundButton" and the credits button "AttributionButton"; "SkinSceneButton" to the shop; the
+// level jump "LevelNum" (a text field) with "LoadLevelButton"; "LoadingAnimation" (shown while the level is
+// generated) and "Tutorial" (the prompt towards the shop; while shown the ball does not move). The menu owns
+// the sound setting, saved under "soundEnabled" and applied as the global audio pause whenever it starts.
 #pragma once
+
+#include <functional>
 
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -16,6 +20,7 @@ public:
     platform::Ref<platform::Button> soundToggleButton;  // "Settings/SoundButton"; found when the menu starts
 
     [[nodiscard]] const char* TypeName() const override { return "Menu"; }
+    // The set-up: hides the panel, applies the sound setting, attaches the buttons' clicks, shows the prompt.
     void OnStart() override;
 
     // The saved setting; absent means on, and is then written back as on.
@@ -28,6 +33,18 @@ public:
     // The children by name, or nullptr when the scene lacks them.
     [[nodiscard]] platform::Object* LoadingAnimation() const;
     [[nodiscard]] platform::Object* Tutorial() const;
+    [[nodiscard]] platform::Object* Settings() const;
     // "Tutorial" is switched on (its own flag).
     [[nodiscard]] bool IsTutorialShown() const;
+
+    // Shows "Settings" when hidden and hides it when shown (its own flag).
+    void ToggleSettings();
+    // Jumps to the level typed in "LevelNum": saves it (no flush) and reloads "Main". A text that is not a
+    // whole 32-bit number changes nothing.
+    void LoadTypedLevel();
+
+private:
+    // The button at path under the menu, warning when the scene lacks it.
+    [[nodiscard]] platform::Button* ButtonAt(const char* path) const;
+    void OnClick(const char* path, std::function<void()> action) const;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "game/flow/saved_int.h"
 #include "game/flow/saved_keys.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
@@ -27,8 +28,7 @@ void Stars::OnCreate() {
 }
 
 void Stars::OnStart() {
-    auto& prefs = platform::Preferences::Instance();
-    SetNumStars(prefs.HasKey(saved_keys::kNumStars) ? prefs.GetInt(saved_keys::kNumStars) : 0);
+    SetNumStars(ReadSavedInt(saved_keys::kNumStars).value_or(0));
     numStarsToDisplay = NumStars();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cassert>
+#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -15,6 +16,9 @@ using UniformDraw = std::function<float(float a, float b)>;
 
 // The game's shared generator (platform::Random::Range).
 float SharedUniform(float a, float b);
+
+// A generator of its own, seeded: the same seed gives the same draws whatever else the game drew.
+UniformDraw SeededUniform(std::uint64_t seed);
 
 template <class T>
 struct Weighted {

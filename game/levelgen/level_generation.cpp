@@ -126,7 +126,8 @@ void LevelGeneration::GenerateLevel(LevelTierDataSet& level) {
     platform::Object* finishLine = PlaceFinishLineCopy();
     PieceSizes sizes = MeasurePieces();
     sizes.finishLineSprite = SpriteSize(finishLine);
-    Build(PlanLevel(level, HalfViewWidth(), sizes), finishLine);
+    const KOVA::UniformDraw draw = levelSeed ? KOVA::SeededUniform(*levelSeed) : KOVA::SharedUniform;
+    Build(PlanLevel(level, HalfViewWidth(), sizes, draw), finishLine);
 }
 
 void LevelGeneration::GenerateBreatheLevel(std::int32_t level) {

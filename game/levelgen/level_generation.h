@@ -47,6 +47,9 @@ public:
     platform::Ref<platform::Object> PREFAB_POWERUP_FIRE;
     platform::Ref<platform::Object> PREFAB_COIN;
     std::optional<DifficultyProfile> difficulty;  // absent until LoadNecessaryData
+    // When set, an ordinary level is drawn from a generator of its own with this seed, so the designer's
+    // preview and a play of it show the same layout; unset, from the game's shared generator.
+    std::optional<std::uint64_t> levelSeed;
     DifficultyProfile easyDict = EasyProfile();
     DifficultyProfile mediumDict = MediumProfile();
     DifficultyProfile hardDict = HardProfile();
@@ -65,14 +68,18 @@ public:
     void GenerateLevel(LevelTierDataSet& level);
     // Places the star trail and the finish line of breather number `level` (the level number / 2).
     void GenerateBreatheLevel(std::int32_t level);
+    // The template of a kind of piece (empty when the scene set none).
+    [[nodiscard]] const platform::Ref<platform::Object>& Template(Piece piece) const;
+    // The collider sizes of the templates, the sizes the planners space pieces by (the finish line's sprite
+    // size is the placed copy's, left at zero here).
+    [[nodiscard]] PieceSizes MeasurePieces() const;
+    // Half the main camera's view width, W.
+    [[nodiscard]] float HalfViewWidth() const;
 
 private:
     [[nodiscard]] const DifficultyProfile& ProfileOf(Difficulty choice) const;
     // An ordinary level for an odd level number, a breather for an even one.
     void BuildLevel(std::int32_t level);
-    [[nodiscard]] const platform::Ref<platform::Object>& Template(Piece piece) const;
-    [[nodiscard]] PieceSizes MeasurePieces() const;
-    [[nodiscard]] float HalfViewWidth() const;
     // Copies the finish line template to the origin and makes the copy the controller's finish line.
     platform::Object* PlaceFinishLineCopy();
     // A copy of the piece's template as planned.

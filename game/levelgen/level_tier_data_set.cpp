@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "platform/core/log.h"
+#include "platform/storage/json_reader.h"
 
 namespace {
 
@@ -77,6 +78,36 @@ bool ReadMember(const TierJson& value, const Member& member, LevelTierDataSet& t
     return true;
 }
 
+void Warn(const std::string& source, const char* member, const std::string& value, const std::string& used) {
+    platform::LogWarning("LEVELS: " + source + ": member " + member + " is " + value + "; " + used +
+                         " is used");
+}
+
+// Values that parse but that no level can be built from are brought into the buildable range.
+void ClampToBuildable(LevelTierDataSet& tier, const std::string& source) {
+    if (tier.levelSteps > kMaxLevelSteps) {
+        Warn(source, "levelSteps", std::to_string(tier.levelSteps), std::to_string(kMaxLevelSteps));
+        tier.levelSteps = kMaxLevelSteps;
+    }
+    const float size = tier.levelStepSize;
+    if (!(size >= kMinLevelStepSize && size <= kMaxLevelStepSize)) {
+        const float used = size > kMaxLevelStepSize ? kMaxLevelStepSize
+                           : size > 0               ? kMinLevelStepSize
+                                                    : LevelTierDataSet{}.levelStepSize;
+        Warn(source, "levelStepSize", TierJson(size).dump(), TierJson(used).dump());
+        tier.levelStepSize = used;
+    }
+    for (const Member& m : kMembers) {
+        const auto* weight = std::get_if<FloatField>(&m.field);
+        if (!weight || *weight == &LevelTierDataSet::levelStepSize) continue;
+        float& w = tier.*(*weight);
+        if (w >= 0 && w <= kMaxWeight) continue;
+        const float used = w > kMaxWeight ? kMaxWeight : 0.0f;
+        Warn(source, m.name, TierJson(w).dump(), TierJson(used).dump());
+        w = used;
+    }
+}
+
 }  // namespace
 
 std::string ToLevelFileText(const LevelTierDataSet& tier) {
@@ -86,7 +117,12 @@ std::string ToLevelFileText(const LevelTierDataSet& tier) {
 }
 
 std::optional<LevelTierDataSet> ParseLevelFile(std::string_view text, const std::string& source) {
-    const TierJson doc = TierJson::parse(text, nullptr, /*allow_exceptions=*/false);
+    const auto parsed = platform::ParseJsonText<TierJson>(text, source);
+    if (!parsed.value) {
+        platform::LogWarning("LEVELS: " + parsed.error + "; skipped");
+        return std::nullopt;
+    }
+    const TierJson& doc = *parsed.value;
     if (!doc.is_object()) {
         platform::LogWarning("LEVELS: " + source + " is not a JSON object; skipped");
         return std::nullopt;
@@ -105,7 +141,15 @@ std::optional<LevelTierDataSet> ParseLevelFile(std::string_view text, const std:
     }
     for (const auto& [name, value] : doc.items())
         if (!IsMember(name))
-            platform::LogWarning("LEVELS: " + source + ": unknown member " + name + " ignored");
+            platform::LogWarning("LEVELS: " + source + ": unknown member " + platform::QuotePrefix(name) +
+                                 " ignored");
+    if (tier.levelRangeFirst > tier.levelRangeLast) {
+        platform::LogWarning("LEVELS: " + source + ": levelRangeFirst " +
+                             std::to_string(tier.levelRangeFirst) + " is above levelRangeLast " +
+                             std::to_string(tier.levelRangeLast) + "; skipped");
+        return std::nullopt;
+    }
+    ClampToBuildable(tier, source);
     return tier;
 }
 

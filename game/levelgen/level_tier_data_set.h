@@ -35,9 +35,20 @@ struct LevelTierDataSet {
 // The level file text: one compact JSON object, the 19 members in field order, floats printed shortest.
 std::string ToLevelFileText(const LevelTierDataSet& tier);
 
+// What a level file may ask for: the generator places a whole level within one frame. 10,000 steps (about
+// 7,500 pieces, the level the benchmarks build and step) take about 3 ms; a billion would take minutes and
+// gigabytes. Weights above kMaxWeight could overflow their group's sum.
+inline constexpr std::int32_t kMaxLevelSteps = 10000;
+inline constexpr float kMinLevelStepSize = 0.1f;
+inline constexpr float kMaxLevelStepSize = 100.0f;
+inline constexpr float kMaxWeight = 1e6f;
+
 // Reads a level file. A member that is missing keeps its default and an unknown member is ignored, both with
-// a warning naming source; text that is not a JSON object, a member of the wrong type or an integer outside
-// 32 bits makes the whole file unreadable (warning, nothing returned).
+// a warning naming source; text that is not a JSON object (or nested too deep), a member of the wrong type,
+// an integer outside 32 bits or a range whose first number is above its last makes the whole file unreadable
+// (warning, nothing returned). Values that parse but cannot be built are clamped with a warning naming the
+// member: levelSteps to kMaxLevelSteps, levelStepSize into [kMinLevelStepSize, kMaxLevelStepSize] (0 or
+// below gives the default 1), a negative weight to 0 and a huge one to kMaxWeight.
 std::optional<LevelTierDataSet> ParseLevelFile(std::string_view text, const std::string& source);
 
 // "levels" + first + "_" + last + ".json", the name a tier's file is saved under.

@@ -25,6 +25,11 @@ void Levels::GenerateLevelTiers() {
     fileValues_ = *tiers;
 }
 
+void Levels::UseTable(std::vector<LevelTierDataSet> table) {
+    fileValues_ = table;
+    tiers = std::move(table);
+}
+
 LevelTierDataSet& Levels::getLevelSet(std::int32_t level) {
     if (!tiers) GenerateLevelTiers();
     for (LevelTierDataSet& tier : *tiers)

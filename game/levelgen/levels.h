@@ -23,6 +23,19 @@ public:
     // Loads the table afresh from the resource folder. Unreadable files are named in the log and skipped; a
     // folder without a readable file gives the built-in tier, with a warning.
     static void GenerateLevelTiers();
+    // Makes this the table, as if its records had been read from files: each generation starts again from
+    // them (the autopilot's trials of a tier that exists only in the designer).
+    static void UseTable(std::vector<LevelTierDataSet> table);
+    // The table and the values its files gave, set aside and put back around such a trial.
+    struct Saved {
+        std::optional<std::vector<LevelTierDataSet>> tiers;
+        std::vector<LevelTierDataSet> fileValues;
+    };
+    [[nodiscard]] static Saved Save() { return {tiers, fileValues_}; }
+    static void Restore(Saved saved) {
+        tiers = std::move(saved.tiers);
+        fileValues_ = std::move(saved.fileValues);
+    }
 
     // The first record whose range holds the tier number, else the last record. Loads the table if absent.
     // The reference stays valid for the run of the app.

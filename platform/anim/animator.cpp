@@ -236,7 +236,8 @@ void Animator::Advance(float dt) {
     advancing_ = true;
     const auto keep = controller_;  // the graph outlives every callback of this update
     AdvanceStates(dt);
-    ApplyClips();
+    // An event may have destroyed the object (a bomb that blows up): its parts are going, nothing to pose.
+    if (!GetObject().IsDestroying()) ApplyClips();
     advancing_ = false;
 }
 

@@ -38,7 +38,7 @@ bool OwnsChannel(const Voice& voice) {
 void Audio::Open(bool headless) {
     if (headless || mixer::IsOpen() || !mixer::Open()) return;
     S().channelSerial.assign(static_cast<std::size_t>(mixer::Channels()), 0);
-    mixer::SetPaused(AudioListener::IsPaused());
+    mixer::SetPaused(AudioListener::IsQuiet());
 }
 
 void Audio::Close() {

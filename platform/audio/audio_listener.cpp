@@ -10,11 +10,25 @@ bool& Paused() {
     return paused;
 }
 
+bool& Held() {
+    static bool held = false;
+    return held;
+}
+
 }  // namespace
 
 void AudioListener::SetPause(bool paused) {
     Paused() = paused;
-    mixer::SetPaused(paused);
+    mixer::SetPaused(AudioListener::IsQuiet());
+}
+
+void AudioListener::SetHeld(bool held) {
+    Held() = held;
+    mixer::SetPaused(IsQuiet());
+}
+
+bool AudioListener::IsQuiet() {
+    return Paused() || Held();
 }
 
 bool AudioListener::IsPaused() {

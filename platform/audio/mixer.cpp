@@ -83,15 +83,19 @@ int MixerVolume(float volume) {
 
 bool Open() {
     if (S().open) return true;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        LogWarning(std::string("AUDIO: no audio device (") + SDL_GetError() +
-                   "): sounds are counted, not heard");
-        return false;
-    }
-    if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkSize) != 0) {
-        LogWarning(std::string("AUDIO: cannot open the audio device (") + Mix_GetError() +
-                   "): sounds are counted, not heard");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The driver's own complaints about a missing device are for the log, not the player's terminal.
+    std::string error;
+    RunWithStderrToLog([&] {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            error = std::string("no audio device (") + SDL_GetError() + ")";
+        } else if (Mix_OpenAudio(kFrequency, AUDIO_S16SYS, 2, kChunkSize) != 0) {
+            error = std::string("cannot open the audio device (") + Mix_GetError() + ")";
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    });
+    if (!error.empty()) {
+        LogDetail("AUDIO: " + error);
+        LogWarning("AUDIO: no sound device; the game plays silent");
         return false;
     }
     Mix_AllocateChannels(kChannels);

@@ -35,6 +35,7 @@ void InstallDrawingHooks() {
     hooks.setText = [](Object& object, const std::string& text) { return SetFieldText(object, text); };
     hooks.screenshot = [](App& app, const std::string& path) { return app.SaveScreenshot(path); };
     hooks.scriptToWindow = [](Vec2 p) { return Screen::DesignToWindow(p); };
+    hooks.windowToScript = [](Vec2 p) { return Screen::WindowToDesign(p); };
 }
 
 }  // namespace platform

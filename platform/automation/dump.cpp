@@ -46,8 +46,10 @@ nlohmann::json BuildDump(App& app) {
     out["scene"] = scene.Name();
     out["frame"] = app.FrameCount();
     out["time"] = Tidy(app.Time());
+    out["paused"] = app.IsPaused();
     out["camera"] = Hooks().camera ? Hooks().camera(scene) : nlohmann::json(nullptr);
     out["prefs"] = Preferences::Instance().ToJson();
+    out["notice"] = app.PlayerNotice().Text();
     nlohmann::json objects = nlohmann::json::array();
     nlohmann::json counts = nlohmann::json::object();
     for (const Object* o : scene.Objects()) {
@@ -65,7 +67,7 @@ nlohmann::json BuildDump(App& app) {
 
 bool WriteDump(App& app, const std::string& path) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (file) file << BuildDump(app).dump(2) << "\n";
+    if (file) file << BuildDump(app).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     if (!file) {
         std::fprintf(stderr, "plummet: cannot write the dump to %s\n", path.c_str());
         return false;

@@ -1,4 +1,4 @@
-// The state dump: one JSON object describing the running game — scene, frame, time, camera, prefs, every
+// The state dump: one JSON object describing the running game — scene, frame, time, paused, camera, prefs, every
 // object in play (path, tag, active, world position, component types, label text), counts of active objects
 // by tag, and the sections the game registers on its scene ("ball", "main", "level"). The same seed, settings
 // and script give the same dump.
@@ -24,6 +24,7 @@ struct AutomationHooks {
     std::function<bool(Object&, const std::string&)> setText;  // types into a text field
     std::function<bool(App&, const std::string&)> screenshot;  // writes a PNG of the last frame
     std::function<Vec2(Vec2)> scriptToWindow;                  // 540 × 960 script pixels → window pixels
+    std::function<Vec2(Vec2)> windowToScript;                  // and back
 };
 
 AutomationHooks& Hooks();

@@ -5,6 +5,7 @@
 
 #include "platform/automation/dump.h"
 #include "platform/input/input.h"
+#include "platform/storage/json_reader.h"
 
 namespace platform {
 namespace {
@@ -17,6 +18,9 @@ template <class... F>
 struct Overloaded : F... {
     using F::operator()...;
 };
+// Clang 14 deduces no aggregate's template arguments by itself.
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
@@ -27,13 +31,14 @@ void ScriptRunner::BeforeFrame(App& app) {
         if (!stepStarted_) {
             stepStarted_ = true;
             stepFrame_ = app.FrameCount();
-            stepTime_ = app.Time();
+            stepTime_ = app.RunTime();
         }
         if (!Perform(app, steps_[next_])) return;
         ++next_;
         stepStarted_ = false;
     }
-    if (Finished() && app.Options().headless && !app.QuitRequested()) app.Quit(0);
+    // With --frames the run lasts its frames; without, a headless run has nothing left to do.
+    if (Finished() && app.Options().headless && app.Options().frames < 0 && !app.QuitRequested()) app.Quit(0);
 }
 
 bool ScriptRunner::Perform(App& app, const ScriptStep& s) {
@@ -71,6 +76,26 @@ bool ScriptRunner::Perform(App& app, const ScriptStep& s) {
                               app.Quit(0);
                               return true;
                           },
+                          [&](const step::Key& k) {
+                              Input::Instance().SetKey(k.key, k.down);
+                              return true;
+                          },
+                          [&](const step::Stick& k) {
+                              Input::Instance().SetStick(k.x);
+                              return true;
+                          },
+                          [&](const step::Focus& f) {
+                              Input::Instance().SetWindowAway(f.lost);
+                              return true;
+                          },
+                          [&](const step::Type& t) {
+                              Input::Instance().TypeText(t.text);
+                              return true;
+                          },
+                          [&](const step::Edit& e) {
+                              Input::Instance().PressEditKey(e.key);
+                              return true;
+                          },
                       },
                       s);
 }
@@ -80,16 +105,18 @@ bool ScriptRunner::Wait(App& app, const step::Frames& s) {
 }
 
 bool ScriptRunner::Wait(App& app, const step::Seconds& s) {
-    return app.Time() - stepTime_ + 1e-9 >= s.seconds;
+    return app.RunTime() - stepTime_ + 1e-9 >= s.seconds;
 }
 
 bool ScriptRunner::Wait(App& app, const step::Until& s) {
     const nlohmann::json dump = BuildDump(app);
-    if (dump.contains(s.pointer) && dump.at(s.pointer) == s.equals) return true;
-    if (app.Time() - stepTime_ + 1e-9 >= s.timeout) {
-        const std::string seen = dump.contains(s.pointer) ? dump.at(s.pointer).dump() : "nothing";
-        Fail(app, "timed out after " + std::to_string(s.timeout) + " s waiting for " + s.pointer.to_string() +
-                      " to equal " + s.equals.dump() + " (it is " + seen + ")");
+    const nlohmann::json* found = s.pointer.Find(dump);
+    if (found && *found == s.equals) return true;
+    if (app.RunTime() - stepTime_ + 1e-9 >= s.timeout) {
+        const std::string seen = found ? QuotePrefix(found->dump(), 200) : "nothing";
+        Fail(app, "timed out after " + std::to_string(s.timeout) + " s waiting for " +
+                      QuotePrefix(s.pointer.Text()) + " to equal " + QuotePrefix(s.equals.dump()) +
+                      " (it is " + seen + ")");
         return true;
     }
     return false;

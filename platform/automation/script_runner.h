@@ -1,6 +1,6 @@
 // ScriptRunner: plays a parsed script on the frame loop as the app's frame observer. Waiting steps hold the
 // script; everything else happens at once, before the frame's input is read. When the last step is done a
-// headless run ends; a windowed one goes on for the player.
+// headless run without --frames ends; a windowed one goes on for the player.
 #pragma once
 
 #include <string>
@@ -33,7 +33,7 @@ private:
     std::size_t next_ = 0;
     bool stepStarted_ = false;
     std::int64_t stepFrame_ = 0;  // frame the current step began
-    double stepTime_ = 0;         // game time the current step began
+    double stepTime_ = 0;         // run time (paused frames too) the current step began
 };
 
 }  // namespace platform

@@ -8,6 +8,7 @@
 // each type's components in creation order.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string_view>
@@ -57,6 +58,9 @@ public:
     virtual void OnCollisionBegin(const Collision& /*collision*/) {}
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnDestroy() {}
+    // The run's pause began (true) or ended (false): called at the start of the frame it takes effect in, on
+    // every started component whose object is active (platform/core/pause.h).
+    virtual void OnPause(bool /*paused*/) {}
     // A named action sent to the object (animation events, automation).
     virtual void OnAction(std::string_view /*name*/) {}
     // Extra fields for the state dump of this component's object ("text" for labels).
@@ -76,15 +80,15 @@ public:
         if (!handle_) handle_ = HandleTable::Add(const_cast<Component*>(this));
         return handle_;
     }
-    [[nodiscard]] bool IsCreated() const { return created_; }
-    [[nodiscard]] bool IsStarted() const { return started_; }
-    [[nodiscard]] bool IsDestroying() const { return destroying_; }
+    [[nodiscard]] bool IsCreated() const { return HasFlag(kCreated); }
+    [[nodiscard]] bool IsStarted() const { return HasFlag(kStarted); }
+    [[nodiscard]] bool IsDestroying() const { return HasFlag(kDestroying); }
     // Started, not being destroyed, and its object active in the hierarchy: the frame loop calls it.
-    [[nodiscard]] bool IsCallable() const { return started_ && inActiveHierarchy_ && !destroying_; }
-    // Seconds of the current frame, or of the fixed step inside fixed-step and contact calls.
-    [[nodiscard]] float DeltaTime() const {
-        return clock_->inFixedStep ? clock_->fixedDeltaTime : clock_->deltaTime;
+    [[nodiscard]] bool IsCallable() const {
+        return (flags_ & (kStarted | kInActiveHierarchy | kDestroying)) == (kStarted | kInActiveHierarchy);
     }
+    // Seconds of the current frame, or of the fixed step inside fixed-step and contact calls.
+    [[nodiscard]] float DeltaTime() const { return clock_->StepDeltaTime(); }
     // Game time in seconds since the scene was loaded.
     [[nodiscard]] double Time() const { return clock_->time; }
 
@@ -95,13 +99,20 @@ private:
     Object* object_ = nullptr;
     const FrameClock* clock_ = nullptr;
     mutable Handle handle_;
-    // One byte, so the frame loop's test of three of them is one load and one compare.
-    bool created_ : 1 = false;
-    bool started_ : 1 = false;
-    bool enabledCalled_ : 1 = false;
-    bool destroying_ : 1 = false;
-    bool removed_ : 1 = false;            // removed on its own, not with its object
-    bool inActiveHierarchy_ : 1 = false;  // mirrors the object's flag, so the frame loop reads one place
+    // The lifecycle in one byte, so the frame loop's test of three flags is one load and one compare.
+    enum : std::uint8_t {
+        kCreated = 1 << 0,
+        kStarted = 1 << 1,
+        kEnabledCalled = 1 << 2,
+        kDestroying = 1 << 3,
+        kRemoved = 1 << 4,            // removed on its own, not with its object
+        kInActiveHierarchy = 1 << 5,  // mirrors the object's flag, so the frame loop reads one place
+    };
+    [[nodiscard]] bool HasFlag(std::uint8_t flag) const { return (flags_ & flag) != 0; }
+    void SetFlag(std::uint8_t flag, bool on) {
+        flags_ = static_cast<std::uint8_t>(on ? flags_ | flag : flags_ & ~flag);
+    }
+    std::uint8_t flags_ = 0;
 };
 
 // The base of every leaf component type T (nothing derives from T), between T and Base (Component, or an

@@ -6,11 +6,34 @@
 namespace platform {
 
 struct FrameClock {
-    double time = 0;              // game seconds since the scene was loaded
-    float deltaTime = 1 / 60.0f;  // seconds of the current frame
+    double time = 0;  // game seconds since the scene was loaded
     float fixedDeltaTime = 0.02f;
-    bool inFixedStep = false;
     std::int64_t frame = 0;  // frames since the program started
+
+    // Starts a frame of dt seconds.
+    void BeginFrame(float dt) {
+        deltaTime_ = dt;
+        if (!inFixedStep_) step_ = dt;
+    }
+    void BeginFixedStep() {
+        inFixedStep_ = true;
+        step_ = fixedDeltaTime;
+    }
+    void EndFixedStep() {
+        inFixedStep_ = false;
+        step_ = deltaTime_;
+    }
+    // Seconds of the current frame.
+    [[nodiscard]] float FrameDeltaTime() const { return deltaTime_; }
+    [[nodiscard]] bool InFixedStep() const { return inFixedStep_; }
+    // Seconds of the step the running calls belong to: the fixed step's inside fixed-step and contact calls,
+    // else the frame's. Kept as one field, since every component's frame call may read it.
+    [[nodiscard]] float StepDeltaTime() const { return step_; }
+
+private:
+    float deltaTime_ = 1 / 60.0f;
+    float step_ = 1 / 60.0f;
+    bool inFixedStep_ = false;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/core/log.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <map>
 
@@ -18,10 +20,10 @@ LogState& State() {
     return state;
 }
 
-void Write(LogLevel level, std::string_view message) {
+void Write(LogLevel level, std::string_view message, bool toTerminal = true) {
     auto& s = State();
     const char* prefix = level == LogLevel::Warning ? "warning: " : "";
-    if (s.toStderr)
+    if (s.toStderr && toTerminal)
         std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
     if (s.file) {
         std::fprintf(s.file, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
@@ -40,6 +42,24 @@ void Log(std::string_view message) {
 }
 void LogWarning(std::string_view message) {
     Write(LogLevel::Warning, message);
+}
+void LogDetail(std::string_view message) {
+    Write(LogLevel::Info, message, /*toTerminal=*/false);
+}
+
+void RunWithStderrToLog(const std::function<void()>& action) {
+    std::FILE* file = State().file;
+    const int saved = file ? ::dup(STDERR_FILENO) : -1;
+    if (saved < 0) {
+        action();
+        return;
+    }
+    std::fflush(stderr);
+    ::dup2(::fileno(file), STDERR_FILENO);
+    action();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
 }
 
 void OpenLogFile(const std::string& path) {

@@ -13,6 +13,12 @@ enum class LogLevel { Info = 0, Warning = 1 };
 // Writes one line. Never throws; a failed file write is dropped silently after the first report.
 void Log(std::string_view message);
 void LogWarning(std::string_view message);
+// A line for developers only (which service account, which renderer, a driver's own words): the log file
+// and the sinks get it, the terminal does not, so that it shows what a player needs.
+void LogDetail(std::string_view message);
+// Runs action with the process's standard error going to the log file, for libraries that print there
+// themselves (an audio driver without a device). Without a log file it runs action as it is.
+void RunWithStderrToLog(const std::function<void()>& action);
 
 // Opens (appending) the log file; lines before this go to standard error only.
 void OpenLogFile(const std::string& path);

@@ -27,13 +27,16 @@ const std::string* const kUntagged = InternedTag("Untagged");
 
 }  // namespace
 
-Object::Object(Scene& scene, std::string_view name) : scene_(scene), name_(name), tag_(kUntagged) {}
+Object::Object(Scene& scene, std::string_view name) : scene_(scene), name_(name), tag_(kUntagged) {
+    ++liveCount_;
+}
 
 void Object::SetTag(std::string_view tag) {
     tag_ = InternedTag(tag);
 }
 
 Object::~Object() {
+    --liveCount_;
     if (handle_) HandleTable::Remove(handle_);
 }
 
@@ -47,7 +50,7 @@ void Object::RefreshActive(bool parentActive) {
     const bool now = parentActive && activeSelf_;
     const bool changed = now != activeInHierarchy_;
     activeInHierarchy_ = now;
-    for (auto& c : components_) c->inActiveHierarchy_ = now && inPlay_;
+    for (auto& c : components_) c->SetFlag(Component::kInActiveHierarchy, now && inPlay_);
     // Children are refreshed first when turning off, so OnDisable runs leaf to root like destruction.
     if (!now)
         for (Object* child : children_) child->RefreshActive(now);
@@ -172,15 +175,15 @@ void Object::Attach(std::unique_ptr<Component> component) {
 
 void Object::RemoveComponent(Component& component) {
     assert(component.object_ == this);
-    if (component.removed_) return;
-    component.destroying_ = true;
-    component.removed_ = true;
+    if (component.HasFlag(Component::kRemoved)) return;
+    component.SetFlag(Component::kDestroying, true);
+    component.SetFlag(Component::kRemoved, true);
     scene_.componentsToRemove_.push_back(&component);
 }
 
 void Object::SendAction(std::string_view name) {
     for (std::size_t i = 0; i < components_.size(); ++i)
-        if (!components_[i]->destroying_) components_[i]->OnAction(name);
+        if (!components_[i]->HasFlag(Component::kDestroying)) components_[i]->OnAction(name);
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // world values are derived through the parents on request.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ public:
     ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Objects alive in every scene, templates included: a soak run checks it comes back after each level.
+    [[nodiscard]] static std::size_t LiveCount() { return liveCount_; }
 
     [[nodiscard]] const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
@@ -82,7 +86,7 @@ public:
     template <class T>
     [[nodiscard]] T* GetComponent() const {
         for (auto& c : components_) {
-            if (c->removed_) continue;
+            if (c->HasFlag(Component::kRemoved)) continue;
             // A leaf type answers by its key; a failed dynamic_cast across multiple bases costs far more, and
             // bricks are asked this by the thousand.
             if constexpr (LeafComponent<T>) {
@@ -139,6 +143,7 @@ public:
     void SetHasSimulatedBody(bool has) { hasSimulatedBody_ = has; }
 
 private:
+    static inline std::size_t liveCount_ = 0;
     friend class Scene;
 
     void Attach(std::unique_ptr<Component> component);
@@ -148,7 +153,7 @@ private:
         Component& c = *component;
         c.object_ = this;
         c.clock_ = &clock;
-        c.inActiveHierarchy_ = activeInHierarchy_ && inPlay_;
+        c.SetFlag(Component::kInActiveHierarchy, activeInHierarchy_ && inPlay_);
         components_.push_back(std::move(component));
         return c;
     }

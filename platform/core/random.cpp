@@ -8,13 +8,21 @@ std::mt19937_64& Random::Engine() {
 }
 
 float Random::Value() {
+    return Value(Engine());
+}
+
+float Random::Value(std::mt19937_64& engine) {
     // 24 bits of the draw over 2^24 - 1 reaches 1.0 exactly, so both ends are included.
-    const auto bits = static_cast<std::uint32_t>(Engine()() >> 40);
+    const auto bits = static_cast<std::uint32_t>(engine() >> 40);
     return static_cast<float>(bits) / static_cast<float>((1u << 24) - 1);
 }
 
 float Random::Range(float a, float b) {
-    return a + (b - a) * Value();
+    return Range(Engine(), a, b);
+}
+
+float Random::Range(std::mt19937_64& engine, float a, float b) {
+    return a + (b - a) * Value(engine);
 }
 
 int Random::Range(int a, int b) {

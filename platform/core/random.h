@@ -15,6 +15,9 @@ public:
     static int Range(int a, int b);
     // Float in [0, 1].
     static float Value();
+    // The same draws from an engine of the caller's (a level drawn from a seed of its own).
+    static float Value(std::mt19937_64& engine);
+    static float Range(std::mt19937_64& engine, float a, float b);
 
     // Reseeds the shared generator.
     static void Seed(std::uint64_t seed);

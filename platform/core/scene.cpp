@@ -68,7 +68,7 @@ Object& Scene::CopyTree(const Object& original, Object* parent, bool isTemplate)
     copy.components_.reserve(original.components_.size());
     copy.children_.reserve(original.children_.size());
     for (auto& c : original.components_)
-        if (!c->destroying_) copy.Adopt(c->Clone(), clock_);
+        if (!c->HasFlag(Component::kDestroying)) copy.Adopt(c->Clone(), clock_);
     for (Object* child : original.children_)
         if (!child->destroying_) CopyTree(*child, &copy, isTemplate);
     return copy;
@@ -107,8 +107,8 @@ void Scene::Awaken(Object& object) {
     auto& comps = object.components_;
     for (std::size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
-        if (c->destroying_ || c->created_) continue;
-        c->created_ = true;
+        if (c->HasFlag(Component::kDestroying) || c->HasFlag(Component::kCreated)) continue;
+        c->SetFlag(Component::kCreated, true);
         const FrameHooks& hooks = c->Hooks();
         if (hooks.update) updaters_.Add(*c, hooks.update);
         if (hooks.fixedUpdate) fixedUpdaters_.Add(*c, hooks.fixedUpdate);
@@ -116,10 +116,12 @@ void Scene::Awaken(Object& object) {
     }
     for (std::size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
-        if (c->destroying_ || c->enabledCalled_ || !object.activeInHierarchy_) continue;
-        c->enabledCalled_ = true;
+        if (c->HasFlag(Component::kDestroying) || c->HasFlag(Component::kEnabledCalled) ||
+            !object.activeInHierarchy_)
+            continue;
+        c->SetFlag(Component::kEnabledCalled, true);
         c->OnEnable();
-        if (!c->started_) toStart_.push_back(c);
+        if (!c->HasFlag(Component::kStarted)) toStart_.push_back(c);
     }
 }
 
@@ -136,8 +138,8 @@ void Scene::ActivityChanged(Object& object) {
         return;
     }
     for (auto& c : object.components_) {
-        if (!c->enabledCalled_ || c->destroying_) continue;
-        c->enabledCalled_ = false;
+        if (!c->HasFlag(Component::kEnabledCalled) || c->HasFlag(Component::kDestroying)) continue;
+        c->SetFlag(Component::kEnabledCalled, false);
         c->OnDisable();
     }
 }
@@ -198,7 +200,7 @@ void Scene::QueueDestroy(Object& object) {
     if (object.destroying_) return;
     ForSubtree(object, [](Object& o) {
         o.destroying_ = true;
-        for (auto& c : o.components_) c->destroying_ = true;
+        for (auto& c : o.components_) c->SetFlag(Component::kDestroying, true);
     });
     toDestroy_.push_back(&object);
 }
@@ -207,11 +209,19 @@ void Scene::DestroyNow(Object& object) {
     // Leaves first, so a parent's OnDestroy still sees its children gone, as they are at unload.
     for (Object* child : object.children_) DestroyNow(*child);
     for (auto& c : object.components_) {
-        c->destroying_ = true;
-        if (c->created_) c->OnDestroy();
+        c->SetFlag(Component::kDestroying, true);
+        if (c->HasFlag(Component::kCreated)) c->OnDestroy();
         StopTasks(*c);
     }
     object.inPlay_ = false;
+}
+
+void Scene::NotifyPause(bool paused) {
+    // A copy: a component may bring objects into play as it shows or hides its screen.
+    const std::vector<Object*> objects = objects_;
+    for (Object* o : objects)
+        for (std::size_t i = 0; i < o->components_.size(); ++i)
+            if (Component* c = o->components_[i].get(); c->IsCallable()) c->OnPause(paused);
 }
 
 void Scene::EndOfFrame() {
@@ -225,7 +235,7 @@ void Scene::EndOfFrame() {
     while (!componentsToRemove_.empty()) {
         auto batch = std::exchange(componentsToRemove_, {});
         for (Component* c : batch) {
-            if (c->created_) c->OnDestroy();
+            if (c->HasFlag(Component::kCreated)) c->OnDestroy();
             StopTasks(*c);
         }
         for (Component* c : batch) {
@@ -285,9 +295,10 @@ void Scene::StartPending() {
     while (!toStart_.empty()) {
         auto batch = std::exchange(toStart_, {});
         for (Component* c : batch) {
-            if (c->started_ || c->destroying_ || !c->object_->activeInHierarchy_ || c->object_->destroying_)
+            if (c->HasFlag(Component::kStarted) || c->HasFlag(Component::kDestroying) ||
+                !c->object_->activeInHierarchy_ || c->object_->destroying_)
                 continue;
-            c->started_ = true;
+            c->SetFlag(Component::kStarted, true);
             c->OnStart();
         }
     }

@@ -28,6 +28,9 @@ public:
     virtual void LateFrame(float /*dt*/) {}
     // Before the scene's objects are destroyed at unload.
     virtual void SceneEnding() {}
+    // Instead of the frame's work while the run is paused: what must still answer the player (the user
+    // interface).
+    virtual void PausedFrame() {}
     // Room for this many more components entering play (Scene::Reserve).
     virtual void Reserve(std::size_t /*components*/) {}
 };
@@ -121,6 +124,8 @@ public:
     void FixedUpdate();
     void Update();
     void RunTasks();
+    // Tells every callable component that the run's pause began or ended.
+    void NotifyPause(bool paused);
     // End of frame: delayed destroys that came due, then every pending destruction.
     void EndOfFrame();
     // Destroys every object; the scene is then empty.

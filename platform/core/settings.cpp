@@ -4,6 +4,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/quote.h"
+
 namespace platform {
 namespace {
 
@@ -14,20 +16,30 @@ struct KeyRule {
     const char* fallback;
     Kind kind;
     std::vector<std::string> choices = {};
+    double max = 0;  // the largest number a Number or a bounded WholeNumber takes; 0 for no bound
 };
+
+// A service that answers later than an hour is as good as one that never answers.
+constexpr double kMaxServiceSeconds = 3600;
+
+std::string UpTo(const KeyRule& rule) {
+    return rule.max > 0 ? " and at most " + nlohmann::json(rule.max).dump() : "";
+}
 
 // Defaults of the account identifiers are the development accounts; a release sets its own.
 const std::vector<KeyRule>& Keys() {
     static const std::vector<KeyRule> keys = {
         {"ads.gameId", "4012345", Kind::Text},
-        {"ads.loadSeconds", "1", Kind::Number},
+        {"ads.loadSeconds", "1", Kind::Number, {}, kMaxServiceSeconds},
         {"ads.result", "manual", Kind::Choice, {"manual", "finished", "skipped", "failed"}},
         {"ads.ready", "true", Kind::Bool},
         {"tuning.projectId", "5b7a2f0e-3c1d-4e8a-9f61-2d4c8b1e7a90", Kind::Text},
         {"tuning.policy", "random", Kind::Choice, {"random", "easy", "medium", "hard", "none", "offline"}},
-        {"tuning.latencyMs", "0", Kind::WholeNumber},
+        {"tuning.latencyMs", "0", Kind::WholeNumber, {}, kMaxServiceSeconds * 1000},
         {"haptics.supported", "false", Kind::Bool},
         {"seed", "", Kind::WholeNumber},
+        {"autopilot.tries", "3", Kind::WholeNumber},
+        {"autopilot.levels", "0", Kind::WholeNumber},
     };
     return keys;
 }
@@ -39,7 +51,7 @@ const KeyRule* FindKey(const std::string& key) {
 }
 
 std::optional<std::string> Check(const KeyRule& rule, const std::string& value) {
-    const std::string bad = "bad value \"" + value + "\" for setting " + rule.key + ": ";
+    const std::string bad = "bad value \"" + QuotePrefix(value) + "\" for setting " + rule.key + ": ";
     switch (rule.kind) {
         case Kind::Text:
             if (value.empty()) return bad + "expected a non-empty text";
@@ -47,15 +59,18 @@ std::optional<std::string> Check(const KeyRule& rule, const std::string& value) 
         case Kind::Number: {
             double d = 0;
             auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), d);
-            if (ec != std::errc{} || p != value.data() + value.size() || d < 0)
-                return bad + "expected a number >= 0";
+            // from_chars reads "nan" and "inf" too: !(d >= 0) refuses nan.
+            if (ec != std::errc{} || p != value.data() + value.size() || !(d >= 0) ||
+                (rule.max > 0 && !(d <= rule.max)))
+                return bad + "expected a number >= 0" + UpTo(rule);
             return std::nullopt;
         }
         case Kind::WholeNumber: {
             std::uint64_t n = 0;
             auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
-            if (ec != std::errc{} || p != value.data() + value.size())
-                return bad + "expected a whole number >= 0";
+            if (ec != std::errc{} || p != value.data() + value.size() ||
+                (rule.max > 0 && static_cast<double>(n) > rule.max))
+                return bad + "expected a whole number >= 0" + UpTo(rule);
             return std::nullopt;
         }
         case Kind::Bool:
@@ -109,8 +124,6 @@ std::optional<std::string> Settings::SetFromJson(const nlohmann::json& object) {
             text = v.get<std::string>();
         else if (v.is_boolean())
             text = v.get<bool>() ? "true" : "false";
-        else if (v.is_number_unsigned() || v.is_number_integer())
-            text = std::to_string(v.get<std::int64_t>());
         else if (v.is_number())
             text = v.dump();
         else

@@ -1,9 +1,39 @@
 #include "platform/input/input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace platform {
+namespace {
+
+constexpr const char* kKeyNames[kKeyCount] = {"left",     "right",     "a",      "d",
+                                              "space",    "enter",     "escape", "p",
+                                              "pad-left", "pad-right", "pad-a",  "pad-start"};
+
+bool AnyOf(const std::array<bool, kKeyCount>& keys, std::initializer_list<Key> which) {
+    for (Key k : which)
+        if (keys[static_cast<std::size_t>(k)]) return true;
+    return false;
+}
+
+}  // namespace
+
+const char* KeyName(Key key) {
+    return kKeyNames[static_cast<std::size_t>(key)];
+}
+
+std::optional<Key> KeyFromName(std::string_view name) {
+    for (int i = 0; i < kKeyCount; ++i)
+        if (name == kKeyNames[i]) return static_cast<Key>(i);
+    return std::nullopt;
+}
+
+float StickSteer(float rawX) {
+    const float size = std::abs(rawX);
+    if (!(size > kStickDeadZone)) return 0;  // also a NaN from a broken driver
+    return std::copysign(std::min(1.0f, (size - kStickDeadZone) / (1 - kStickDeadZone)), rawX);
+}
 
 Input& Input::Instance() {
     static Input input;
@@ -17,6 +47,7 @@ Input::Pointer* Input::FindPointer(int id) {
 }
 
 void Input::Press(int id, Vec2 position) {
+    if (listener_) listener_->Heard({InputEvent::Kind::Press, id, position});
     if (Pointer* p = FindPointer(id)) {
         if (p->down && !p->releasePending) return;  // the same press reported twice
         if (p->down) {
@@ -33,6 +64,7 @@ void Input::Press(int id, Vec2 position) {
 }
 
 void Input::Move(int id, Vec2 position) {
+    if (listener_) listener_->Heard({InputEvent::Kind::Move, id, position});
     Pointer* p = FindPointer(id);
     if (!p || !p->down) return;
     if (p->pressAgainAt)
@@ -42,6 +74,7 @@ void Input::Move(int id, Vec2 position) {
 }
 
 void Input::Release(int id, Vec2 position) {
+    if (listener_) listener_->Heard({InputEvent::Kind::Release, id, position});
     if (Pointer* p = FindPointer(id); p && p->down) {
         p->position = position;
         p->releasePending = true;
@@ -49,16 +82,55 @@ void Input::Release(int id, Vec2 position) {
 }
 
 void Input::TypeText(std::string_view utf8) {
+    if (listener_) listener_->Heard({.kind = InputEvent::Kind::Text, .text = std::string(utf8)});
     pendingText_ += utf8;
 }
 
 void Input::PressEditKey(EditKey key) {
+    if (listener_) listener_->Heard({.kind = InputEvent::Kind::Edit, .edit = key});
     pendingKeys_.push_back(key);
+}
+
+void Input::SetKey(Key key, bool down) {
+    if (listener_)
+        listener_->Heard({.kind = down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, .key = key});
+    const auto k = static_cast<std::size_t>(key);
+    if (down && !keysDown_[k]) pressedPending_[k] = true;
+    keysDown_[k] = down;
+}
+
+void Input::SetStick(float rawX) {
+    if (listener_) listener_->Heard({.kind = InputEvent::Kind::Stick, .value = rawX});
+    stick_ = rawX;
+}
+
+void Input::SetWindowAway(bool away) {
+    if (listener_) listener_->Heard({.kind = InputEvent::Kind::Away, .value = away ? 1.0f : 0.0f});
+    away_ = away;
+    if (away) ReleaseAll();
+}
+
+bool Input::WasPressed(Command command) const {
+    if (command == Command::Confirm) return AnyOf(pressed_, {Key::Space, Key::Enter, Key::PadA});
+    return AnyOf(pressed_, {Key::Escape, Key::P, Key::PadStart});
+}
+
+void Input::ReleaseAll() {
+    keysDown_ = {};
+    pressedPending_ = {};
+    stick_ = 0;
+    pointers_.clear();
 }
 
 void Input::BeginFrame() {
     typedText_ = std::exchange(pendingText_, {});
     editKeys_ = std::exchange(pendingKeys_, {});
+    pressed_ = std::exchange(pressedPending_, {});
+    std::array<bool, kKeyCount> steering = keysDown_;
+    for (std::size_t k = 0; k < steering.size(); ++k) steering[k] = steering[k] || pressed_[k];
+    const float keys = (AnyOf(steering, {Key::Right, Key::D, Key::PadRight}) ? 1.0f : 0.0f) -
+                       (AnyOf(steering, {Key::Left, Key::A, Key::PadLeft}) ? 1.0f : 0.0f);
+    steer_ = std::clamp(keys + StickSteer(stick_), -1.0f, 1.0f);
     touches_.clear();
     // Pointers whose Ended was reported last frame are gone.
     std::erase_if(pointers_, [](const Pointer& p) { return !p.down; });
@@ -97,6 +169,12 @@ void Input::Reset() {
     pendingKeys_.clear();
     editKeys_.clear();
     textEntryWanted_ = false;
+    keysDown_ = {};
+    pressedPending_ = {};
+    pressed_ = {};
+    stick_ = 0;
+    steer_ = 0;
+    away_ = false;
 }
 
 }  // namespace platform

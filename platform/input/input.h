@@ -4,8 +4,15 @@
 // desktop. A touch begins where it went down, even if it moved before the frame: that movement shows as Moved
 // in the next frame. A press and release within one frame is still seen: Began in that frame, Ended in the
 // next.
+//
+// Keys and a game pad come in the same way (SetKey, SetStick): at BeginFrame they become the frame's
+// steering (SteerAxis) and its commands (WasPressed), so a key works in the same frame as a touch. The
+// window's focus comes in here too (SetWindowAway), so that every outside input of a run passes one place,
+// where a recording can hear it (SetListener).
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +26,53 @@ enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3 };
 
 // Keys that edit typed text.
 enum class EditKey { Backspace = 0, Enter = 1 };
+
+// The keys and pad buttons the game reads.
+enum class Key {
+    Left = 0,
+    Right = 1,
+    A = 2,
+    D = 3,
+    Space = 4,
+    Enter = 5,
+    Escape = 6,
+    P = 7,
+    PadLeft = 8,
+    PadRight = 9,
+    PadA = 10,
+    PadStart = 11,
+};
+inline constexpr int kKeyCount = 12;
+
+// What the keys do beside steering.
+enum class Command {
+    Confirm = 0,  // Space, Enter, the pad's A: the button the screen offers
+    Pause = 1,    // Escape, P, the pad's Start
+};
+
+// A script's name of a key ("left", "pad-start"), and back; nullopt for a name that is not a key.
+[[nodiscard]] const char* KeyName(Key key);
+[[nodiscard]] std::optional<Key> KeyFromName(std::string_view name);
+// A stick's raw x in [-1, 1] as steering: 0 inside the dead zone, then rising evenly to ±1 at the rim.
+[[nodiscard]] float StickSteer(float rawX);
+inline constexpr float kStickDeadZone = 0.25f;
+
+// One outside input as it arrived, for a recording.
+struct InputEvent {
+    enum class Kind { Press, Move, Release, Text, Edit, KeyDown, KeyUp, Stick, Away } kind;
+    int id = 0;          // Press, Move, Release: the touch
+    Vec2 at{};           // Press, Move, Release: window pixels
+    std::string text{};  // Text
+    EditKey edit{};      // Edit
+    Key key{};           // KeyDown, KeyUp
+    float value = 0;     // Stick: raw x; Away: 1 away, 0 back
+};
+
+class InputListener {
+public:
+    virtual ~InputListener() = default;
+    virtual void Heard(const InputEvent& event) = 0;
+};
 
 struct Touch {
     int id = 0;
@@ -57,6 +111,23 @@ public:
     // Empties this frame's touch list: something drawn over the game (an advert) took the touches.
     void ClearTouches() { touches_.clear(); }
 
+    // A key or pad button went down or up.
+    void SetKey(Key key, bool down);
+    // The pad's left stick, raw x in [-1, 1].
+    void SetStick(float rawX);
+    // The window lost its focus, was minimised or sent to the background (true), or came back (false).
+    void SetWindowAway(bool away);
+    [[nodiscard]] bool IsWindowAway() const { return away_; }
+    // This frame's sideways steering from keys, d-pad and stick, in [-1, 1] (right positive). A key held at
+    // BeginFrame, or pressed and let go since the last one, steers for the frame.
+    [[nodiscard]] float SteerAxis() const { return steer_; }
+    // A key of the command went down since the previous frame.
+    [[nodiscard]] bool WasPressed(Command command) const;
+    // Lets go of every key, the stick and every touch at once, without an Ended: the window went away.
+    void ReleaseAll();
+    // Hears every outside input from now on; nullptr stops. The listener must outlive its use.
+    void SetListener(InputListener* listener) { listener_ = listener; }
+
 private:
     struct Pointer {
         int id;
@@ -78,6 +149,13 @@ private:
     std::vector<EditKey> pendingKeys_;
     std::vector<EditKey> editKeys_;
     bool textEntryWanted_ = false;
+    std::array<bool, kKeyCount> keysDown_{};
+    std::array<bool, kKeyCount> pressedPending_{};  // went down since the last BeginFrame
+    std::array<bool, kKeyCount> pressed_{};         // went down before this frame
+    float stick_ = 0;
+    float steer_ = 0;
+    bool away_ = false;
+    InputListener* listener_ = nullptr;
 };
 
 }  // namespace platform

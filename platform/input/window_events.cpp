@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <map>
+#include <optional>
 
 #include "platform/input/input.h"
 
@@ -47,6 +50,111 @@ Vec2 FingerPoint(const SDL_TouchFingerEvent& e) {
     return {e.x * static_cast<float>(w), e.y * static_cast<float>(h)};
 }
 
+// The keys of Input's list; letters and space are text while a field takes it.
+std::optional<Key> KeyOf(SDL_Keycode sym, bool typing) {
+    switch (sym) {
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return Key::Enter;
+        case SDLK_ESCAPE:
+            return Key::Escape;
+        default:
+            break;
+    }
+    if (typing) return std::nullopt;
+    switch (sym) {
+        case SDLK_a:
+            return Key::A;
+        case SDLK_d:
+            return Key::D;
+        case SDLK_p:
+            return Key::P;
+        case SDLK_SPACE:
+            return Key::Space;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<Key> PadKeyOf(Uint8 button) {
+    switch (button) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::PadLeft;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::PadRight;
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::PadA;
+        case SDL_CONTROLLER_BUTTON_START:
+            return Key::PadStart;
+        default:
+            return std::nullopt;
+    }
+}
+
+std::map<SDL_JoystickID, SDL_GameController*>& Pads() {
+    static std::map<SDL_JoystickID, SDL_GameController*> pads;
+    return pads;
+}
+
+void OpenPad(int deviceIndex) {
+    if (!SDL_IsGameController(deviceIndex)) return;
+    if (SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex))
+        Pads()[SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad))] = pad;
+}
+
+void ClosePad(SDL_JoystickID id) {
+    auto it = Pads().find(id);
+    if (it == Pads().end()) return;
+    SDL_GameControllerClose(it->second);
+    Pads().erase(it);
+    // An unplugged pad lets go of everything it held.
+    Input& input = Input::Instance();
+    input.SetStick(0);
+    for (Key key : {Key::PadLeft, Key::PadRight, Key::PadA, Key::PadStart}) input.SetKey(key, false);
+}
+
+void SetAway(bool away) {
+    if (Input::Instance().IsWindowAway() != away) Input::Instance().SetWindowAway(away);
+}
+
+void HandleKey(const SDL_KeyboardEvent& e, WindowEvents& out) {
+    const bool down = e.type == SDL_KEYDOWN;
+    const SDL_Keycode sym = e.keysym.sym;
+    const bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+    if (down && !e.repeat && (sym == SDLK_F11 || (enter && (e.keysym.mod & KMOD_ALT)))) {
+        out.toggleFullscreen = true;
+        return;
+    }
+    Input& input = Input::Instance();
+    if (down && sym == SDLK_BACKSPACE) input.PressEditKey(EditKey::Backspace);
+    if (down && enter) input.PressEditKey(EditKey::Enter);
+    if (e.repeat) return;
+    // A letter let go while a field takes text was still held for steering: its release always counts.
+    if (auto key = KeyOf(sym, down && input.TextEntryWanted())) input.SetKey(*key, down);
+}
+
+void HandleWindow(const SDL_WindowEvent& e, WindowEvents& out) {
+    switch (e.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            out.resized = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            SetAway(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED:
+            SetAway(false);
+            break;
+        default:
+            break;
+    }
+}
+
 void SyncTextInput() {
     const bool wanted = Input::Instance().TextEntryWanted();
     if (wanted && !SDL_IsTextInputActive()) SDL_StartTextInput();
@@ -54,6 +162,15 @@ void SyncTextInput() {
 }
 
 }  // namespace
+
+bool OpenGamePads(const std::string& mappingsFile) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(mappingsFile, ec))
+        SDL_GameControllerAddMappingsFromFile(mappingsFile.c_str());
+    // Pads plugged in before this arrive as "device added" events too.
+    return true;
+}
 
 WindowEvents PumpWindowEvents() {
     SyncTextInput();
@@ -66,7 +183,13 @@ WindowEvents PumpWindowEvents() {
                 out.quit = true;
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) out.resized = true;
+                HandleWindow(e.window, out);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                SetAway(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                SetAway(false);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -100,9 +223,23 @@ WindowEvents PumpWindowEvents() {
                 input.TypeText(e.text.text);
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_BACKSPACE) input.PressEditKey(EditKey::Backspace);
-                if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
-                    input.PressEditKey(EditKey::Enter);
+            case SDL_KEYUP:
+                HandleKey(e.key, out);
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+                OpenPad(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERDEVICEREMOVED:
+                ClosePad(e.cdevice.which);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                if (auto key = PadKeyOf(e.cbutton.button))
+                    input.SetKey(*key, e.type == SDL_CONTROLLERBUTTONDOWN);
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                    input.SetStick(std::max(-1.0f, static_cast<float>(e.caxis.value) / 32767.0f));
                 break;
             default:
                 break;

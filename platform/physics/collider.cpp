@@ -1,6 +1,7 @@
 #include "platform/physics/collider.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -51,6 +52,10 @@ platform::Bounds Collider::Bounds() const {
         box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
     }
     return box;
+}
+
+void Collider::DumpFields(nlohmann::json& out) const {
+    if (!out.contains("colliderEnabled")) out["colliderEnabled"] = IsEnabled();
 }
 
 Rigidbody* Collider::AttachedBody() const {

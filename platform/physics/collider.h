@@ -46,6 +46,9 @@ public:
     void OnTriggerStay(Collider& /*other*/) final {}
     void OnCollisionBegin(const Collision& /*collision*/) final {}
     void OnCollisionStay(const Collision& /*collision*/) final {}
+    // "colliderEnabled"; the first collider of an object speaks for it (a brick's solid box before its
+    // trigger).
+    void DumpFields(nlohmann::json& out) const override;
 
     // A convex outline, counter-clockwise, in the object's local space.
     struct Outline {

@@ -17,6 +17,9 @@ class Camera : public ComponentOf<Camera> {
 public:
     float orthographicSize = 5;                        // half the view height, world units
     Color backgroundColor = Color::Bytes(40, 44, 60);  // fills the view before anything is drawn
+    // World units added to the position for drawing only: a shake of the picture that leaves the camera, and
+    // everything that reads its position, where the game put it.
+    Vec2 drawOffset;
 
     [[nodiscard]] const char* TypeName() const override { return "Camera"; }
     void OnEnable() override;

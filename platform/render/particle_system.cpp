@@ -13,6 +13,12 @@ namespace {
 
 constexpr float kGravity = 9.81f;
 constexpr float kShortestCycle = 0.01f;  // a zero or negative duration would never end a cycle
+constexpr float kGentleSpeed = 0.5f;     // of every speed, while effects are gentle
+
+bool& Gentle() {
+    static bool gentle = false;
+    return gentle;
+}
 
 void ForEachChildSystem(const Object& o, const auto& visit) {
     for (Object* child : o.Children()) {
@@ -138,8 +144,22 @@ void ParticleSystem::EmitForTime(float dt) {
     if (!loop && live_.time >= cycle) live_.emitting = false;
 }
 
+void ParticleSystem::SetGentle(bool gentle) {
+    Gentle() = gentle;
+}
+
+bool ParticleSystem::IsGentle() {
+    return Gentle();
+}
+
 void ParticleSystem::EmitOne() {
     if (static_cast<int>(live_.particles.size()) >= maxParticles) return;
+    // Gentle effects let every other particle go unborn, from the second on.
+    if (Gentle()) {
+        const bool skip = live_.gentleSkip;
+        live_.gentleSkip = !skip;
+        if (skip) return;
+    }
     auto& random = GetScene().System<RenderWorld>().EffectRandom();
     const Object& o = GetObject();
     const float angle = o.Rotation() + shapeAngle + FloatRange(-0.5f, 0.5f).Pick(random) * shapeSpread;
@@ -153,6 +173,11 @@ void ParticleSystem::EmitOne() {
     p.size = startSize.Pick(random);
     p.rotation = startRotation.Pick(random);
     p.angularVelocity = angularVelocity.Pick(random);
+    if (Gentle()) {
+        p.velocity = p.velocity * kGentleSpeed;
+        p.extraVelocity = p.extraVelocity * kGentleSpeed;
+        p.angularVelocity *= kGentleSpeed;
+    }
     live_.particles.push_back(p);
 }
 

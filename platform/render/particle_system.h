@@ -71,6 +71,10 @@ public:
     void Clear(bool withChildren = true);
     // Emits count particles now, playing or not.
     void Emit(int count);
+    // Every effect of the run turns gentle (reduced motion): half the particles are born, at half the
+    // speed. Off until set; it outlives scenes.
+    static void SetGentle(bool gentle);
+    [[nodiscard]] static bool IsGentle();
 
     [[nodiscard]] bool IsPlaying() const { return live_.state == State::Playing; }
     [[nodiscard]] bool IsPaused() const { return live_.state == State::Paused; }
@@ -105,8 +109,9 @@ private:
     struct Live {
         State state = State::Stopped;
         bool emitting = false;
-        float time = 0;   // seconds since the cycles started
-        float carry = 0;  // fraction of a particle owed by the rate
+        float time = 0;           // seconds since the cycles started
+        float carry = 0;          // fraction of a particle owed by the rate
+        bool gentleSkip = false;  // the next particle of a gentle effect is skipped
         std::vector<Particle> particles;
         Live() = default;
         Live(const Live&) {}

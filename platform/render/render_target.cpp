@@ -131,7 +131,7 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const std::string& title,
     SDL_RendererInfo info;
     SDL_GetRendererInfo(impl->renderer, &info);
     impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    Log(std::string("RENDER: drawing with the ") + info.name + " renderer");
+    LogDetail(std::string("RENDER: drawing with the ") + info.name + " renderer");
     return std::unique_ptr<RenderTarget>(new RenderTarget(std::move(impl)));
 }
 
@@ -265,6 +265,24 @@ Bitmap RenderTarget::ReadPixels() {
 
 void RenderTarget::Present() {
     if (impl_->window) SDL_RenderPresent(impl_->renderer);
+}
+
+void RenderTarget::SetFullscreen(bool fullscreen) {
+    if (!impl_->window) return;
+    if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        LogWarning(std::string("RENDER: cannot switch fullscreen: ") + SDL_GetError());
+}
+
+bool RenderTarget::IsFullscreen() const {
+    return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void RenderTarget::SetWindowSize(int width, int height) {
+    if (impl_->window) SDL_SetWindowSize(impl_->window, width, height);
+}
+
+void RenderTarget::SetTitle(const std::string& title) {
+    if (impl_->window) SDL_SetWindowTitle(impl_->window, title.c_str());
 }
 
 }  // namespace platform

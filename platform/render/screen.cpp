@@ -58,7 +58,15 @@ ScreenRect Screen::Viewport() {
 Vec2 Screen::DesignToWindow(Vec2 designPoint) {
     const ScreenRect v = Viewport();
     const Vec2 d = Current().design;
+    if (d == Current().window) return designPoint;
     return {v.x + designPoint.x / d.x * v.width, v.y + designPoint.y / d.y * v.height};
+}
+
+Vec2 Screen::WindowToDesign(Vec2 windowPoint) {
+    const ScreenRect v = Viewport();
+    const Vec2 d = Current().design;
+    if (d == Current().window) return windowPoint;
+    return {(windowPoint.x - v.x) / v.width * d.x, (windowPoint.y - v.y) / v.height * d.y};
 }
 
 }  // namespace platform

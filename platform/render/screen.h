@@ -37,7 +37,11 @@ public:
     // The letterboxed picture area, window coordinates.
     [[nodiscard]] static ScreenRect Viewport();
     // A point of the design-size window (as scripts give them) → the same place in the current window.
+    // A window of the design size maps every point to itself exactly (a recording's points come back as they
+    // were).
     [[nodiscard]] static Vec2 DesignToWindow(Vec2 designPoint);
+    // The way back: a window point → the same place in the design-size window.
+    [[nodiscard]] static Vec2 WindowToDesign(Vec2 windowPoint);
 };
 
 }  // namespace platform

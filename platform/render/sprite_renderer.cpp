@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -22,6 +23,13 @@ void SpriteRenderer::OnDestroy() {
 
 void SpriteRenderer::Unregister() {
     if (auto* world = GetScene().FindSystem<RenderWorld>()) world->Remove(*this);
+}
+
+void SpriteRenderer::DumpFields(nlohmann::json& out) const {
+    // The first sprite renderer of an object speaks for it.
+    if (out.contains("color")) return;
+    out["sprite"] = sprite.Name();
+    out["color"] = {color.r, color.g, color.b, color.a};
 }
 
 platform::Bounds SpriteRenderer::Bounds() const {

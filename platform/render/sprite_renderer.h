@@ -26,6 +26,9 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // "sprite" (its name) and "color" ([r, g, b, a] in 0..1); the first sprite renderer of an object speaks
+    // for it.
+    void DumpFields(nlohmann::json& out) const override;
 
     // The world-space box around the sprite's quad as transformed by its object (a point without a sprite).
     [[nodiscard]] platform::Bounds Bounds() const;

@@ -8,7 +8,7 @@ namespace platform {
 WorldView WorldView::Of(const Camera& camera, float pixelScale) {
     const ScreenRect v = Screen::Viewport();
     WorldView view;
-    view.cameraPosition = camera.GetObject().Position().XY();
+    view.cameraPosition = camera.GetObject().Position().XY() + camera.drawOffset;
     view.cameraRoll = camera.GetObject().Rotation();
     view.viewport = {v.x * pixelScale, v.y * pixelScale, v.width * pixelScale, v.height * pixelScale};
     view.unitPixels = view.viewport.height / (2 * camera.orthographicSize);

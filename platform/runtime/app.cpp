@@ -1,12 +1,17 @@
 #include "platform/runtime/app.h"
 
+#include <algorithm>
+
+#include "platform/audio/audio_listener.h"
 #include "platform/core/log.h"
+#include "platform/core/pause.h"
 #include "platform/core/scene_registry.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
 #include "platform/runtime/display.h"
 #include "platform/services/ad_overlay_layout.h"
 #include "platform/services/services.h"
+#include "platform/storage/preferences.h"
 
 namespace platform {
 
@@ -15,6 +20,9 @@ App::App(AppOptions options)
       display_(std::make_unique<Display>()),
       scene_(std::make_unique<Scene>("")) {
     Screen::Configure(options_.windowWidth, options_.windowHeight);
+    if (options_.openWidth > 0 && options_.openHeight > 0)
+        Screen::SetWindowSize(options_.openWidth, options_.openHeight);
+    display_->SetNotice(&notice_);
 }
 
 App::~App() {
@@ -43,6 +51,8 @@ bool App::LoadScene(const std::string& name) {
         LogWarning("SCENE: no scene named \"" + name + "\"");
         return false;
     }
+    // A fresh scene starts in play: the player's pause stays behind with the old one.
+    Pause::SetHeld(false);
     scene_.reset();
     scene_ = std::make_unique<Scene>(name);
     scene_->Clock().frame = frameCount_;
@@ -56,22 +66,52 @@ void App::FixedStep() {
     Scene& s = *scene_;
     s.StartPending();
     FrameClock& clock = s.Clock();
-    clock.inFixedStep = true;
+    clock.BeginFixedStep();
     s.FixedUpdate();
     for (SceneSystem* system : s.Systems()) system->FixedStep(clock.fixedDeltaTime);
-    clock.inFixedStep = false;
+    clock.EndFixedStep();
+}
+
+void App::SetTitle(const std::string& title) {
+    display_->SetTitle(title);
+}
+
+bool App::UpdatePause() {
+    Input& input = Input::Instance();
+    if (input.WasPressed(Command::Pause)) Pause::SetHeld(!Pause::IsPaused());
+    Pause::SetAway(input.IsWindowAway());
+    const bool paused = Pause::IsPaused();
+    if (paused == paused_) return false;
+    paused_ = paused;
+    AudioListener::SetHeld(paused);
+    scene_->NotifyPause(paused);
+    return !paused;
+}
+
+void App::PausedFrame() {
+    for (SceneSystem* system : scene_->Systems()) system->PausedFrame();
+    FinishFrame();
+    display_->Show(*scene_, false);
+    ++frameCount_;
 }
 
 void App::Frame(float dt) {
+    scene_->Clock().frame = frameCount_;
+    runTime_ += dt;
+    Input::Instance().BeginFrame();
+    // Whatever the wall clock did meanwhile, play resumes with an ordinary frame.
+    if (UpdatePause()) dt = std::min(dt, kHeadlessFrame);
+    if (paused_) {
+        PausedFrame();
+        return;
+    }
     Services::Update(dt);
     Scene& s = *scene_;
     FrameClock& clock = s.Clock();
-    clock.frame = frameCount_;
-    clock.deltaTime = dt;
+    clock.BeginFrame(dt);
     clock.time += dt;
     time_ += dt;
 
-    Input::Instance().BeginFrame();
     // While an advert covers the screen its card takes the touches.
     RouteAdOverlayTouches(Services::Local().ads, Input::Instance(), Screen::WindowSize());
     fixedStepsLastFrame_ = stepper_.Advance(dt);
@@ -81,7 +121,9 @@ void App::Frame(float dt) {
     s.RunTasks();
     for (SceneSystem* system : s.Systems()) system->LateFrame(dt);
     FinishFrame();
-    display_->Show(*scene_);
+    notice_.Update(dt);
+    if (auto problem = Preferences::Instance().TakeProblem()) notice_.Show(std::move(*problem));
+    display_->Show(*scene_, true);
     ++frameCount_;
 }
 
@@ -95,14 +137,16 @@ void App::FinishFrame() {
 }
 
 int App::Run(FrameObserver* observer) {
+    // A script or a recording must meet the same frames in a window as headless.
+    const bool steady = options_.headless || !options_.script.empty() || !options_.record.empty();
     while (!quit_) {
         if (options_.frames >= 0 && frameCount_ >= options_.frames) break;
         const bool windowed = display_->HasWindow();
-        const float dt = windowed ? display_->Pace() : kHeadlessFrame;
+        const float measured = windowed ? display_->Pace() : kHeadlessFrame;
         if (windowed && !display_->PumpEvents()) Quit(0);
         if (observer && !quit_) observer->BeforeFrame(*this);
         if (quit_) break;
-        Frame(dt);
+        Frame(steady ? kHeadlessFrame : measured);
         if (observer) observer->AfterFrame(*this);
     }
     return exitStatus_;

@@ -1,8 +1,14 @@
 // App: the running program. It owns the current scene and runs the frame loop in its fixed order:
-// service callbacks → input → fixed steps (fixed-step calls, then each system's FixedStep: physics and
-// contacts) → start pending components → frame calls → timed tasks → systems' LateFrame (animation,
-// particles) → end-of-frame destruction and scene loads → drawing. Windowed, a frame's time is measured;
-// headless every frame is 1/60 s. An observer (the automation) sees every frame before and after.
+// input → the pause → service callbacks → fixed steps (fixed-step calls, then each system's FixedStep:
+// physics and contacts) → start pending components → frame calls → timed tasks → systems' LateFrame
+// (animation, particles) → end-of-frame destruction and scene loads → drawing. Windowed, a frame's time is
+// measured; headless, scripted or recorded, every frame is 1/60 s. An observer (the automation) sees every
+// frame before and after.
+//
+// The pause (platform/core/pause.h) is read after the input: Escape, P or the pad's Start toggle it, the
+// window going away holds it. A paused frame runs only the systems' PausedFrame (the user interface), the
+// end of the frame and the drawing: game time, the fixed-step clock, the services' clock and the sounds
+// stand still, so play goes on exactly where it stopped, and the frame that resumes lasts at most 1/60 s.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +17,7 @@
 
 #include "platform/core/scene.h"
 #include "platform/runtime/fixed_stepper.h"
+#include "platform/runtime/notice.h"
 #include "platform/runtime/options.h"
 
 namespace platform {
@@ -55,21 +62,34 @@ public:
     [[nodiscard]] Scene& CurrentScene() { return *scene_; }
     [[nodiscard]] const AppOptions& Options() const { return options_; }
     [[nodiscard]] std::int64_t FrameCount() const { return frameCount_; }
-    // Game seconds since the program started (across scene loads).
+    // Game seconds since the program started (across scene loads); they stand still while paused.
     [[nodiscard]] double Time() const { return time_; }
+    // Seconds of every frame since the program started, paused ones too.
+    [[nodiscard]] double RunTime() const { return runTime_; }
+    // The pause as this frame applies it.
+    [[nodiscard]] bool IsPaused() const { return paused_; }
+    void SetTitle(const std::string& title);
     [[nodiscard]] int FixedStepsLastFrame() const { return fixedStepsLastFrame_; }
+    // The notice line for the player (a failed save shows there once).
+    [[nodiscard]] const Notice& PlayerNotice() const { return notice_; }
 
 private:
     void FixedStep();
+    // Follows the pause's keys and the window; true when play resumes in this frame.
+    bool UpdatePause();
+    void PausedFrame();
     void FinishFrame();
 
     AppOptions options_;
     std::unique_ptr<Display> display_;
+    Notice notice_;
     std::unique_ptr<Scene> scene_;
     FixedStepper stepper_;
     std::int64_t frameCount_ = 0;
     double time_ = 0;
+    double runTime_ = 0;
     int fixedStepsLastFrame_ = 0;
+    bool paused_ = false;
     bool quit_ = false;
     int exitStatus_ = 0;
 };

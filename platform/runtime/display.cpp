@@ -12,6 +12,8 @@
 #include "platform/render/render_target.h"
 #include "platform/render/render_world.h"
 #include "platform/render/screen.h"
+#include "platform/runtime/notice.h"
+#include "platform/runtime/window_prefs.h"
 #include "platform/services/ad_overlay_view.h"
 #include "platform/services/services.h"
 #include "platform/ui/ui_system.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.1;
+constexpr float kBarShade = 0.6f;  // how far the letterbox bars are darkened from the view's background
 
 }  // namespace
 
@@ -28,11 +31,34 @@ Display::Display() = default;
 Display::~Display() = default;
 
 bool Display::OpenWindow(const AppOptions& options, std::string& error) {
-    target_ = RenderTarget::OpenWindow("Plummet", options.windowWidth, options.windowHeight, error);
+    // A size asked for on the command line wins over the one remembered from the last run.
+    const bool sized = options.openWidth > 0 && options.openHeight > 0;
+    WindowPrefs saved = LoadWindowPrefs(options.windowWidth, options.windowHeight);
+    if (sized) saved = {false, options.openWidth, options.openHeight};
+    target_ = RenderTarget::OpenWindow("Plummet", saved.width, saved.height, error);
     if (!target_) return false;
     windowed_ = true;
+    if (saved.fullscreen) target_->SetFullscreen(true);
+    if (!OpenGamePads(options.dataDir + "/gamecontrollerdb.txt"))
+        LogWarning("INPUT: no game pad support here: " + std::string(SDL_GetError()));
     RefreshScreen();
     return true;
+}
+
+void Display::SetTitle(const std::string& title) {
+    if (target_) target_->SetTitle(title);
+}
+
+void Display::ToggleFullscreen() {
+    const bool fullscreen = !target_->IsFullscreen();
+    target_->SetFullscreen(fullscreen);
+    // Not every window manager gives the window its size back (none at all does not): the saved one is.
+    if (!fullscreen) {
+        const Vec2 design = Screen::DesignSize();
+        const WindowPrefs saved = LoadWindowPrefs(static_cast<int>(design.x), static_cast<int>(design.y));
+        target_->SetWindowSize(saved.width, saved.height);
+    }
+    SaveFullscreen(target_->IsFullscreen());
 }
 
 void Display::RefreshScreen() {
@@ -43,7 +69,12 @@ void Display::RefreshScreen() {
 
 bool Display::PumpEvents() {
     const WindowEvents events = PumpWindowEvents();
-    if (events.resized) RefreshScreen();
+    if (events.toggleFullscreen) ToggleFullscreen();
+    if (events.resized) {
+        RefreshScreen();
+        const Vec2 points = target_->WindowSize();
+        if (!target_->IsFullscreen()) SaveWindowSize(static_cast<int>(points.x), static_cast<int>(points.y));
+    }
     return !events.quit;
 }
 
@@ -64,22 +95,26 @@ float Display::Pace() {
     return static_cast<float>(std::min(elapsed, kLongestFrame));
 }
 
-void Display::Draw(Scene& scene, RenderTarget& target) {
+void Display::Draw(Scene& scene, RenderTarget& target, bool withAdvert) {
     // The camera's background fills the picture; only bars around it, or no camera at all, need a clear.
     const ScreenRect picture = Screen::Viewport();
     const Vec2 window = Screen::WindowSize();
-    const bool covered = Camera::Main(scene) && picture.x <= 0 && picture.y <= 0 &&
-                         picture.width >= window.x && picture.height >= window.y;
-    if (!covered) target.Clear({0, 0, 0, 1});
+    const Camera* camera = Camera::Main(scene);
+    const bool covered =
+        camera && picture.x <= 0 && picture.y <= 0 && picture.width >= window.x && picture.height >= window.y;
+    // Bars in a deep shade of the view's own background rather than black: the picture seems to go on.
+    if (!covered)
+        target.Clear(camera ? Lerp(camera->backgroundColor, {0, 0, 0, 1}, kBarShade) : Color{0, 0, 0, 1});
     DrawWorld(scene, target);
     DrawUi(scene, target);
-    // The advert card covers everything, the game's interface included.
-    DrawAdOverlay(Services::Local().ads, target);
+    // The advert card covers everything, the game's interface included, except a pause screen.
+    if (withAdvert) DrawAdOverlay(Services::Local().ads, target);
+    if (notice_) notice_->Draw(target);
 }
 
-void Display::Show(Scene& scene) {
+void Display::Show(Scene& scene, bool withAdvert) {
     if (!windowed_) return;
-    Draw(scene, *target_);
+    Draw(scene, *target_, withAdvert);
     target_->Present();
 }
 
@@ -89,7 +124,7 @@ bool Display::SaveScreenshot(Scene& scene, const std::string& path) {
         target_ = RenderTarget::CreateSoftware(static_cast<int>(size.x), static_cast<int>(size.y));
         if (!target_) return false;
     }
-    Draw(scene, *target_);
+    Draw(scene, *target_, true);
     return SavePng(target_->ReadPixels(), path);
 }
 

@@ -1,7 +1,9 @@
 // Display: the picture side of the app. Windowed, it owns the window and its renderer, reads the window's
 // events and paces the frames (vsync where the driver gives it, and a sleep to about 60 frames a second
-// either way); headless, it draws only when a screenshot is asked for, on an off-screen software surface of
-// the design size. Drawing a scene is the world through its main camera, then its canvases.
+// either way), and switches fullscreen (F11, Alt+Enter), remembering it and the window's size in the
+// preferences store (window_prefs.h); headless, it draws only when a screenshot is asked for, on an
+// off-screen software surface of the design size. Drawing a scene is the world through its main camera, then
+// its canvases.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 
 namespace platform {
 
+class Notice;
 class RenderTarget;
 class Scene;
 
@@ -25,21 +28,29 @@ public:
     // Opens the window; false, with the reason in error, when it cannot.
     bool OpenWindow(const AppOptions& options, std::string& error);
     [[nodiscard]] bool HasWindow() const { return windowed_; }
-    // Reads the window's events into Input; false once the window was closed.
+    // Reads the window's events into Input and acts on those for the window itself (fullscreen, size, both
+    // saved); false once the window was closed.
     bool PumpEvents();
+    // Switches between fullscreen and a window, and saves the choice.
+    void ToggleFullscreen();
+    void SetTitle(const std::string& title);
     // Sleeps out the rest of the frame's 1/60 s and returns the seconds since the previous frame began
     // (1/60 for the first frame, at most 0.1 after a hitch).
     float Pace();
-    // Draws the scene into the window and shows it.
-    void Show(Scene& scene);
+    // Draws the scene into the window and shows it; a showing advert's card on top unless withAdvert is
+    // false (a pause screen is showing).
+    void Show(Scene& scene, bool withAdvert);
+    // The notice drawn over every picture from now on (owned by the caller; nullptr for none).
+    void SetNotice(const Notice* notice) { notice_ = notice; }
     // Draws the scene and writes it as a PNG; false (with a warning) when it cannot.
     bool SaveScreenshot(Scene& scene, const std::string& path);
 
 private:
-    void Draw(Scene& scene, RenderTarget& target);
+    void Draw(Scene& scene, RenderTarget& target, bool withAdvert);
     void RefreshScreen();
 
     std::unique_ptr<RenderTarget> target_;
+    const Notice* notice_ = nullptr;
     bool windowed_ = false;
     std::uint64_t lastFrame_ = 0;
 };

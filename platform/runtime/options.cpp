@@ -20,10 +20,24 @@ std::string DefaultDataDir() {
     return ".plummet";
 }
 
+// "1280x720": two whole numbers from 1 to 8192.
+bool ParseWindowSize(const std::string& value, int& width, int& height) {
+    constexpr std::int64_t kLargest = 8192;
+    const auto x = value.find('x');
+    if (x == std::string::npos) return false;
+    std::int64_t w = 0, h = 0;
+    if (!ParseWhole(value.substr(0, x), w) || !ParseWhole(value.substr(x + 1), h)) return false;
+    if (w < 1 || h < 1 || w > kLargest || h > kLargest) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 std::string UsageText() {
     return "usage: plummet [flags]\n"
            "  --headless          no window and no audio device; every frame is 1/60 s\n"
            "  --frames N          stop after N frames\n"
+           "  --autopilot         a bot plays: it steers the ball and taps continue and restart\n"
            "  --data-dir DIR      where saves and logs live (default $XDG_DATA_HOME/plummet)\n"
            "  --assets DIR        the folder holding Resources/ (default Assets)\n"
            "  --scene NAME        the start scene (default Main)\n"
@@ -33,6 +47,9 @@ std::string UsageText() {
            "  --script FILE       run a JSON script of steps\n"
            "  --dump FILE         write the state dump when the run ends\n"
            "  --screenshot FILE   write a PNG of the last frame when the run ends\n"
+           "  --window WxH        the window's size in points (default 540x960; the picture keeps its "
+           "shape)\n"
+           "  --record FILE       write the run as a script that --script FILE replays\n"
            "  --help              this text\n";
 }
 
@@ -46,14 +63,20 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
             continue;
         }
+        if (flag == "--autopilot") {
+            o.autopilot = true;
+            continue;
+        }
         if (flag.rfind("--", 0) != 0) return ParseError{"unexpected argument \"" + flag + "\""};
-        static const char* kValued[] = {"--frames",   "--data-dir", "--assets", "--scene", "--seed",
-                                        "--settings", "--set",      "--script", "--dump",  "--screenshot"};
+        static const char* kValued[] = {"--frames", "--data-dir",   "--assets", "--scene",
+                                        "--seed",   "--settings",   "--set",    "--script",
+                                        "--dump",   "--screenshot", "--window", "--record"};
         bool known = false;
         for (const char* v : kValued) known = known || flag == v;
         if (!known) return ParseError{"unknown flag \"" + flag + "\" (see --help)"};
         if (i + 1 >= args.size()) return ParseError{flag + " needs a value"};
         const std::string& value = args[++i];
+        if (value.empty()) return ParseError{flag + " needs a value, not an empty text"};
         std::int64_t n = 0;
         if (flag == "--frames") {
             if (!ParseWhole(value, n))
@@ -84,6 +107,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.dump = value;
         } else if (flag == "--screenshot") {
             o.screenshot = value;
+        } else if (flag == "--window") {
+            if (!ParseWindowSize(value, o.openWidth, o.openHeight))
+                return ParseError{"--window needs WIDTHxHEIGHT in points (each 1 to 8192), not \"" + value +
+                                  "\""};
+        } else if (flag == "--record") {
+            o.record = value;
         }
     }
     return o;

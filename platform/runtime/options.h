@@ -11,6 +11,7 @@ namespace platform {
 
 struct AppOptions {
     bool headless = false;
+    bool autopilot = false;    // a bot plays the run (game/autopilot/)
     std::int64_t frames = -1;  // stop after this many frames; -1 runs until quit
     std::string dataDir;       // default: $XDG_DATA_HOME/plummet, else ~/.local/share/plummet
     std::string assetsDir = "Assets";
@@ -21,8 +22,13 @@ struct AppOptions {
     std::string script;
     std::string dump;
     std::string screenshot;
-    int windowWidth = 540;
+    std::string record;     // write the run as a script here
+    int windowWidth = 540;  // the design size: the window the game is laid out for, in points
     int windowHeight = 960;
+    // --window: the window's own size in points (0 × 0: the design size); the picture keeps the design's
+    // shape inside it. Headless, the size of the screenshots.
+    int openWidth = 0;
+    int openHeight = 0;
 };
 
 struct HelpRequested {};

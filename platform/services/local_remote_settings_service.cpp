@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/core/log.h"
-#include "platform/storage/files.h"
+#include "platform/storage/json_reader.h"
 
 namespace platform {
 
@@ -22,9 +22,13 @@ void LocalRemoteSettingsService::Fetch(FetchHandler handler) {
 
 RemoteSettingsResponse LocalRemoteSettingsService::Read() {
     if (path_.empty()) return {};
-    const std::optional<std::string> text = ReadTextFile(path_);
-    if (!text) return {};
-    const nlohmann::json file = nlohmann::json::parse(*text, nullptr, false);
+    const JsonDocument<> doc = ReadJsonFile(path_);
+    if (doc.missing) return {};
+    if (!doc.value) {
+        LogWarning("REMOTE SETTINGS: " + doc.error + "; using defaults");
+        return {};
+    }
+    const nlohmann::json& file = *doc.value;
     const bool good = file.is_object() && file.value("settings", nlohmann::json::object()).is_object() &&
                       file.value("assignmentId", nlohmann::json("")).is_string();
     if (!good) {

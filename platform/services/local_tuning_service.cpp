@@ -9,7 +9,7 @@
 namespace platform {
 
 void LocalTuningService::Initialize(const std::string& projectId, const TuningOptions& options) {
-    if (!initialized_ || projectId != projectId_) Log("TUNING: initialised project " + projectId);
+    if (!initialized_ || projectId != projectId_) LogDetail("TUNING: initialised project " + projectId);
     initialized_ = true;
     projectId_ = projectId;
     options_ = options;

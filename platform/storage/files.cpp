@@ -1,45 +1,97 @@
 #include "platform/storage/files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <vector>
 
 #include "platform/core/log.h"
 
 namespace platform {
+namespace {
 
-std::optional<std::string> ReadTextFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return out.str();
-}
+constexpr const char* kTemporarySuffix = ".tmp-";
 
-bool WriteFileAtomically(const std::string& path, const std::string& content) {
-    const std::string temp = path + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        LogWarning("STORAGE: cannot write " + temp + ": " + std::strerror(errno));
-        return false;
-    }
+bool WriteAll(int fd, const std::string& content) {
     std::size_t written = 0;
     while (written < content.size()) {
         const ssize_t n = ::write(fd, content.data() + written, content.size() - written);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            LogWarning("STORAGE: cannot write " + temp + ": " + std::strerror(errno));
-            ::close(fd);
-            ::unlink(temp.c_str());
-            return false;
-        }
+        if (n <= 0) return false;
         written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The rename or creation of a file is durable only once its folder is synced.
+void SyncFolderOf(const std::string& path) {
+    const std::string dir = std::filesystem::path(path).parent_path().string();
+    const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return;
+    ::fsync(dfd);
+    ::close(dfd);
+}
+
+}  // namespace
+
+FileText ReadFile(const std::string& path) {
+    FileText out;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        out.missing = errno == ENOENT;
+        out.error = path + (out.missing ? " does not exist"
+                                        : " cannot be read (" + std::string(std::strerror(errno)) + ")");
+        return out;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        out.error = path + " is a folder";
+        return out;
+    }
+    std::string text;
+    std::vector<char> buffer(1 << 16);
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            out.error = path + " cannot be read (" + std::strerror(errno) + ")";
+            ::close(fd);
+            return out;
+        }
+        if (n == 0) break;
+        text.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    out.text = std::move(text);
+    return out;
+}
+
+std::optional<std::string> ReadTextFile(const std::string& path) {
+    return ReadFile(path).text;
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& content) {
+    // Hidden, so a folder reader that skips dot files (the text resources) never takes a leftover temporary.
+    const std::filesystem::path target(path);
+    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        LogWarning("STORAGE: cannot write a temporary file beside " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    // mkostemp makes the file private; the save keeps the mode it always had.
+    ::fchmod(fd, 0644);
+    if (!WriteAll(fd, content)) {
+        LogWarning("STORAGE: cannot write " + temp + ": " + std::strerror(errno));
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
     }
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
@@ -48,13 +100,36 @@ bool WriteFileAtomically(const std::string& path, const std::string& content) {
         ::unlink(temp.c_str());
         return false;
     }
-    // The rename itself is durable only once the folder is synced.
-    const std::string dir = std::filesystem::path(path).parent_path().string();
-    const int dfd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
+    SyncFolderOf(path);
+    return true;
+}
+
+void RemoveStaleTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + kTemporarySuffix;
+    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().rfind(prefix, 0) == 0) fs::remove(it->path(), ec);
+}
+
+bool WriteNewFile(const std::string& path, const std::string& content, bool& taken) {
+    taken = false;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        taken = errno == EEXIST;
+        if (!taken) LogWarning("STORAGE: cannot write " + path + ": " + std::strerror(errno));
+        return false;
     }
+    const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written) {
+        LogWarning("STORAGE: cannot write " + path + ": " + std::strerror(errno));
+        ::unlink(path.c_str());
+        return false;
+    }
+    SyncFolderOf(path);
     return true;
 }
 

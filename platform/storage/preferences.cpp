@@ -1,63 +1,130 @@
 #include "platform/storage/preferences.h"
 
-#include <filesystem>
 #include <limits>
 
 #include "platform/core/log.h"
+#include "platform/core/quote.h"
 #include "platform/storage/files.h"
+#include "platform/storage/json_reader.h"
 
 namespace platform {
+namespace {
+
+constexpr const char* kSaveFailed = "Progress could not be saved";
+constexpr const char* kUnreadable = "The save cannot be read: progress is not saved";
+constexpr int kMaxBackups = 1000;
+
+std::optional<std::int32_t> AsInt32(const nlohmann::json& v) {
+    if (!v.is_number_integer()) return std::nullopt;
+    if (v.is_number_unsigned())
+        return v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())
+                   ? std::optional<std::int32_t>(static_cast<std::int32_t>(v.get<std::uint64_t>()))
+                   : std::nullopt;
+    const auto i = v.get<std::int64_t>();
+    if (i < std::numeric_limits<std::int32_t>::min() || i > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(i);
+}
+
+}  // namespace
 
 Preferences& Preferences::Instance() {
     static Preferences store;
     return store;
 }
 
-void Preferences::Open(const std::string& dataDir) {
+void Preferences::Open(const std::string& dataDir, const std::string& noSaveReason) {
+    Reset();
     dataDir_ = dataDir;
-    values_.clear();
+    if (!noSaveReason.empty()) StopSaving(noSaveReason);
+    if (Saves() && !dataDir.empty()) RemoveStaleTemporaries(FilePath());
     Load();
 }
 
 void Preferences::Reset() {
     dataDir_.clear();
     values_.clear();
+    noSaveReason_.clear();
+    problem_.clear();
+    problemTaken_ = false;
+}
+
+std::optional<Preferences::Value> Preferences::ValueOf(const nlohmann::json& v) {
+    if (v.is_string()) return v.get<std::string>();
+    if (const auto i = AsInt32(v)) return *i;
+    return std::nullopt;
+}
+
+std::string Preferences::Replace(const nlohmann::json& values) {
+    Reset();
+    if (!values.is_object()) return "it is not a JSON object";
+    for (const auto& [key, v] : values.items()) {
+        auto value = ValueOf(v);
+        if (!value) {
+            values_.clear();
+            return "\"" + QuotePrefix(key) + "\" is neither a 32-bit integer nor a string";
+        }
+        values_[key] = std::move(*value);
+    }
+    return "";
 }
 
 std::string Preferences::FilePath() const {
     return dataDir_.empty() ? "" : dataDir_ + "/prefs.json";
 }
 
+void Preferences::StopSaving(const std::string& reason) {
+    noSaveReason_ = reason;
+    if (problem_.empty()) problem_ = reason;
+}
+
 void Preferences::Load() {
     const std::string path = FilePath();
-    const auto text = ReadTextFile(path);
-    if (!text) return;
-    nlohmann::json doc = nlohmann::json::parse(*text, nullptr, false);
-    std::string problem;
-    if (doc.is_discarded())
-        problem = "it is not JSON";
-    else if (!doc.is_object())
-        problem = "it is not a JSON object";
-    if (problem.empty()) {
-        for (auto& [key, v] : doc.items()) {
-            if (v.is_string()) {
-                values_[key] = v.get<std::string>();
-            } else if (v.is_number_integer() &&
-                       v.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                       v.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max()) {
-                values_[key] = static_cast<std::int32_t>(v.get<std::int64_t>());
-            } else {
-                problem = "the value of \"" + key + "\" is neither a 32-bit integer nor a string";
-                break;
-            }
+    const FileText file = ReadFile(path);
+    if (file.missing) return;
+    if (!file.text) {
+        LogWarning("PREFS: " + file.error +
+                   "; playing from defaults without saving, so it is not written over");
+        StopSaving(kUnreadable);
+        return;
+    }
+    const auto doc = ParseJsonText(*file.text, path);
+    if (!doc.value || !doc.value->is_object()) {
+        const std::string why = doc.value ? path + " is not a JSON object" : doc.error;
+        if (KeepAside(*file.text, why)) LogWarning("PREFS: starting from defaults");
+        return;
+    }
+    std::string bad;
+    for (const auto& [key, v] : doc.value->items()) {
+        if (auto value = ValueOf(v)) {
+            values_[key] = std::move(*value);
+        } else {
+            LogWarning("PREFS: " + path + ": \"" + QuotePrefix(key) + "\" holds " + QuotePrefix(v.dump()) +
+                       ", neither a 32-bit integer nor a string; it starts from its default");
+            bad += (bad.empty() ? "" : ", ") + QuotePrefix(key);
         }
     }
-    if (problem.empty()) return;
-    values_.clear();
-    std::error_code ec;
-    std::filesystem::rename(path, path + ".bad", ec);
-    LogWarning("PREFS: " + path + " cannot be read (" + problem + "); kept aside as " + path +
-               ".bad, starting from defaults");
+    if (!bad.empty()) KeepAside(*file.text, path + " has bad values (" + bad + ")");
+}
+
+bool Preferences::KeepAside(const std::string& text, const std::string& why) {
+    if (!Saves()) {
+        LogWarning("PREFS: " + why + "; this run does not save, so the file stays as it is");
+        return true;
+    }
+    const std::string base = FilePath() + ".bad";
+    for (int n = 1; n <= kMaxBackups; ++n) {
+        const std::string name = n == 1 ? base : base + std::to_string(n);
+        bool taken = false;
+        if (WriteNewFile(name, text, taken)) {
+            LogWarning("PREFS: " + why + "; the file is kept as " + name);
+            return true;
+        }
+        if (!taken) break;
+    }
+    LogWarning("PREFS: " + why + " and no copy of it could be kept; playing without saving");
+    StopSaving(kUnreadable);
+    return false;
 }
 
 bool Preferences::HasKey(const std::string& key) const {
@@ -65,10 +132,14 @@ bool Preferences::HasKey(const std::string& key) const {
 }
 
 std::int32_t Preferences::GetInt(const std::string& key, std::int32_t fallback) const {
+    return FindInt(key).value_or(fallback);
+}
+
+std::optional<std::int32_t> Preferences::FindInt(const std::string& key) const {
     auto it = values_.find(key);
-    if (it == values_.end()) return fallback;
+    if (it == values_.end()) return std::nullopt;
     if (auto* v = std::get_if<std::int32_t>(&it->second)) return *v;
-    return fallback;
+    return std::nullopt;
 }
 
 std::string Preferences::GetString(const std::string& key, const std::string& fallback) const {
@@ -99,7 +170,18 @@ nlohmann::json Preferences::ToJson() const {
 
 bool Preferences::Flush() {
     if (dataDir_.empty()) return true;
-    return WriteFileAtomically(FilePath(), ToJson().dump() + "\n");
+    if (!Saves()) return false;
+    // A text typed by the player may be bad UTF-8; it is saved with replacement characters, not refused.
+    const std::string text = ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    if (WriteFileAtomically(FilePath(), text)) return true;
+    if (problem_.empty()) problem_ = kSaveFailed;
+    return false;
+}
+
+std::optional<std::string> Preferences::TakeProblem() {
+    if (problem_.empty() || problemTaken_) return std::nullopt;
+    problemTaken_ = true;
+    return problem_;
 }
 
 }  // namespace platform

@@ -1,12 +1,18 @@
 // The preferences store: a persistent map from text keys to a 32-bit integer or a string. Writes go to memory
 // at once; Flush writes the whole store to prefs.json in the data folder atomically (a flat JSON object:
-// integers as JSON integers, strings as JSON strings). An unreadable file is kept aside as prefs.json.bad,
-// reported in the log, and play starts from defaults. One store lives for the whole run and outlives scenes.
+// integers as JSON integers, strings as JSON strings). One store lives for the whole run and outlives scenes.
+//
+// A save is never lost on the way in: a file that is not JSON, or that holds values of other kinds, is first
+// copied aside under a name of its own (prefs.json.bad, then prefs.json.bad2, ...); every good key of it is
+// kept and only the bad ones start from their defaults, each named in the log. A file that exists but cannot
+// be read (or whose copy cannot be written) is never written over: the run goes on without saving. A save
+// that fails, or a run without saving, leaves one problem text for the player (TakeProblem).
 #pragma once
 
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -17,32 +23,53 @@ public:
     // The store of this run.
     static Preferences& Instance();
 
-    // Binds the store to a data folder and reads prefs.json there (an empty store when there is none).
-    void Open(const std::string& dataDir);
+    // Binds the store to a data folder and reads prefs.json there (an empty store when there is none). A
+    // non-empty noSaveReason makes the run read the file but never write it (another instance holds the
+    // folder), and becomes the problem text.
+    void Open(const std::string& dataDir, const std::string& noSaveReason = "");
     // Forgets everything and unbinds from any folder (tests).
     void Reset();
+    // Forgets everything and takes a flat JSON object's values instead, bound to no folder, so Flush leaves
+    // every file alone (a replay starts from the recorded state). What is wrong with the object, or "" (the
+    // store is then empty).
+    std::string Replace(const nlohmann::json& values);
 
     [[nodiscard]] bool HasKey(const std::string& key) const;
     // The integer under key, or fallback when absent or a string.
     [[nodiscard]] std::int32_t GetInt(const std::string& key, std::int32_t fallback = 0) const;
+    // The integer under key; nothing when absent or a string.
+    [[nodiscard]] std::optional<std::int32_t> FindInt(const std::string& key) const;
     // The string under key, or fallback when absent or an integer.
     [[nodiscard]] std::string GetString(const std::string& key, const std::string& fallback = "") const;
     void SetInt(const std::string& key, std::int32_t value);
     void SetString(const std::string& key, const std::string& value);
     void DeleteKey(const std::string& key);
     void DeleteAll();
-    // Writes prefs.json atomically; false (logged) when it could not. Without a folder it does nothing.
+    // Writes prefs.json atomically; false (logged) when it could not or when this run does not save. Without
+    // a folder it does nothing.
     bool Flush();
+    // True unless this run was opened without saving.
+    [[nodiscard]] bool Saves() const { return noSaveReason_.empty(); }
+    // The text for the player about saving, once: the first failed save or the reason the run does not save.
+    [[nodiscard]] std::optional<std::string> TakeProblem();
 
     [[nodiscard]] nlohmann::json ToJson() const;
     [[nodiscard]] std::string FilePath() const;
 
 private:
     using Value = std::variant<std::int32_t, std::string>;
+    // A JSON value as the store keeps it: a string, or an integer that fits 32 bits.
+    static std::optional<Value> ValueOf(const nlohmann::json& v);
     void Load();
+    // Copies the text of prefs.json aside under the first free backup name; false when it could not.
+    bool KeepAside(const std::string& text, const std::string& why);
+    void StopSaving(const std::string& reason);
 
     std::string dataDir_;
     std::map<std::string, Value> values_;
+    std::string noSaveReason_;
+    std::string problem_;
+    bool problemTaken_ = false;
 };
 
 }  // namespace platform

@@ -13,7 +13,7 @@ void Label::DumpFields(nlohmann::json& out) const {
     out["text"] = text;
 }
 
-void Label::DrawUi(const CanvasView& view, RenderTarget& target) const {
+TextStyle Label::Style() const {
     TextStyle style;
     style.pixelSize = fontSize;
     style.bold = bold;
@@ -21,18 +21,62 @@ void Label::DrawUi(const CanvasView& view, RenderTarget& target) const {
     style.horizontal = horizontal;
     style.vertical = vertical;
     style.wrap = wrap;
-    DrawUiText(GetObject(), view, target, text, style, color);
+    return style;
+}
+
+std::string Label::ShownText() const {
+    if (!allCaps) return text;
+    std::string shown = text;
+    for (char& c : shown)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return shown;
+}
+
+float Label::FittedSize() const {
+    const auto* rect = GetObject().GetComponent<RectTransform>();
+    if (!shrinkToFit || !rect || fontSize <= 0) return fontSize;
+    TextStyle style = Style();
+    style.wrap = false;
+    const std::string shown = ShownText();
+    // Glyph widths round to whole pixels, so a line does not narrow exactly with its size: measure again.
+    constexpr int kTries = 4;
+    float size = fontSize;
+    for (int i = 0; i < kTries; ++i) {
+        style.pixelSize = size;
+        const float width = MeasureText(shown, style).x;
+        if (width <= rect->Width()) break;
+        size *= rect->Width() / width * (i == 0 ? 1.0f : 0.99f);
+    }
+    return size;
+}
+
+Vec2 Label::TextSize() const {
+    TextStyle style = Style();
+    style.pixelSize = FittedSize();
+    return MeasureText(ShownText(), style);
+}
+
+void Label::DrawUi(const CanvasView& view, RenderTarget& target) const {
+    TextStyle style = Style();
+    style.pixelSize = FittedSize();
+    const std::string shown = ShownText();
+    if (shadowColor.a > 0) {
+        const Vec2 offset = shadowOffset * view.unitPixels;
+        DrawUiText(GetObject(), view, target, shown, style, shadowColor, {offset.x, -offset.y});
+    }
+    DrawUiText(GetObject(), view, target, shown, style, color);
 }
 
 void DrawUiText(const Object& object, const CanvasView& view, RenderTarget& target, const std::string& text,
-                const TextStyle& styleInCanvasUnits, Color color) {
+                const TextStyle& styleInCanvasUnits, Color color, Vec2 pixelOffset) {
     if (text.empty()) return;
     const auto* rect = object.GetComponent<RectTransform>();
     const CanvasView::Quad q = view.QuadOf(object, rect ? rect->LocalRect() : Bounds{});
     TextStyle style = styleInCanvasUnits;
     style.pixelSize *= view.unitPixels * std::fabs(object.LossyScale().y);
     if (style.pixelSize < 1) return;
-    const ScreenRect box{q.center.x - q.size.x * 0.5f, q.center.y - q.size.y * 0.5f, q.size.x, q.size.y};
+    const ScreenRect box{q.center.x - q.size.x * 0.5f + pixelOffset.x,
+                         q.center.y - q.size.y * 0.5f + pixelOffset.y, q.size.x, q.size.y};
     target.DrawText(text, style, color, box);
 }
 

@@ -1,6 +1,8 @@
 // Label: text drawn inside its object's RectTransform in DejaVu Sans (bold and italic as asked), aligned in
 // the rectangle and wrapped at its width. Sizes are canvas units, so text keeps its size relative to the
 // screen. The text is what the automation dump shows for the object. Text does not turn with its object.
+// A label may instead shrink its text to keep it on one line, draw it in capitals without changing the text,
+// and lay a shadow under it for contrast on a busy background.
 #pragma once
 
 #include <string>
@@ -26,15 +28,29 @@ public:
     bool bold = false;
     bool italic = false;
     bool wrap = true;
+    bool shrinkToFit = false;  // set smaller when a line would be wider than the rectangle (never larger)
+    bool allCaps = false;      // drawn in capitals (ASCII letters); the text itself is kept
+    Color shadowColor{0, 0, 0, 0};  // drawn under the text at shadowOffset; transparent for none
+    Vec2 shadowOffset{0, -6};       // canvas units
 
     [[nodiscard]] const char* TypeName() const override { return "Label"; }
     void DumpFields(nlohmann::json& out) const override;
     void DrawUi(const CanvasView& view, RenderTarget& target) const override;
+
+    // The text as drawn: in capitals when allCaps is set.
+    [[nodiscard]] std::string ShownText() const;
+    // The size its text takes, canvas units and unscaled, after shrinking to fit: where layout checks look.
+    [[nodiscard]] Vec2 TextSize() const;
+
+private:
+    [[nodiscard]] TextStyle Style() const;
+    // The font size in canvas units once shrunk to the rectangle's width.
+    [[nodiscard]] float FittedSize() const;
 };
 
-// Draws text in an object's rectangle (or centred on the object without one) the way labels do; fields share
-// it.
+// Draws text in an object's rectangle (or centred on the object without one) the way labels do, moved by
+// pixelOffset (drawable pixels, y down); fields share it.
 void DrawUiText(const Object& object, const CanvasView& view, RenderTarget& target, const std::string& text,
-                const TextStyle& styleInCanvasUnits, Color color);
+                const TextStyle& styleInCanvasUnits, Color color, Vec2 pixelOffset = {});
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/ui/slider.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/core/object.h"
 #include "platform/render/render_target.h"
@@ -17,6 +18,10 @@ float Slider::Settle(float value) const {
 
 float Slider::Value() const {
     return Settle(value_);
+}
+
+void Slider::DumpFields(nlohmann::json& out) const {
+    out["value"] = Value();
 }
 
 void Slider::SetValue(float value) {

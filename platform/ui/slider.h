@@ -1,7 +1,7 @@
 // Slider: a value between minValue and maxValue set by dragging across its RectTransform, left to right. It
 // draws a track, the filled part up to the value and a handle; give it sprites for a rounded look.
 // Whole-number sliders round to the nearest integer (halves to even). A value set outside the range is held
-// at its nearer end. Change actions get the new value whenever it changes.
+// at its nearer end. Change actions get the new value whenever it changes. The dump shows it as `value`.
 #pragma once
 
 #include <functional>
@@ -28,6 +28,8 @@ public:
     float handleSize = 0;  // canvas units; 0 makes it 1.6 × the slider's height
 
     [[nodiscard]] const char* TypeName() const override { return "Slider"; }
+    // The dump shows the value.
+    void DumpFields(nlohmann::json& out) const override;
 
     // The value, within the range (and whole when asked), whatever the range became after it was set.
     [[nodiscard]] float Value() const;

@@ -38,6 +38,8 @@ public:
     void SetFocus(InputField* field);
 
     void SceneEnding() override;
+    // A paused run still takes presses on its pause screen.
+    void PausedFrame() override { HandleInput(); }
 
 private:
     struct Press {

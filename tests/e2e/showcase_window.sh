@@ -4,14 +4,7 @@
 set -euo pipefail
 plummet=$1
 source_dir=$2
-for tool in xvfb-run xdotool; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "showcase window: skipped, $tool is not installed (scripts/install-deps installs it)"
-    exit 0
-  fi
-done
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$source_dir/tests/e2e/support/window.sh" "showcase window"
 cd "$source_dir"
 
 cat > "$work/play.sh" <<'INNER'

@@ -23,15 +23,15 @@ public:
     void Frame(float dt = 1 / 60.0f, int fixedSteps = 1) {
         platform::Services::Update(dt);
         auto& clock = scene.Clock();
-        clock.deltaTime = dt;
+        clock.BeginFrame(dt);
         clock.time += dt;
         ++clock.frame;
         for (int i = 0; i < fixedSteps; ++i) {
             scene.StartPending();
-            clock.inFixedStep = true;
+            clock.BeginFixedStep();
             scene.FixedUpdate();
             for (auto* system : scene.Systems()) system->FixedStep(clock.fixedDeltaTime);
-            clock.inFixedStep = false;
+            clock.EndFixedStep();
         }
         scene.StartPending();
         scene.Update();

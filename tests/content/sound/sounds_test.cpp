@@ -13,8 +13,8 @@ using namespace content::sound;
 
 TEST(SoundsTest, EverySoundIsRegisteredAudibleAndEndsInSilence) {
     RegisterSounds();
-    for (const char* name :
-         {kPop, kCrumple, kCreak, kExplosion, kCannon, kConfetti, kPartyHorn, kDeath, kPickup, kClick}) {
+    for (const char* name : {kPop, kCrumple, kCreak, kExplosion, kFuse, kCannon, kConfetti, kPartyHorn,
+                             kDeath, kPickup, kClick}) {
         SCOPED_TRACE(name);
         const auto clip = platform::AudioClip::Find(name);
         ASSERT_NE(clip, nullptr);

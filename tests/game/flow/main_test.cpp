@@ -5,6 +5,7 @@
 #include <limits>
 #include <vector>
 
+#include "game/levelgen/log_capture.h"
 #include "game/pieces/coin.h"
 #include "main_scene.h"
 #include "platform/core/settings.h"
@@ -35,6 +36,29 @@ TEST_F(MainSetUpTest, FirstLaunchShowsLevelOneAndWritesTheDefaultsWithoutFlushin
     EXPECT_EQ(SavedInt("currentLevel"), 1);
     EXPECT_EQ(SavedInt("highScore"), 0);
     EXPECT_TRUE(Flushed().empty()) << "the defaults are written, not flushed";
+}
+
+// A level or best score saved as a string (a hand-edited save) reads as absent, not as level 0, and is named.
+TEST_F(MainSetUpTest, ASavedNumberOfTheWrongKindStartsFromItsDefault) {
+    platform::Preferences::Instance().SetString("currentLevel", "three");
+    platform::Preferences::Instance().SetString("highScore", "lots");
+    LogCapture log;
+    Load();
+    EXPECT_EQ(main_->currentLevelNumber->text, "1");
+    EXPECT_EQ(SavedInt("currentLevel"), 1);
+    EXPECT_EQ(SavedInt("highScore"), 0);
+    EXPECT_TRUE(log.Has("prefs.json: \"currentLevel\" holds a string, not an integer"));
+    EXPECT_TRUE(log.Has("\"highScore\" holds a string"));
+}
+
+// Levels 0 and below are played as they are stored.
+TEST_F(MainSetUpTest, LevelsZeroAndBelowReachTheGame) {
+    for (const int level : {0, -3}) {
+        SaveLevel(level);
+        Load();
+        EXPECT_EQ(main_->currentLevelNumber->text, std::to_string(level));
+        fixture_.scene.Unload();
+    }
 }
 
 TEST_F(MainSetUpTest, StagesTheWaitForTheLevel) {

@@ -2,51 +2,65 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
+#include "content/art/art.h"
+#include "content/ui/menu_overlay.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/scene.h"
-#include "platform/render/bitmap.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "support/scene_fixture.h"
 
 namespace {
 
+// The menu overlay as the gameplay scene builds it, on a canvas of its own.
 class MenuTest : public ::testing::Test {
 protected:
-    void SetUp() override { platform::Preferences::Instance().Reset(); }
+    void SetUp() override {
+        content::RegisterArt();
+        platform::Preferences::Instance().Reset();
+    }
     void TearDown() override {
+        fixture_.scene.Unload();
         platform::Preferences::Instance().Reset();
         platform::AudioListener::SetPause(false);
     }
 
     void Start() {
+        fixture_.scene.Unload();
+        fixture_.scene.RequestLoad("");
         fixture_.Build([&](platform::Scene& scene) {
-            platform::Object& root = scene.CreateObject("Menu");
-            menu_ = &root.AddComponent<Menu>();
-            menu_->soundEnabled = on_;
-            menu_->soundDisabled = off_;
-            platform::Object& settings = scene.CreateObject("Settings", &root);
-            platform::Object& button = scene.CreateObject("SoundButton", &settings);
-            button.AddComponent<platform::Button>();
-            icon_ = &scene.CreateObject("Image", &button).AddComponent<platform::Image>();
-            scene.CreateObject("LoadingAnimation", &root);
-            scene.CreateObject("Tutorial", &root).SetActive(false);
+            platform::Object& canvas = scene.CreateObject("Canvas");
+            canvas.AddComponent<platform::Canvas>();
+            menu_ = &content::BuildMenuOverlay(scene, canvas);
         });
         fixture_.Frame();
     }
 
-    const platform::Sprite on_ = platform::SpriteRegistry::Register("menu-test-on", platform::Bitmap(4, 4));
-    const platform::Sprite off_ = platform::SpriteRegistry::Register("menu-test-off", platform::Bitmap(4, 4));
+    [[nodiscard]] platform::Object& Child(const char* path) const {
+        platform::Object* o = menu_->GetObject().Find(path);
+        EXPECT_NE(o, nullptr) << path;
+        return *o;
+    }
+    void Click(const char* path) const { Child(path).GetComponent<platform::Button>()->Click(); }
+    [[nodiscard]] platform::Sprite Icon() const {
+        return Child("Settings/SoundButton/Image").GetComponent<platform::Image>()->sprite;
+    }
+    [[nodiscard]] const std::string& PendingLoad() const { return fixture_.scene.PendingLoad(); }
+
     testing_support::SceneFixture fixture_;
     Menu* menu_ = nullptr;
-    platform::Image* icon_ = nullptr;
 };
 
 TEST_F(MenuTest, EmptyStoreMeansSoundOnAndWritesItBack) {
     Start();
     EXPECT_TRUE(menu_->SoundEnabled());
     EXPECT_EQ(platform::Preferences::Instance().GetInt("soundEnabled", -9), 1);
-    EXPECT_EQ(icon_->sprite, on_);
+    EXPECT_EQ(Icon(), menu_->soundEnabled);
     EXPECT_FALSE(platform::AudioListener::IsPaused());
 }
 
@@ -57,26 +71,87 @@ TEST_F(MenuTest, TheSavedSettingIsAppliedWhenTheMenuStarts) {
     };
     for (const Case c : {Case{0, false}, Case{5, true}, Case{-1, false}, Case{1, true}}) {
         platform::Preferences::Instance().SetInt("soundEnabled", c.stored);
-        fixture_.scene.Unload();
         Start();
         EXPECT_EQ(menu_->SoundEnabled(), c.on) << c.stored;
-        EXPECT_EQ(icon_->sprite, c.on ? on_ : off_) << c.stored;
+        EXPECT_EQ(Icon(), c.on ? menu_->soundEnabled : menu_->soundDisabled) << c.stored;
         EXPECT_EQ(platform::AudioListener::IsPaused(), !c.on) << c.stored;
         EXPECT_EQ(platform::Preferences::Instance().GetInt("soundEnabled"), c.on ? 1 : 0)
             << "rewritten as 0 or 1";
     }
 }
 
-TEST_F(MenuTest, SwitchingSoundSavesShowsAndPauses) {
+TEST_F(MenuTest, ThePressedSwitchFlipsSoundSavesAndPauses) {
+    platform::Preferences::Instance().SetInt("soundEnabled", 0);
     Start();
-    menu_->SetSoundEnabled(false);
-    EXPECT_EQ(platform::Preferences::Instance().GetInt("soundEnabled"), 0);
-    EXPECT_EQ(icon_->sprite, off_);
-    EXPECT_TRUE(platform::AudioListener::IsPaused());
-    menu_->SetSoundEnabled(true);
+    Click("Settings/SoundButton");
     EXPECT_EQ(platform::Preferences::Instance().GetInt("soundEnabled"), 1);
-    EXPECT_EQ(icon_->sprite, on_);
+    EXPECT_EQ(Icon(), menu_->soundEnabled);
     EXPECT_FALSE(platform::AudioListener::IsPaused());
+    Click("Settings/SoundButton");
+    EXPECT_EQ(platform::Preferences::Instance().GetInt("soundEnabled"), 0);
+    EXPECT_EQ(Icon(), menu_->soundDisabled);
+    EXPECT_TRUE(platform::AudioListener::IsPaused());
+}
+
+TEST_F(MenuTest, TheSettingsPanelStartsHiddenAndEachPressFlipsIt) {
+    Start();
+    EXPECT_FALSE(menu_->Settings()->ActiveSelf());
+    Click("SettingsButton");
+    EXPECT_TRUE(menu_->Settings()->ActiveSelf());
+    Click("SettingsButton");
+    EXPECT_FALSE(menu_->Settings()->ActiveSelf());
+}
+
+TEST_F(MenuTest, TheCreditsAndShopButtonsOpenTheirScenes) {
+    Start();
+    Click("SettingsButton");
+    Click("Settings/AttributionButton");
+    EXPECT_EQ(PendingLoad(), "Attribution");
+    Start();
+    Click("SkinSceneButton");
+    EXPECT_EQ(PendingLoad(), "SkinSelection");
+}
+
+TEST_F(MenuTest, TheShopPromptShowsFromLevelTwoWithTenStarsUntilTheTutorialIsDone) {
+    struct Case {
+        const char* name;
+        std::optional<int> level, stars, performed;
+        bool shown;
+    };
+    for (const Case& c :
+         {Case{"due", 2, 10, std::nullopt, true}, Case{"later level", 9, 300, std::nullopt, true},
+          Case{"level 1", 1, 10, std::nullopt, false}, Case{"9 stars", 2, 9, std::nullopt, false},
+          Case{"no stars key", 2, std::nullopt, std::nullopt, false},
+          Case{"no level key", std::nullopt, 10, std::nullopt, false},
+          Case{"performed as 0", 2, 10, 0, false}, Case{"performed", 2, 10, 1, false}}) {
+        auto& prefs = platform::Preferences::Instance();
+        prefs.Reset();
+        if (c.level) prefs.SetInt("currentLevel", *c.level);
+        if (c.stars) prefs.SetInt("numStars", *c.stars);
+        if (c.performed) prefs.SetInt("tutorialPerformed", *c.performed);
+        Start();
+        EXPECT_EQ(menu_->IsTutorialShown(), c.shown) << c.name;
+        EXPECT_EQ(prefs.HasKey("numStars"), c.stars.has_value()) << c.name << ": the menu only reads";
+    }
+}
+
+TEST_F(MenuTest, TheLevelFieldJumpsToAWholeNumberAndIgnoresAnythingElse) {
+    struct Case {
+        const char* text;
+        std::optional<int> level;  // none: nothing saved and nothing loaded
+    };
+    for (const Case c :
+         {Case{"7", 7}, Case{"0", 0}, Case{"-3", -3}, Case{" +12 ", 12}, Case{"2147483647", 2147483647},
+          Case{"-2147483648", -2147483647 - 1}, Case{"abc", std::nullopt}, Case{"7a", std::nullopt},
+          Case{"", std::nullopt}, Case{"2147483648", std::nullopt}, Case{"+-3", std::nullopt},
+          Case{"1.5", std::nullopt}}) {
+        platform::Preferences::Instance().SetInt("currentLevel", 4);
+        Start();
+        Child("LevelNum").GetComponent<platform::InputField>()->SetText(c.text);
+        Click("LoadLevelButton");
+        EXPECT_EQ(platform::Preferences::Instance().GetInt("currentLevel"), c.level.value_or(4)) << c.text;
+        EXPECT_EQ(PendingLoad(), c.level ? "Main" : "") << c.text;
+    }
 }
 
 TEST_F(MenuTest, LoadingAnimationAndTutorialAreFoundByName) {

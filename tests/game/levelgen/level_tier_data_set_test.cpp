@@ -101,10 +101,64 @@ TEST(LevelTierDataSet, UnreadableFilesGiveNothingAndAreNamed) {
     }
 }
 
+// Each refusal names its own problem, not "not a JSON object" for all.
+TEST(LevelTierDataSet, RefusalsNameTheProblem) {
+    struct Case {
+        std::string text;
+        const char* warning;
+    };
+    for (const Case& c :
+         {Case{"{\"levelSteps\":3", "l.json is not valid JSON: syntax error"},
+          {"{\"brickNo\":1e39}", "a number too large"},
+          {"[1,2]", "l.json is not a JSON object"},
+          {"{\"x\":" + std::string(100000, '['), "nested deeper than 64 levels"},
+          {R"({"levelRangeFirst":5,"levelRangeLast":3})", "levelRangeFirst 5 is above levelRangeLast 3"}}) {
+        SCOPED_TRACE(c.warning);
+        LogCapture log;
+        EXPECT_FALSE(ParseLevelFile(c.text, "l.json"));
+        EXPECT_TRUE(log.Has(c.warning));
+    }
+}
+
+// Values that parse but cannot be built are clamped, each with a warning naming the file and the member.
+TEST(LevelTierDataSet, UnbuildableValuesAreClampedByName) {
+    struct Case {
+        const char* text;
+        const char* member;
+        float LevelTierDataSet::*field;
+        float expected;
+    };
+    for (Case c :
+         {Case{R"({"levelStepSize":0})", "levelStepSize", &LevelTierDataSet::levelStepSize, 1.0f},
+          {R"({"levelStepSize":-3})", "levelStepSize", &LevelTierDataSet::levelStepSize, 1.0f},
+          {R"({"levelStepSize":0.001})", "levelStepSize", &LevelTierDataSet::levelStepSize,
+           kMinLevelStepSize},
+          {R"({"levelStepSize":1e30})", "levelStepSize", &LevelTierDataSet::levelStepSize, kMaxLevelStepSize},
+          {R"({"brickStandard":-2})", "brickStandard", &LevelTierDataSet::brickStandard, 0.0f},
+          {R"({"powerupFire":3e38})", "powerupFire", &LevelTierDataSet::powerupFire, kMaxWeight}}) {
+        SCOPED_TRACE(c.text);
+        LogCapture log;
+        const auto t = ParseLevelFile(c.text, "l.json");
+        ASSERT_TRUE(t);
+        EXPECT_EQ((*t).*c.field, c.expected);
+        EXPECT_TRUE(log.Has(std::string("l.json: member ") + c.member + " is "));
+    }
+    LogCapture log;
+    const auto steps = ParseLevelFile(R"({"levelSteps":2000000000})", "l.json");
+    ASSERT_TRUE(steps);
+    EXPECT_EQ(steps->levelSteps, kMaxLevelSteps);
+    EXPECT_TRUE(log.Has("l.json: member levelSteps is 2000000000; 10000 is used"));
+    // No steps at all, and a range of levels 0 and below, are sound.
+    const auto low = ParseLevelFile(R"({"levelSteps":-5,"levelRangeFirst":-9,"levelRangeLast":0})", "l.json");
+    ASSERT_TRUE(low);
+    EXPECT_EQ(low->levelSteps, -5);
+    EXPECT_EQ(low->levelRangeFirst, -9);
+}
+
 TEST(LevelTierDataSet, ReadsTheEndsOfThe32BitRange) {
-    const auto t = ParseLevelFile(R"({"levelSteps":2147483647,"levelRangeFirst":-2147483648})", "t");
+    const auto t = ParseLevelFile(R"({"levelRangeLast":2147483647,"levelRangeFirst":-2147483648})", "t");
     ASSERT_TRUE(t);
-    EXPECT_EQ(t->levelSteps, 2147483647);
+    EXPECT_EQ(t->levelRangeLast, 2147483647);
     EXPECT_EQ(t->levelRangeFirst, -2147483647 - 1);
 }
 

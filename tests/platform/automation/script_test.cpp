@@ -26,25 +26,61 @@ TEST(ScriptTest, BadScriptsNameTheStepAndTheProblem) {
         const char* text;
         const char* message;
     };
-    for (Case c : {Case{"{", "not valid JSON"},
-                   {"{\"frames\": 1}", "JSON array"},
-                   {"[{\"frames\": -1}]", "step 1: \"frames\""},
-                   {"[{\"frames\": 1}, {\"touch\": \"tap\", \"at\": [1, 2]}]", "step 2: \"touch\" must be"},
-                   {"[{\"touch\": \"down\", \"at\": [1]}]", "\"at\" must be [x, y]"},
-                   {"[{\"until\": \"ball\", \"equals\": 1}]", "JSON pointer"},
-                   {"[{\"until\": \"/ball\"}]", "needs \"equals\""},
-                   {"[{\"jump\": 1}]", "unknown step"},
-                   {"[3]", "must be a JSON object"}}) {
-        const auto script = platform::ParseScript(c.text);
+    const std::string deep = "[{\"until\": \"/a\", \"equals\": " + std::string(50000, '[') + "}]";
+    for (Case c :
+         {Case{"{", "not valid JSON"},
+          {"{\"frames\": 1}", "JSON array"},
+          {deep.c_str(), "nested deeper than 64 levels"},
+          {"[{\"touch\": \"down\", \"at\": [1, 2], \"id\": \"0\"}]", "step 1: \"id\" must be a whole"},
+          {"[{\"touch\": \"down\", \"at\": [1, 2], \"id\": 1e30}]", "\"id\" must be a whole"},
+          {"[{\"touch\": \"down\", \"at\": [1, 2], \"id\": 99}]", "from 0 to 9"},
+          {"[{\"touch\": \"down\", \"at\": [1e300, 2]}]", "\"at\" must be a number"},
+          {"[{\"seconds\": 1e300}]", "\"seconds\" must be a number from 0 to 86400"},
+          {"[{\"drag\": {\"from\": [0, 0], \"to\": [1, 1], \"seconds\": 1e300}}]", "\"seconds\""},
+          {"[{\"frames\": 18446744073709551615}]", "\"frames\" must be a whole number"},
+          {"[{\"frames\": 1.5}]", "\"frames\" must be a whole number"},
+          {"[{\"until\": \"/a~2\", \"equals\": 1}]", "JSON pointer"},
+          {"[{\"frames\": -1}]", "step 1: \"frames\""},
+          {"[{\"frames\": 1}, {\"touch\": \"tap\", \"at\": [1, 2]}]", "step 2: \"touch\" must be"},
+          {"[{\"touch\": \"down\", \"at\": [1]}]", "\"at\" must be [x, y]"},
+          {"[{\"until\": \"ball\", \"equals\": 1}]", "JSON pointer"},
+          {"[{\"until\": \"/ball\"}]", "needs \"equals\""},
+          {"[{\"jump\": 1}]", "unknown step"},
+          {"[3]", "must be a JSON object"}}) {
+        const auto script = platform::ParseScript(c.text, "s.json");
+        EXPECT_EQ(script.error.rfind("s.json", 0), 0u) << script.error;
         EXPECT_NE(script.error.find(c.message), std::string::npos) << c.text << " gave: " << script.error;
         EXPECT_TRUE(script.steps.empty());
     }
 }
 
+// A wait on an index no array has, or one with more digits than any index, finds nothing instead of throwing.
+TEST(DumpPointerTest, FindsWhatIsThereAndNothingElse) {
+    const auto dump = nlohmann::json::parse(R"({"objects": [{"path": "A"}], "a/b": {"~": 1}})");
+    struct Case {
+        const char* pointer;
+        const nlohmann::json* found;
+    };
+    for (Case c : {Case{"/objects/0/path", &dump["objects"][0]["path"]},
+                   {"", &dump},
+                   {"/a~1b/~0", &dump["a/b"]["~"]},
+                   {"/objects/1", nullptr},
+                   {"/objects/99999999999999999999999", nullptr},
+                   {"/objects/01", nullptr},
+                   {"/objects/-", nullptr},
+                   {"/objects/0/path/x", nullptr}}) {
+        const auto pointer = platform::DumpPointer::Parse(c.pointer);
+        ASSERT_TRUE(pointer) << c.pointer;
+        EXPECT_EQ(pointer->Find(dump), c.found) << c.pointer;
+    }
+    EXPECT_FALSE(platform::DumpPointer::Parse("objects"));
+    EXPECT_FALSE(platform::DumpPointer::Parse("/a~"));
+}
+
 TEST(OptionsTest, ReadsTheFlags) {
     const auto parsed = platform::ParseOptions({"--headless", "--frames", "120", "--seed", "9", "--set",
                                                 "ads.result=finished", "--scene", "Demo", "--data-dir", "d",
-                                                "--dump", "out.json"});
+                                                "--dump", "out.json", "--window", "1280x720"});
     const auto& o = std::get<platform::AppOptions>(parsed);
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
@@ -53,6 +89,8 @@ TEST(OptionsTest, ReadsTheFlags) {
     EXPECT_EQ(o.startScene, "Demo");
     EXPECT_EQ(o.dataDir, "d");
     EXPECT_EQ(o.dump, "out.json");
+    EXPECT_EQ(o.openWidth, 1280);
+    EXPECT_EQ(o.openHeight, 720);
 }
 
 TEST(OptionsTest, BadFlagsAreRefusedWithAMessage) {
@@ -64,7 +102,9 @@ TEST(OptionsTest, BadFlagsAreRefusedWithAMessage) {
          {Case{{"--fly"}, "unknown flag \"--fly\""}, Case{{"--frames"}, "--frames needs a value"},
           Case{{"--frames", "ten"}, "whole number"}, Case{{"--frames", "-3"}, "whole number"},
           Case{{"--seed", "x"}, "--seed needs a whole number"}, Case{{"--set", "novalue"}, "KEY=VALUE"},
-          Case{{"stray"}, "unexpected argument"}}) {
+          Case{{"stray"}, "unexpected argument"}, Case{{"--window", "1280"}, "WIDTHxHEIGHT"},
+          Case{{"--window", "0x720"}, "WIDTHxHEIGHT"}, Case{{"--window", "99999x720"}, "WIDTHxHEIGHT"},
+          Case{{"--data-dir", ""}, "--data-dir needs a value, not an empty text"}}) {
         const auto parsed = platform::ParseOptions(c.args);
         const auto* error = std::get_if<platform::ParseError>(&parsed);
         ASSERT_NE(error, nullptr) << c.args[0];

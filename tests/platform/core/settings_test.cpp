@@ -37,13 +37,21 @@ TEST_F(SettingsTest, UnknownKeysAndBadValuesAreRefusedByName) {
                    {"ads.loadSeconds", "-1", "expected a number"},
                    {"tuning.latencyMs", "1.5", "whole number"},
                    {"tuning.policy", "brutal", "expected one of"},
-                   {"ads.gameId", "", "non-empty"}}) {
+                   {"ads.gameId", "", "non-empty"},
+                   {"ads.loadSeconds", "nan", "expected a number >= 0 and at most 3600"},
+                   {"ads.loadSeconds", "inf", "at most 3600"},
+                   {"ads.loadSeconds", "1e300", "at most 3600"},
+                   {"tuning.latencyMs", "99999999999", "at most 3600000"}}) {
         const auto error = settings.Set(c.key, c.value);
         ASSERT_TRUE(error) << c.key;
         EXPECT_NE(error->find(c.message), std::string::npos) << *error;
     }
     EXPECT_TRUE(settings.SetFromJson(nlohmann::json::array()));
     EXPECT_TRUE(settings.SetFromJson({{"ads.ready", nullptr}}));
+    // A number too large for a signed 64-bit integer keeps its digits on the way to the check.
+    const auto big = settings.SetFromJson({{"tuning.latencyMs", 18446744073709551615u}});
+    ASSERT_TRUE(big);
+    EXPECT_NE(big->find("\"18446744073709551615\""), std::string::npos) << *big;
 }
 
 }  // namespace

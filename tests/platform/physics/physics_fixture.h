@@ -93,10 +93,10 @@ protected:
         ++clock.frame;
         clock.time += 0.02;
         scene.StartPending();
-        clock.inFixedStep = true;
+        clock.BeginFixedStep();
         scene.FixedUpdate();
         for (SceneSystem* system : scene.Systems()) system->FixedStep(0.02f);
-        clock.inFixedStep = false;
+        clock.EndFixedStep();
     }
 
     // Whole frames of one fixed step each.

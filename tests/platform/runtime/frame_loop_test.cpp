@@ -7,6 +7,8 @@
 #include "platform/core/scene_registry.h"
 #include "platform/runtime/app.h"
 #include "platform/runtime/fixed_stepper.h"
+#include "platform/storage/preferences.h"
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -77,6 +79,30 @@ TEST(AppTest, RunsThePhasesInOrderAndLoadsScenesAtTheEndOfTheFrame) {
     EXPECT_FALSE(app.LoadScene("Nowhere"));
     EXPECT_EQ(app.CurrentScene().Name(), "Second");
     order = nullptr;
+}
+
+// A failed save reaches the player once, as a notice that goes after a few seconds; later failures of the
+// same run do not bring it back.
+TEST(AppTest, AFailedSaveShowsANoticeOnce) {
+    testing_support::TempDir dir;
+    auto& prefs = platform::Preferences::Instance();
+    prefs.Open(dir.Path() + "/gone");
+    platform::SceneRegistry::Register("Empty", [](platform::Scene&) {});
+    platform::AppOptions options;
+    options.headless = true;
+    platform::App app(options);
+    ASSERT_TRUE(app.LoadScene("Empty"));
+    app.Frame(platform::App::kHeadlessFrame);
+    EXPECT_EQ(app.PlayerNotice().Text(), "");
+    EXPECT_FALSE(prefs.Flush());
+    app.Frame(platform::App::kHeadlessFrame);
+    EXPECT_EQ(app.PlayerNotice().Text(), "Progress could not be saved");
+    for (int i = 0; i < 60 * 6; ++i) app.Frame(platform::App::kHeadlessFrame);
+    EXPECT_EQ(app.PlayerNotice().Text(), "");
+    EXPECT_FALSE(prefs.Flush());
+    app.Frame(platform::App::kHeadlessFrame);
+    EXPECT_EQ(app.PlayerNotice().Text(), "");
+    prefs.Reset();
 }
 
 }  // namespace

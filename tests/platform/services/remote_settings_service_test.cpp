@@ -49,14 +49,23 @@ TEST_F(RemoteSettingsTest, TheFileAnswersAsTheRemoteService) {
 
 TEST_F(RemoteSettingsTest, ABadFileIsReportedAndTheDefaultsAnswer) {
     Services::Open(dir.Path());
-    for (const char* bad : {"{not json", R"({"settings": [1, 2]})", R"({"assignmentId": 5})"}) {
+    struct Case {
+        std::string text;
+        const char* problem;
+    };
+    for (const Case& c :
+         {Case{"{not json", "is not valid JSON: syntax error"},
+          {R"({"settings": [1, 2]})", "is not an object"},
+          {R"({"assignmentId": 5})", "is not an object"},
+          {"{\"settings\": " + std::string(100000, '{'), "is nested deeper than 64 levels"}}) {
         warnings.clear();
-        Write(bad);
+        Write(c.text);
         const auto r = Fetch();
         ASSERT_TRUE(r);
-        EXPECT_EQ(r->origin, SettingsOrigin::Default) << bad;
-        ASSERT_EQ(warnings.size(), 1u) << bad;
-        EXPECT_NE(warnings[0].find("remote-settings.json"), std::string::npos);
+        EXPECT_EQ(r->origin, SettingsOrigin::Default) << c.problem;
+        ASSERT_EQ(warnings.size(), 1u) << c.problem;
+        EXPECT_NE(warnings[0].find("remote-settings.json " + std::string(c.problem)), std::string::npos)
+            << warnings[0];
     }
 }
 

@@ -7,12 +7,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
+#include "platform/storage/folder_lock.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -56,32 +58,130 @@ TEST_F(PreferencesTest, KindsDoNotMix) {
     EXPECT_EQ(prefs.GetString("skin", "none"), "none");
 }
 
-TEST_F(PreferencesTest, AnUnreadableFileIsKeptAsideAndPlayStartsFromDefaults) {
-    struct Case {
-        const char* text;
-    };
-    for (Case c :
-         {Case{"{\"currentLevel\": 3,"}, {"[1, 2]"}, {"{\"numStars\": 1.5}"}, {"{\"x\": 99999999999}"}}) {
-        WriteFile(c.text);
-        std::vector<std::string> warnings;
-        const int sink = platform::AddLogSink([&](platform::LogLevel level, const std::string& line) {
-            if (level == platform::LogLevel::Warning) warnings.push_back(line);
-        });
-        prefs.Open(dir.Path());
-        platform::RemoveLogSink(sink);
-        EXPECT_FALSE(prefs.HasKey("currentLevel")) << c.text;
-        EXPECT_TRUE(std::filesystem::exists(dir.File("prefs.json.bad"))) << c.text;
-        EXPECT_EQ(platform::ReadTextFile(dir.File("prefs.json.bad")), std::string(c.text));
-        ASSERT_EQ(warnings.size(), 1u) << c.text;
-        EXPECT_NE(warnings[0].find("prefs.json"), std::string::npos);
+std::vector<std::string> WarningsWhile(const std::function<void()>& action) {
+    std::vector<std::string> warnings;
+    const int sink = platform::AddLogSink([&](platform::LogLevel level, const std::string& line) {
+        if (level == platform::LogLevel::Warning) warnings.push_back(line);
+    });
+    action();
+    platform::RemoveLogSink(sink);
+    return warnings;
+}
+
+// Every file that is not a JSON object is kept under a backup name of its own, never over an earlier one.
+TEST_F(PreferencesTest, AFileThatIsNotJsonIsKeptAsideUnderANameOfItsOwn) {
+    const std::vector<std::string> texts = {"{\"currentLevel\": 3,", "[1, 2]", "", std::string(100000, '[')};
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        WriteFile(texts[i]);
+        const auto warnings = WarningsWhile([&] { prefs.Open(dir.Path()); });
+        EXPECT_FALSE(prefs.HasKey("currentLevel")) << i;
+        const std::string backup =
+            dir.File(i == 0 ? "prefs.json.bad" : "prefs.json.bad" + std::to_string(i + 1));
+        EXPECT_EQ(platform::ReadTextFile(backup), texts[i]) << i;
+        ASSERT_FALSE(warnings.empty());
+        EXPECT_NE(warnings[0].find("prefs.json"), std::string::npos) << warnings[0];
+        EXPECT_LT(warnings[0].size(), 300u) << "the warning quotes at most a short prefix";
         prefs.SetInt("currentLevel", 2);
         EXPECT_TRUE(prefs.Flush());
-        std::filesystem::remove(dir.File("prefs.json.bad"));
+    }
+    EXPECT_EQ(platform::ReadTextFile(dir.File("prefs.json.bad")), texts[0]);
+}
+
+// One bad value no longer throws the whole save away: the good keys stay, the bad ones are named.
+TEST_F(PreferencesTest, OnlyTheBadValuesStartFromTheirDefaults) {
+    const std::string text = R"({"currentLevel": 3, "numStars": 1.5, "x": 99999999999, "skin": "red"})";
+    WriteFile(text);
+    const auto warnings = WarningsWhile([&] { prefs.Open(dir.Path()); });
+    EXPECT_EQ(prefs.GetInt("currentLevel"), 3);
+    EXPECT_EQ(prefs.GetString("skin"), "red");
+    EXPECT_FALSE(prefs.HasKey("numStars"));
+    EXPECT_FALSE(prefs.HasKey("x"));
+    std::string all;
+    for (const auto& w : warnings) all += w + "\n";
+    EXPECT_NE(all.find("\"numStars\" holds 1.5"), std::string::npos) << all;
+    EXPECT_NE(all.find("\"x\" holds 99999999999"), std::string::npos) << all;
+    EXPECT_EQ(platform::ReadTextFile(dir.File("prefs.json.bad")), text);
+}
+
+// A save that is there but cannot be read (here a folder in its place) is never written over.
+TEST_F(PreferencesTest, AnUnreadableSaveIsLeftUntouched) {
+    std::filesystem::create_directory(dir.File("prefs.json"));
+    std::ofstream(dir.File("prefs.json") + "/inside") << "x";
+    const auto warnings = WarningsWhile([&] { prefs.Open(dir.Path()); });
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings[0].find("prefs.json is a folder"), std::string::npos) << warnings[0];
+    prefs.SetInt("currentLevel", 4);
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_TRUE(std::filesystem::is_directory(dir.File("prefs.json")));
+    EXPECT_TRUE(std::filesystem::exists(dir.File("prefs.json") + "/inside"));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("prefs.json.bad")));
+    EXPECT_TRUE(prefs.TakeProblem());
+}
+
+// A run told not to save (another instance holds the folder) reads the save and leaves it as it is.
+TEST_F(PreferencesTest, ARunWithoutSavingReadsButNeverWrites) {
+    WriteFile(R"({"currentLevel": 5, "numStars": 1.5})");
+    prefs.Open(dir.Path(), "not saved");
+    EXPECT_EQ(prefs.GetInt("currentLevel"), 5);
+    prefs.SetInt("currentLevel", 6);
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_EQ(platform::ReadTextFile(dir.File("prefs.json")), R"({"currentLevel": 5, "numStars": 1.5})");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("prefs.json.bad")));
+    EXPECT_EQ(prefs.TakeProblem(), "not saved");
+    EXPECT_EQ(prefs.TakeProblem(), std::nullopt);
+}
+
+TEST_F(PreferencesTest, AFailedSaveIsReportedOnce) {
+    prefs.Open(dir.Path() + "/gone");
+    EXPECT_EQ(prefs.TakeProblem(), std::nullopt);
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_FALSE(prefs.Flush());
+    EXPECT_TRUE(prefs.TakeProblem());
+    EXPECT_EQ(prefs.TakeProblem(), std::nullopt);
+}
+
+// Two processes flushing into one folder at once: each writes through its own temporary file, so the save is
+// always one whole store or the other, never empty or mixed.
+TEST_F(PreferencesTest, TwoWritersNeverLeaveATornSave) {
+    std::vector<pid_t> children;
+    for (int writer = 0; writer < 2; ++writer) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            Preferences& p = Preferences::Instance();
+            p.Open(dir.Path());
+            for (int k = 0; k < 20 + writer * 30; ++k) p.SetInt("key" + std::to_string(k), writer);
+            for (;;) p.Flush();
+        }
+        children.push_back(child);
+    }
+    for (int i = 0; i < 200; ++i) {
+        usleep(1000);
+        const auto text = platform::ReadTextFile(dir.File("prefs.json"));
+        if (!text) continue;
+        const auto doc = nlohmann::json::parse(*text, nullptr, false);
+        ASSERT_TRUE(doc.is_object()) << *text;
+        ASSERT_TRUE(doc.size() == 20u || doc.size() == 50u) << *text;
+    }
+    for (pid_t child : children) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
     }
 }
 
+TEST(FolderLockTest, ASecondHolderIsRefusedUntilTheFirstLetsGo) {
+    TempDir dir;
+    std::string error;
+    auto first = platform::FolderLock::Acquire(dir.Path(), error);
+    ASSERT_TRUE(first) << error;
+    EXPECT_FALSE(platform::FolderLock::Acquire(dir.Path(), error));
+    EXPECT_NE(error.find("another Plummet is running"), std::string::npos) << error;
+    first.reset();
+    EXPECT_TRUE(platform::FolderLock::Acquire(dir.Path(), error));
+}
+
 // A child process flushes ever larger stores in a loop and is killed at some moment: the file must always be
-// the old or the new store, never a torn one.
+// the old or the new store, never a torn one; the next run clears the temporary a killed write left.
 TEST_F(PreferencesTest, AKillDuringAFlushLeavesAWholeFile) {
     for (int round = 0; round < 12; ++round) {
         const pid_t child = fork();
@@ -99,6 +199,11 @@ TEST_F(PreferencesTest, AKillDuringAFlushLeavesAWholeFile) {
         int status = 0;
         waitpid(child, &status, 0);
         const auto text = platform::ReadTextFile(dir.File("prefs.json"));
+        // The next run clears what a killed write left behind.
+        std::ofstream(dir.File("prefs.json.tmp-killed")) << "{";
+        Preferences::Instance().Open(dir.Path());
+        EXPECT_FALSE(std::filesystem::exists(dir.File("prefs.json.tmp-killed")));
+        Preferences::Instance().Reset();
         if (!text) continue;  // killed before the first rename
         const auto doc = nlohmann::json::parse(*text, nullptr, false);
         ASSERT_FALSE(doc.is_discarded()) << "round " << round << ": " << *text;

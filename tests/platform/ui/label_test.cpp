@@ -42,6 +42,13 @@ protected:
         return ink;
     }
 
+    // The height of a line of text at the label's own size, unshrunk.
+    float LineHeight(const char* text) const {
+        TextStyle style;
+        style.pixelSize = label->fontSize;
+        return MeasureText(text, style).y;
+    }
+
     Label* label = nullptr;
 };
 
@@ -63,6 +70,31 @@ TEST_F(LabelTest, ItsPixelsLandInsideItsRectangle) {
 
     label->text = "";
     EXPECT_EQ(Draw().inside, 0);
+}
+
+TEST_F(LabelTest, ShrinkToFitKeepsALongLineInsideItsRectangle) {
+    label->text = "HELLO HELLO HELLO";
+    label->wrap = false;
+    EXPECT_GT(Draw().outside, 0) << "unshrunk, the line runs past the rectangle";
+    EXPECT_GT(label->TextSize().x, 400);
+
+    label->shrinkToFit = true;
+    const Ink shrunk = Draw();
+    EXPECT_GT(shrunk.inside, 200);
+    EXPECT_EQ(shrunk.outside, 0);
+    EXPECT_LE(label->TextSize().x, 400.5f);
+
+    label->text = "HI";
+    EXPECT_NEAR(label->TextSize().y, LineHeight("HI"), 1) << "a short line keeps its size";
+}
+
+TEST_F(LabelTest, AllCapsDrawsCapitalsAndKeepsTheText) {
+    label->text = "tap to restart";
+    label->allCaps = true;
+    EXPECT_EQ(label->ShownText(), "TAP TO RESTART");
+    nlohmann::json out;
+    label->DumpFields(out);
+    EXPECT_EQ(out["text"], "tap to restart");
 }
 
 TEST_F(LabelTest, TheDumpShowsItsText) {

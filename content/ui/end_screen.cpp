@@ -1,0 +1,99 @@
+#include "content/ui/end_screen.h"
+
+#include "content/anim/end_screen_graphs.h"
+#include "content/anim/hud_graphs.h"
+#include "content/ui/ui_kit.h"
+#include "game/flow/end_screen.h"
+#include "game/flow/end_screen_keys.h"
+#include "game/flow/main.h"
+#include "platform/anim/animator.h"
+#include "platform/core/scene.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/label.h"
+
+namespace content {
+namespace {
+
+using platform::Color;
+using platform::Object;
+using platform::Vec2;
+
+// Canvas units, y up from the middle. The HUD reaches down to about y 570 and a completed level leaves the
+// ball about 750 below the middle: the card stays between.
+constexpr float kHeadlineY = 330;
+constexpr float kNextY = 110;
+constexpr float kOfferY = -110;
+constexpr Vec2 kNextSize{740, 150};
+constexpr Vec2 kOfferSize{740, 130};
+constexpr float kCardWidth = 920;
+constexpr float kCardTop = 450;
+constexpr float kCardBottom = -230;
+constexpr float kFailedCardTop = 235;
+constexpr Color kCardColor = Color::Bytes(26, 36, 66, 235);
+constexpr Color kDim = Color::Bytes(10, 16, 40, 120);
+// The dim sits over the pieces and their effects and under the ball's trail and the ball.
+constexpr int kDimOrder = 30;
+constexpr float kDimScale = 40;  // world units: wider and taller than any view, with a shake's roll
+
+Object& Card(platform::Scene& scene, const char* name, Object& parent, float top) {
+    return ui::Picture(scene, name, parent, {0, (top + kCardBottom) * 0.5f}, {kCardWidth, top - kCardBottom},
+                       "ui_card", kCardColor);
+}
+
+platform::Button& EndButton(platform::Scene& scene, const char* name, Object& parent, float y, Vec2 size,
+                            const char* text, Color color) {
+    auto& button = ui::TextButton(scene, name, parent, {0, y}, size, text, color);
+    if (auto* label = button.GetObject().GetComponentInChildren<platform::Label>()) {
+        // One line at any length, in the same capitals whatever the case of the text.
+        label->wrap = false;
+        label->shrinkToFit = true;
+        label->allCaps = true;
+        label->shadowColor = Color{0, 0, 0, 0.25f};
+        label->shadowOffset = {0, -4};
+    }
+    return button;
+}
+
+void BuildDim(platform::Scene& scene, Object& camera, std::vector<platform::Ref<platform::Animator>>& out) {
+    Object& dim = scene.CreateObject("EndDim", &camera);
+    dim.SetLocalPosition({0, 0, 10});
+    dim.SetLocalScale({kDimScale, kDimScale, 1});
+    dim.AddComponent<platform::SpriteRenderer>(platform::Sprite("particle_square"), Color{}, kDimOrder);
+    out.emplace_back(&dim.AddComponent<platform::Animator>(EndDimGraph(kDim)));
+}
+
+}  // namespace
+
+void BuildEndScreen(platform::Scene& scene, Object& canvas, Object& camera, Main& main) {
+    Object& root = ui::FullRect(scene, "EndScreen", canvas);
+    auto& endScreen = root.AddComponent<EndScreen>();
+    root.AddComponent<EndScreenKeys>().main = &main;
+    endScreen.main = &main;
+    BuildDim(scene, camera, endScreen.animators);
+
+    Object& panel = ui::FullRect(scene, "Panel", root);
+    endScreen.animators.emplace_back(&panel.AddComponent<platform::Animator>(EndPanelGraph()));
+    endScreen.completedCard = &Card(scene, "CompletedCard", panel, kCardTop);
+    endScreen.failedCard = &Card(scene, "FailedCard", panel, kFailedCardTop);
+
+    auto& headline = ui::Text(scene, "LevelCompleteText", panel, {0, kHeadlineY}, {860, 140}, "", 88, true);
+    headline.color = ui::kAccent;
+    headline.wrap = false;
+    headline.shrinkToFit = true;
+    headline.shadowColor = Color{0, 0, 0, 0.45f};
+    main.levelCompleteText = &headline;
+
+    auto& next = EndButton(scene, "NextLevelButton", panel, kNextY, kNextSize, "TAP TO CONTINUE",
+                           Color::Bytes(70, 200, 120));
+    next.GetObject().AddComponent<platform::Animator>(NextButtonGraph());
+    main.nextLevelButton = &next;
+    // The two offers take the same place: one follows a completion, the other a death.
+    main.getExtraStarsButton = &EndButton(scene, "GetExtraStarsButton", panel, kOfferY, kOfferSize,
+                                          "+50 STARS  (AD)", Color::Bytes(255, 170, 40));
+    main.secondChanceButton = &EndButton(scene, "SecondChanceButton", panel, kOfferY, kOfferSize,
+                                         "SECOND CHANCE  (AD)", Color::Bytes(90, 150, 255));
+}
+
+}  // namespace content

@@ -1,0 +1,203 @@
+#include "game/autopilot/autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "game/autopilot/landing_planner.h"
+#include "game/autopilot/scene_snapshot.h"
+#include "game/ball/ball_states.h"
+#include "game/ball/player.h"
+#include "game/flow/main.h"
+#include "game/frontend/shop_tutorial.h"
+#include "game/frontend/skin_selector.h"
+#include "platform/anim/animator.h"
+#include "platform/core/log.h"
+#include "platform/core/math.h"
+#include "platform/core/process_memory.h"
+#include "platform/core/scene.h"
+#include "platform/core/settings.h"
+#include "platform/render/camera.h"
+#include "platform/ui/ui_query.h"
+
+namespace {
+
+// A steer shows in the ball's place after the next frame's physics step, or the one after when a frame
+// has none.
+constexpr float kReactionSeconds = 2.0f / 60.0f;
+constexpr float kCloseEnough = 0.005f;  // units: no move for less
+constexpr std::size_t kWarmTries = 10;  // memory is compared from this try on: caches fill before it
+
+constexpr double kMaxLimit = 1e9;
+
+}  // namespace
+
+Autopilot::Autopilot(Limits limits) : limits_(limits) {}
+
+Autopilot::Limits Autopilot::LimitsFromSettings() {
+    const auto& settings = platform::Settings::Instance();
+    // Bounded before the cast: a setting may hold any whole number.
+    const auto whole = [&](const char* key, double lo, double hi) {
+        return static_cast<int>(std::clamp(settings.GetNumber(key), lo, hi));
+    };
+    return {whole("autopilot.tries", 1, kMaxLimit), whole("autopilot.levels", 0, kMaxLimit)};
+}
+
+void Autopilot::BeforeFrame(platform::App& app) {
+    Drive(app.CurrentScene());
+    if (Done() && !app.QuitRequested()) app.Quit(0);
+}
+
+void Autopilot::Drive(platform::Scene& scene) {
+    if (Done()) return;
+    if (finger_.AdvanceTap()) return;
+    if (auto* shop = scene.FindComponent<SkinSelector>()) {
+        BuyTheTutorialSkin(*shop);
+        return;
+    }
+    if (!main_) {
+        Main* found = scene.FindComponent<Main>();
+        if (!found) return;
+        main_ = found;
+        BeginTry(*found);
+    }
+    Main& main = *main_;
+    Player* ball = main.player ? main.player->GetComponent<Player>() : nullptr;
+    if (!ball) return;
+    if (tryEnded_) {
+        TapEndButton(main);
+        return;
+    }
+    if (ball->IsIn(ball_states::kWin) || ball->IsIn(ball_states::kDeath)) {
+        EndTry(scene, main, ball->IsIn(ball_states::kWin));
+        return;
+    }
+    if (scene.Clock().time > kTrySeconds) {
+        platform::LogWarning("AUTOPILOT: a try at level " + std::to_string(outcomes_.back().level) +
+                             " did not end in " + std::to_string(static_cast<int>(kTrySeconds)) +
+                             " s; it counts as a death");
+        EndTry(scene, main, false);
+        scene.RequestLoad(scene.Name());
+        return;
+    }
+    if (main.menu && main.menu->IsTutorialShown()) {
+        OpenTheShop(main);
+        return;
+    }
+    if (ball->IsIn(ball_states::kLevelGeneration) || ball->IsIn(ball_states::kWaitingForLevelGeneration))
+        return;
+    Steer(scene, *ball);
+}
+
+void Autopilot::OpenTheShop(Main& main) {
+    const platform::Object* button = main.menu->GetObject().Child("SkinSceneButton");
+    const auto centre = button ? platform::ScreenCenterOf(*button) : std::nullopt;
+    if (!centre) return;
+    // The detour is no try at the level: the one after the shop is.
+    --outcomes_.back().tries;
+    main_.Reset();
+    finger_.Tap(*centre);
+}
+
+void Autopilot::BuyTheTutorialSkin(SkinSelector& shop) {
+    if (shop.skinSlots.empty()) return;  // not set up yet: its first frame is still to come
+    const bool due = shop.tutorial && shop.tutorial->ActiveSelf();
+    const platform::Object* target = shop.backButton ? &shop.backButton->GetObject() : nullptr;
+    if (due)
+        for (const auto& entry : shop.skinSlots)
+            if (entry->skin && entry->skin->skinName == shop_tutorial::kSkinName && entry->slot)
+                target = entry->slot->Child("Button");
+    const auto centre = target ? platform::ScreenCenterOf(*target) : std::nullopt;
+    if (centre) finger_.Tap(*centre);
+}
+
+void Autopilot::BeginTry(Main& main) {
+    const std::int32_t level = main.CurrentLevel();
+    const bool sameLevel = !outcomes_.empty() && outcomes_.back().level == level &&
+                           !outcomes_.back().finished && outcomes_.back().tries < limits_.tries;
+    if (!sameLevel) outcomes_.push_back({level});
+    ++outcomes_.back().tries;
+    tryEnded_ = false;
+    released_ = false;
+    memory_.push_back(platform::ResidentBytes());
+    CountObjects(main);
+}
+
+void Autopilot::CountObjects(Main& main) {
+    // Only a scene whose level is not built yet holds the same objects at every try.
+    const Player* ball = main.player ? main.player->GetComponent<Player>() : nullptr;
+    if (!ball || !ball->CMP_Anim || ball->CMP_Anim->GetBool(ball_params::kLevelGenerated)) return;
+    const std::size_t objects = platform::Object::LiveCount();
+    if (baselineObjects_ == 0) baselineObjects_ = objects;
+    if (objects == baselineObjects_ || objectsDrifted_) return;
+    objectsDrifted_ = true;
+    platform::LogWarning("AUTOPILOT: " + std::to_string(objects) + " objects live at the start of a try, " +
+                         std::to_string(baselineObjects_) + " at the first");
+}
+
+void Autopilot::Steer(platform::Scene& scene, Player& ball) {
+    const auto snapshot = ReadSnapshot(scene, ball);
+    const platform::Camera* camera = platform::Camera::Main(scene);
+    if (!snapshot || !camera) return;
+    const LandingChoice choice = PlanLanding(*snapshot, kReactionSeconds);
+    float dx = choice.x - snapshot->ball.x;
+    if (std::abs(dx) < kCloseEnough) dx = 0;
+    if (dx != 0 && !released_) {
+        released_ = true;
+        releaseTime_ = scene.Clock().time;
+    }
+    finger_.Drag(scene, dx / camera->UnitsPerPixel());
+}
+
+void Autopilot::EndTry(platform::Scene& scene, Main& main, bool finished) {
+    tryEnded_ = true;
+    finger_.Lift();
+    LevelOutcome& outcome = outcomes_.back();
+    if (finished) {
+        outcome.finished = true;
+        outcome.seconds = released_ ? scene.Clock().time - releaseTime_ : 0;
+        ++resolved_;
+        platform::Log("AUTOPILOT: level " + std::to_string(outcome.level) + " finished on try " +
+                      std::to_string(outcome.tries));
+        return;
+    }
+    ++outcome.deaths;
+    if (outcome.tries < limits_.tries) return;
+    ++resolved_;
+    platform::Log("AUTOPILOT: level " + std::to_string(outcome.level) + " given up after " +
+                  std::to_string(outcome.tries) + " tries");
+    main.SetCurrentLevel(platform::SaturatingAdd(outcome.level, 1));
+}
+
+void Autopilot::TapEndButton(Main& main) {
+    if (!main.nextLevelButton || !main.nextLevelButton->GetObject().ActiveInHierarchy()) return;
+    if (const auto centre = platform::ScreenCenterOf(main.nextLevelButton->GetObject())) finger_.Tap(*centre);
+}
+
+std::string Autopilot::Summary() const {
+    int finished = 0, deaths = 0;
+    double seconds = 0;
+    for (const LevelOutcome& o : outcomes_) {
+        finished += o.finished ? 1 : 0;
+        deaths += o.deaths;
+        seconds += o.seconds;
+    }
+    char line[400];
+    int n =
+        std::snprintf(line, sizeof line,
+                      "autopilot: %d of %zu levels finished within %d tries, %d deaths, %.1f s to the finish "
+                      "lines; objects at each try's start %s %zu",
+                      finished, outcomes_.size(), limits_.tries, deaths, seconds,
+                      objectsDrifted_ ? "drifted from" : "stayed at", baselineObjects_);
+    // Memory once the caches have filled, halfway and at the last try: flat when the last two agree.
+    const std::size_t tries = memory_.size();
+    if (tries > kWarmTries) {
+        const double mb = 1.0 / (1024.0 * 1024.0);
+        std::snprintf(line + n, sizeof line - static_cast<std::size_t>(n),
+                      "; memory %.1f MB at try %zu, %.1f MB at try %zu, %.1f MB at try %zu",
+                      static_cast<double>(memory_[kWarmTries - 1]) * mb, kWarmTries,
+                      static_cast<double>(memory_[tries / 2 - 1]) * mb, tries / 2,
+                      static_cast<double>(memory_.back()) * mb, tries);
+    }
+    return line;
+}

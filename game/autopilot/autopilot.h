@@ -1,0 +1,90 @@
+// Autopilot: a bot that plays the game through its own input path. Each frame, before the input is read, it
+// finds the game controller of the scene in play (a fresh one after every reload), reads the level ahead
+// (scene_snapshot.h), lets the landing planner pick where the ball goes (landing_planner.h) and drags its
+// finger (finger.h) to put it there. When the run ends it taps the end-screen button: continue after a
+// finish, restart after a death. After `tries` failed tries at one level it moves the saved level on by one,
+// as a player would through the menu's level field, and taps restart. When the menu prompts towards the shop
+// (which holds the ball), it goes there, buys the skin the shop points at and comes back.
+//
+// It keeps a record per level (tries, deaths, finished, seconds from the ball's release to the finish line),
+// and, for soak runs, the count of live objects at the start of every try, before its level is built (it
+// must come back to the first try's), and the process's resident memory.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/autopilot/finger.h"
+#include "platform/core/ref.h"
+#include "platform/runtime/app.h"
+
+class Main;
+class Player;
+class SkinSelector;
+
+namespace platform {
+class Scene;
+}
+
+struct LevelOutcome {
+    std::int32_t level = 0;
+    int tries = 0;  // tries started at this level
+    int deaths = 0;
+    bool finished = false;
+    double seconds = 0;  // game seconds from the release to the finish line, on the finishing try
+};
+
+class Autopilot : public platform::FrameObserver {
+public:
+    struct Limits {
+        int tries = 3;   // tries at one level before moving on
+        int levels = 0;  // levels to play before Done(); 0 plays on
+    };
+
+    // A try still running after this many seconds of play (the ball at rest where nothing bounces it) is
+    // abandoned as a death and the scene loaded again.
+    static constexpr double kTrySeconds = 120;
+
+    explicit Autopilot(Limits limits);
+    // The limits of the settings autopilot.tries (at least 1) and autopilot.levels.
+    [[nodiscard]] static Limits LimitsFromSettings();
+
+    // The frame observer: Drive, then the run ends once Done().
+    void BeforeFrame(platform::App& app) override;
+    // One frame's play of the scene in play; time is the scene's clock.
+    void Drive(platform::Scene& scene);
+
+    [[nodiscard]] bool Done() const { return limits_.levels > 0 && resolved_ >= limits_.levels; }
+    [[nodiscard]] const std::vector<LevelOutcome>& Outcomes() const { return outcomes_; }
+    // Live objects at the start of every try differed from the first try's.
+    [[nodiscard]] bool ObjectCountDrifted() const { return objectsDrifted_; }
+    // One line: levels finished, deaths, game time, objects and memory.
+    [[nodiscard]] std::string Summary() const;
+
+private:
+    void BeginTry(Main& main);
+    // Live objects against the first try's, before the level is built.
+    void CountObjects(Main& main);
+    void Steer(platform::Scene& scene, Player& ball);
+    // Records the end of the try: finished, or a death that may use up the level's tries.
+    void EndTry(platform::Scene& scene, Main& main, bool finished);
+    void TapEndButton(Main& main);
+    // The shop tutorial holds the ball until "red" is bought, as it holds a player: the autopilot opens the
+    // shop, buys "red" and comes back.
+    void OpenTheShop(Main& main);
+    void BuyTheTutorialSkin(SkinSelector& shop);
+
+    Limits limits_;
+    Finger finger_;
+    platform::Ref<Main> main_;  // the controller of the try in play; empty after a reload
+    std::vector<LevelOutcome> outcomes_;
+    int resolved_ = 0;  // levels finished or given up
+    bool tryEnded_ = false;
+    bool released_ = false;   // the ball has been steered off its start pad in this try
+    double releaseTime_ = 0;  // scene seconds of the release
+    std::size_t baselineObjects_ = 0;
+    bool objectsDrifted_ = false;
+    std::vector<std::size_t> memory_;  // resident bytes at the start of every try
+};

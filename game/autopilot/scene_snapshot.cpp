@@ -1,0 +1,77 @@
+#include "game/autopilot/scene_snapshot.h"
+
+#include "game/ball/ball_states.h"
+#include "game/ball/player.h"
+#include "game/pieces/blow_up.h"
+#include "platform/core/scene.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics_world.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+
+namespace {
+
+constexpr float kAboveBall = 3;   // units above the ball still looked at (rising pieces, a bounce)
+constexpr float kBelowBall = 32;  // units below: the fastest fall over the planner's horizon, and some
+
+bool PartOfBall(const platform::Object& object, const platform::Object& ball) {
+    for (const platform::Object* o = &object; o; o = o->Parent())
+        if (o == &ball) return true;
+    return false;
+}
+
+// The nearest body at or above the object: a spike rides on its brick.
+const platform::Rigidbody* BodyOf(const platform::Object& object) {
+    for (const platform::Object* o = &object; o; o = o->Parent())
+        if (const auto* body = o->GetComponent<platform::Rigidbody>()) return body;
+    return nullptr;
+}
+
+std::optional<ObstacleKind> KindOf(const platform::Object& object, const platform::Collider& collider) {
+    if (object.CompareTag(ball_tags::kDeath)) return ObstacleKind::Hazard;
+    if (collider.IsTrigger()) return std::nullopt;  // pickups and stars
+    if (object.CompareTag(ball_tags::kBrick))
+        return object.GetComponent<BlowUp>() ? ObstacleKind::Bomb : ObstacleKind::Brick;
+    if (object.CompareTag(ball_tags::kLevelComplete)) return std::nullopt;  // where the ball is going
+    return ObstacleKind::Blocker;
+}
+
+}  // namespace
+
+std::optional<LevelSnapshot> ReadSnapshot(const platform::Scene& scene, const Player& ball) {
+    const platform::Camera* camera = platform::Camera::Main(scene);
+    if (!camera || !ball.CMP_Rb || !ball.CMP_Box || !ball.CMP_Spr) return std::nullopt;
+    const platform::Object& ballObject = ball.GetObject();
+    LevelSnapshot s;
+    s.ball = ball.CMP_Rb->Position();
+    s.ballVelocity = ball.CMP_Rb->Velocity();
+    s.ballHalfSize = ball.CMP_Box->Bounds().Size().x * 0.5f;
+    const auto* world = scene.FindSystem<platform::PhysicsWorld>();
+    const float gravity = world ? world->Gravity().y : 0;
+    s.gravity = gravity * ball.CMP_Rb->GravityScale();
+    s.maxFallSpeed = ball.maxPlayerSpeed;
+    const float cx = camera->GetObject().Position().x;
+    const float room = camera->HalfWidth() - ball.CMP_Spr->Bounds().Size().x * 0.5f;
+    s.minX = cx - room;
+    s.maxX = cx + room;
+
+    for (const platform::Object* object : scene.Objects()) {
+        if (!object->ActiveInHierarchy() || object->IsDestroying()) continue;
+        const float y = object->Position().y;
+        if (y > s.ball.y + kAboveBall || y < s.ball.y - kBelowBall) continue;
+        const auto* collider = object->GetComponent<platform::Collider>();
+        if (!collider || PartOfBall(*object, ballObject)) continue;
+        // A ghost brick that lets the ball through now may be solid again when the ball gets there.
+        if (!collider->IsEnabled() && !object->CompareTag(ball_tags::kBrick)) continue;
+        const auto kind = KindOf(*object, *collider);
+        if (!kind) continue;
+        Obstacle o{collider->Bounds(), {}, 0, *kind};
+        if (const platform::Rigidbody* body = BodyOf(*object)) {
+            o.velocity = body->Velocity();
+            if (body->Type() == platform::BodyType::Dynamic) o.accelerationY = gravity * body->GravityScale();
+        }
+        s.obstacles.push_back(o);
+    }
+    return s;
+}

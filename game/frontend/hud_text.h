@@ -1,0 +1,21 @@
+// HudText: a label of the HUD that follows the large-text comfort setting. Its font size is the one the
+// scene gave it, times ComfortSettings::kLargeTextScale while large text is on; a switch in the settings
+// panel shows at the next frame.
+#pragma once
+
+#include "platform/core/component.h"
+
+namespace platform {
+class Label;
+}  // namespace platform
+
+class HudText : public platform::ComponentOf<HudText> {
+public:
+    [[nodiscard]] const char* TypeName() const override { return "HudText"; }
+    void OnStart() override;
+    void OnUpdate() override;
+
+private:
+    platform::Label* label_ = nullptr;
+    float baseSize_ = 0;
+};

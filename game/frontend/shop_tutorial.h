@@ -1,0 +1,15 @@
+// The one-time tutorial that leads a player to buy the skin "red": the menu prompts towards the shop and the
+// shop points at the slot while it is due. It is due from level 2 with 10 saved stars until "red" is bought
+// (which saves "tutorialPerformed").
+#pragma once
+
+namespace shop_tutorial {
+
+inline constexpr const char* kSkinName = "red";
+inline constexpr int kFromLevel = 2;
+inline constexpr int kStars = 10;
+
+// "tutorialPerformed" is absent, and the saved "currentLevel" and "numStars" exist and reach the thresholds.
+[[nodiscard]] bool Due();
+
+}  // namespace shop_tutorial

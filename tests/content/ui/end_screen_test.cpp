@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "content/scenes/game_scene_fixture.h"
+#include "game/flow/main.h"
+#include "platform/core/scene.h"
+#include "platform/render/screen.h"
+#include "platform/storage/preferences.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+
+namespace {
+
+using platform::Bounds;
+using platform::Vec2;
+
+struct Piece {
+    std::string name;
+    Bounds box;  // canvas units
+};
+
+Bounds RectOf(const platform::Object& o) {
+    const auto corners = o.GetComponent<platform::RectTransform>()->WorldCorners();
+    Bounds b{corners[0], corners[0]};
+    for (Vec2 c : corners) {
+        b.min = {std::min(b.min.x, c.x), std::min(b.min.y, c.y)};
+        b.max = {std::max(b.max.x, c.x), std::max(b.max.y, c.y)};
+    }
+    return b;
+}
+
+// Where a label's text is drawn: its measured size, centred in its rectangle, as the HUD's labels are.
+Bounds TextOf(const platform::Label& label) {
+    const platform::Object& o = label.GetObject();
+    const Vec2 half = label.TextSize() * o.LossyScale().y * 0.5f;
+    const Vec2 c = o.GetComponent<platform::RectTransform>()->WorldCenter();
+    return {c - half, c + half};
+}
+
+// A label's text stays on one line inside its rectangle.
+void ExpectOneLine(const platform::Label& label) {
+    const float width = label.GetObject().GetComponent<platform::RectTransform>()->Width();
+    EXPECT_LE(label.TextSize().x, width + 0.5f) << label.text << " runs past its rectangle";
+}
+
+bool Overlap(const Bounds& a, const Bounds& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+// The end of a run through the real scene: the headline, the buttons and the star counter, each on one line,
+// inside the canvas and clear of each other, at any level number and window shape.
+class EndScreenLayoutTest : public testing_support::GameSceneTest {
+protected:
+    void TearDown() override {
+        platform::Screen::SetWindowSize(540, 960);
+        GameSceneTest::TearDown();
+    }
+
+    std::vector<Piece> EndOfRun(std::int32_t level, bool completed) {
+        platform::Preferences::Instance().SetInt("currentLevel", level);
+        platform::Scene& scene = OpenBuiltMain();
+        Main& main = *scene.FindComponent<Main>();
+        if (completed)
+            main.CompleteLevel();
+        else
+            main.GameOver();
+        Frames(90);  // the slide in, a death's beat before it, and the star counter's bounce
+        std::vector<Piece> pieces;
+        auto add = [&](const char* name, const platform::Object& o) {
+            if (o.ActiveInHierarchy()) pieces.push_back({name, RectOf(o)});
+        };
+        add("star counter", main.stars->GetObject());
+        for (const platform::Button* button :
+             {main.nextLevelButton.Get(), main.getExtraStarsButton.Get(), main.secondChanceButton.Get()}) {
+            add(button->GetObject().Name().c_str(), button->GetObject());
+            ExpectOneLine(*button->GetObject().GetComponentInChildren<platform::Label>());
+        }
+        if (main.levelCompleteText->GetObject().ActiveInHierarchy()) {
+            pieces.push_back({"headline", TextOf(*main.levelCompleteText)});
+            EXPECT_EQ(main.levelCompleteText->text, "Level " + std::to_string(level) + " Complete!");
+            ExpectOneLine(*main.levelCompleteText);
+        }
+        return pieces;
+    }
+};
+
+TEST_F(EndScreenLayoutTest, HeadlineButtonsAndStarCounterNeverCollide) {
+    const Vec2 windows[] = {{540, 960}, {1600, 900}};
+    for (Vec2 window : windows) {
+        for (std::int32_t level : {1, 12, 2147483647}) {
+            for (bool completed : {true, false}) {
+                SCOPED_TRACE("window " + std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)) +
+                             ", level " + std::to_string(level) + (completed ? ", completed" : ", failed"));
+                platform::Screen::SetWindowSize(int(window.x), int(window.y));
+                const std::vector<Piece> pieces = EndOfRun(level, completed);
+                ASSERT_EQ(pieces.size(), completed ? 4u : 3u) << "headline, end button, offer, star counter";
+                const Vec2 half = platform::Canvas::Size() * 0.5f;
+                for (std::size_t i = 0; i < pieces.size(); ++i) {
+                    const Bounds& a = pieces[i].box;
+                    EXPECT_TRUE(a.min.x >= -half.x && a.max.x <= half.x && a.min.y >= -half.y &&
+                                a.max.y <= half.y)
+                        << pieces[i].name << " leaves the screen";
+                    for (std::size_t j = i + 1; j < pieces.size(); ++j)
+                        EXPECT_FALSE(Overlap(a, pieces[j].box))
+                            << pieces[i].name << " meets " << pieces[j].name;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

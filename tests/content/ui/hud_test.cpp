@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "content/scenes/game_scene_fixture.h"
+#include "game/flow/main.h"
+#include "platform/core/scene.h"
+#include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
+
+namespace {
+
+struct Span {
+    float bottom;
+    float top;
+};
+
+// The vertical spans of the texts of the live popups of one kind, oldest first.
+std::vector<Span> PopupTexts(platform::Scene& scene, const std::string& name) {
+    std::vector<Span> spans;
+    const platform::Object* canvas = scene.Find("Popups");
+    for (const platform::Object* popup : canvas->Children()) {
+        if (popup->Name() != name) continue;
+        const platform::Object* text = popup->Child("Text");
+        const auto* label = text->GetComponent<platform::Label>();
+        const float half = label->TextSize().y * text->LossyScale().y * 0.5f;
+        const float y = text->GetComponent<platform::RectTransform>()->WorldCenter().y;
+        spans.push_back({y - half, y + half});
+    }
+    return spans;
+}
+
+class PopupStackTest : public testing_support::GameSceneTest {};
+
+// Popups that arrive together or close behind each other stack: each text clear of the others once it has
+// moved to its place, also when their text is set larger (as the large-text setting does).
+TEST_F(PopupStackTest, PopupsArrivingCloseTogetherDoNotCoverEachOther) {
+    const struct {
+        const char* kind;
+        int framesApart;
+        float fontScale;
+    } cases[] = {{"ScorePopup", 0, 1},     {"ScorePopup", 3, 1},  {"ScorePopup", 8, 1},
+                 {"PraisePopup", 0, 1},    {"PraisePopup", 5, 1}, {"ScorePopup", 3, 1.25f},
+                 {"PraisePopup", 5, 1.25f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.framesApart) + " frames apart, text x" +
+                     std::to_string(c.fontScale));
+        platform::Scene& scene = OpenBuiltMain();
+        Main* main = scene.FindComponent<Main>();
+        ASSERT_NE(main, nullptr);
+        const platform::Object& prefab = std::string(c.kind) == "ScorePopup"
+                                             ? *main->PREFAB_SCORE_INCREASED_TEXT
+                                             : *main->PREFAB_SCORE_INCREASED_CONSECUTIVELY_TEXT;
+        for (int i = 0; i < 5; ++i) {
+            platform::Object& popup = scene.Instantiate(prefab, &main->canvas->GetObject());
+            auto* label = popup.GetComponentInChildren<platform::Label>();
+            label->text = "+" + std::to_string(100 + i);
+            label->fontSize *= c.fontScale;
+            Frames(c.framesApart);
+        }
+        Frames(6);
+        const std::vector<Span> spans = PopupTexts(scene, c.kind);
+        ASSERT_GE(spans.size(), 2u) << "several stay up at once";
+        for (std::size_t i = 1; i < spans.size(); ++i)
+            EXPECT_LE(spans[i].top, spans[i - 1].bottom) << "popup " << i << " reaches into the one above it";
+    }
+}
+
+}  // namespace

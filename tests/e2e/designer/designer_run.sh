@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The designer run as a designer runs it, from a project folder: a script types a range and a step count,
+# saves, and the level file is there with its log line; the dump shows sliders' values beside the fields'
+# texts; --simulate prints the table; bad flags and a folder without the level files say so.
+set -euo pipefail
+designer=$1
+source_dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+mkdir -p "$work/project/Assets/Resources/Levels"
+cp "$source_dir/Assets/Resources/Levels/levels5_6.json" "$work/project/Assets/Resources/Levels/"
+cat > "$work/script.json" <<'JSON'
+[{"frames": 2},
+ {"text": {"path": "Canvas/openLevelNumberBegin", "value": "5"}},
+ {"text": {"path": "Canvas/openLevelNumberEnd", "value": "6"}},
+ {"click": "Canvas/open"},
+ {"frames": 2},
+ {"text": {"path": "Canvas/levelNumberBegin", "value": "1"}},
+ {"text": {"path": "Canvas/levelNumberEnd", "value": "5"}},
+ {"click": "Canvas/save"},
+ {"frames": 2}]
+JSON
+(cd "$work/project" && "$designer" --headless --seed 3 --script "$work/script.json" --data-dir "$work/data" \
+  --dump "$work/dump.json" --screenshot "$work/shot.png" 2>"$work/log")
+grep -qx "SAVING LEVELS1_5" "$work/log"
+python3 - "$work" <<'PY'
+import json, os, sys
+work = sys.argv[1]
+levels = os.path.join(work, "project/Assets/Resources/Levels")
+assert sorted(os.listdir(levels)) == ["levels1_5.json", "levels5_6.json"], os.listdir(levels)
+saved = json.load(open(os.path.join(levels, "levels1_5.json")))
+shipped = json.load(open(os.path.join(levels, "levels5_6.json")))
+assert (saved["levelRangeFirst"], saved["levelRangeLast"]) == (1, 5), saved
+assert {k: v for k, v in saved.items() if not k.startswith("levelRange")} == \
+    {k: v for k, v in shipped.items() if not k.startswith("levelRange")}, (saved, shipped)
+objects = {o["path"]: o for o in json.load(open(os.path.join(work, "dump.json")))["objects"]}
+assert objects["Canvas/levelStepsLengthSlider"]["value"] == 50, objects["Canvas/levelStepsLengthSlider"]
+assert objects["Canvas/levelNumberEnd"]["text"] == "5"
+assert "levels1_5.json" in objects["Canvas/Status"]["text"], objects["Canvas/Status"]
+PY
+test -s "$work/shot.png"
+
+table=$(cd "$source_dir" && "$designer" --simulate Assets/Resources/Levels/levels5_6.json --runs 2 2>/dev/null)
+grep -q "^profile  runs  finished  mean deaths  mean time to finish" <<<"$table"
+for profile in easy medium hard; do grep -qE "^$profile +2 " <<<"$table"; done
+
+expect() {
+  local pattern=$1
+  shift
+  local out status=0
+  out=$("$@" 2>&1) || status=$?
+  [ "$status" -eq 2 ] && grep -qF -- "$pattern" <<<"$out" || { echo "FAIL: $* -> $status: $out"; exit 1; }
+}
+expect "--runs needs a whole number" "$designer" --simulate x.json --runs 0
+expect "go with --simulate" "$designer" --json
+expect "is not a readable level file" "$designer" --simulate "$work/script.json"
+expect "has no Resources/ folder" bash -c "cd '$work' && '$designer' --headless --frames 1 --data-dir '$work/data'"
+echo "designer run: ok"

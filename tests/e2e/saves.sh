@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Saves from outside the binary: a second instance on the same data folder plays without saving and says so;
+# a save that cannot be read is left untouched; a failing wait still writes the dump and the prefs; a script
+# that has ended quits a headless run.
+set -euo pipefail
+plummet=$1
+source_dir=$2
+work=$(mktemp -d)
+first=
+trap '[ -n "$first" ] && kill "$first" 2>/dev/null; rm -rf "$work"' EXIT
+cd "$source_dir"
+
+# An ended script quits a headless run that has no --frames.
+echo '[]' > "$work/empty.json"
+timeout 60 "$plummet" --headless --script "$work/empty.json" --data-dir "$work/quits"
+
+# The first instance holds the folder for as long as it runs.
+"$plummet" --headless --frames 2000000000 --data-dir "$work/shared" 2>/dev/null &
+first=$!
+for _ in $(seq 100); do [ -e "$work/shared/plummet.lock" ] && break; sleep 0.1; done
+sleep 0.5
+echo '{"currentLevel": 7}' > "$work/shared/prefs.json"
+out=$("$plummet" --headless --frames 5 --data-dir "$work/shared" --dump "$work/second.json" 2>&1)
+grep -qF 'another Plummet is running on the data folder' <<<"$out" || { echo "FAIL: no word of the lock: $out"; exit 1; }
+[ "$(cat "$work/shared/prefs.json")" = '{"currentLevel": 7}' ] || { echo "FAIL: the second instance saved"; exit 1; }
+python3 -c "import json,sys; d=json.load(open(sys.argv[1])); assert d['notice'] == 'Progress is not saved in this run', d['notice']; assert d['prefs']['currentLevel'] == 7" "$work/second.json"
+kill "$first"
+wait "$first" 2>/dev/null || true
+first=
+
+# A save that is there but cannot be read (a folder in its place) stays as it is.
+mkdir -p "$work/unreadable/prefs.json"
+touch "$work/unreadable/prefs.json/keep"
+out=$("$plummet" --headless --frames 5 --data-dir "$work/unreadable" 2>&1)
+grep -qF 'prefs.json is a folder' <<<"$out" || { echo "FAIL: the unreadable save was not named: $out"; exit 1; }
+[ -e "$work/unreadable/prefs.json/keep" ] || { echo "FAIL: the unreadable save was touched"; exit 1; }
+
+# A failing wait is status 1 naming its step, and the run's dump and prefs are still written.
+echo '[{"frames": 2}, {"until": "/objects/99999999999999999999", "equals": 1, "timeout": 0.1}]' > "$work/wait.json"
+set +e
+out=$("$plummet" --headless --script "$work/wait.json" --data-dir "$work/wait" --dump "$work/wait-dump.json" 2>&1)
+status=$?
+set -e
+[ "$status" -eq 1 ] && grep -qF 'script step 2: timed out' <<<"$out" || { echo "FAIL: status $status: $out"; exit 1; }
+[ -s "$work/wait-dump.json" ] && [ -s "$work/wait/prefs.json" ] || { echo "FAIL: no dump or prefs after a failing wait"; exit 1; }
+echo "saves: ok"

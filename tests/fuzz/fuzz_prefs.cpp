@@ -1,0 +1,40 @@
+// libFuzzer harness: any bytes as prefs.json. Opening never crashes; the store holds only good values and
+// writes nothing (the run is opened without saving, so no backups pile up).
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "harness.h"
+#include "platform/storage/preferences.h"
+
+namespace {
+
+const std::string& Folder() {
+    static const std::string folder = [] {
+        const auto path =
+            std::filesystem::temp_directory_path() / ("plummet-fuzz-prefs-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path);
+        return path.string();
+    }();
+    return folder;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::QuietLog();
+    std::ofstream(Folder() + "/prefs.json", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    auto& prefs = platform::Preferences::Instance();
+    prefs.Open(Folder(), "fuzzing");
+    const nlohmann::json store = prefs.ToJson();
+    for (const auto& [key, value] : store.items())
+        fuzz::Check(value.is_string() || value.is_number_integer(), "a value of a third kind");
+    fuzz::Check(!prefs.Flush(), "a run without saving saved");
+    prefs.Reset();
+    return 0;
+}

@@ -1,0 +1,65 @@
+#include "platform/storage/json_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace {
+
+using platform::ParseJsonText;
+
+// A number type narrower than double, as level files use.
+using FloatJson =
+    nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+
+TEST(JsonReaderTest, RefusalsSayWhatIsWrongAndWhere) {
+    struct Case {
+        std::string text;
+        const char* message;
+    };
+    const std::string deep(100000, '[');
+    for (const Case& c :
+         {Case{deep, "f.json is nested deeper than 64 levels (at line 1, column 65)"},
+          {"{\"a\": " + std::string(65, '[') + std::string(65, ']') + "}", "nested deeper"},
+          {"", "f.json is empty"},
+          {" \n ", "f.json is empty"},
+          {"{\"a\": 1,\n \"b\": }", "f.json is not valid JSON: syntax error at line 2, column"},
+          {"[1e400]", "a number too large"}}) {
+        const auto doc = ParseJsonText(c.text, "f.json");
+        EXPECT_FALSE(doc.value) << c.message;
+        EXPECT_NE(doc.error.find(c.message), std::string::npos) << doc.error;
+        EXPECT_LT(doc.error.size(), 200u) << "a message quotes only a short prefix";
+    }
+    EXPECT_NE(ParseJsonText<FloatJson>("[1e39]", "f").error.find("number too large"), std::string::npos);
+}
+
+TEST(JsonReaderTest, BracketsInsideStringsAndSaneNestingAreRead) {
+    const std::string text =
+        "[\"" + std::string(1000, '[') + "\\\"{\", " + std::string(63, '[') + std::string(63, ']') + "]";
+    const auto doc = ParseJsonText(text, "f");
+    ASSERT_TRUE(doc.value) << doc.error;
+    EXPECT_EQ((*doc.value)[0].get<std::string>().size(), 1002u);
+}
+
+TEST(JsonReaderTest, FilesThatCannotBeReadAreToldApart) {
+    testing_support::TempDir dir;
+    const auto missing = platform::ReadJsonFile(dir.File("none.json"));
+    EXPECT_TRUE(missing.missing);
+    EXPECT_NE(missing.error.find("does not exist"), std::string::npos);
+    std::filesystem::create_directory(dir.File("folder.json"));
+    const auto folder = platform::ReadJsonFile(dir.File("folder.json"));
+    EXPECT_FALSE(folder.missing);
+    EXPECT_EQ(folder.error, dir.File("folder.json") + " is a folder");
+}
+
+TEST(QuotePrefixTest, CutsLongTextNeverInsideACharacter) {
+    EXPECT_EQ(platform::QuotePrefix("short", 40), "short");
+    EXPECT_EQ(platform::QuotePrefix("abcdef", 3), "abc...");
+    EXPECT_EQ(platform::QuotePrefix("ab\xC3\xA9z", 3), "ab...");
+}
+
+}  // namespace

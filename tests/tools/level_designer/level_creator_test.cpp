@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "designer_fixture.h"
+#include "platform/storage/files.h"
+#include "tools/level_designer/weight_controls.h"
+
+namespace {
+
+// A tier every control can show as it is: weights inside 0..10, whole steps inside 0..400.
+LevelTierDataSet SampleTier() {
+    LevelTierDataSet tier;
+    tier.levelSteps = 50;
+    tier.levelStepSize = 3;
+    tier.levelRangeFirst = 5;
+    tier.levelRangeLast = 6;
+    tier.brickNo = 1;
+    tier.brickStandard = 4.5f;
+    tier.brickBreakable = 1.5f;
+    tier.brickHorizontallyScrolling = 1;
+    tier.enemySpike = 1.2f;
+    tier.enemySpikeNo = 8.8f;
+    tier.enemySideNo = 0.94f;
+    tier.enemySideCannonStraight = 0.06f;
+    tier.powerupNo = 9.5f;
+    tier.powerupFire = 0.5f;
+    return tier;
+}
+
+class LevelCreatorTest : public DesignerFixture {
+protected:
+    void WriteTier(const LevelTierDataSet& tier) const {
+        std::ofstream(Folder() / LevelFileName(tier)) << ToLevelFileText(tier);
+    }
+    [[nodiscard]] std::string Read(const std::string& name) const {
+        return platform::ReadTextFile((Folder() / name).string()).value_or("");
+    }
+};
+
+TEST_F(LevelCreatorTest, SaveWritesTheRangesFileAndLogsIt) {
+    Field("levelNumberBegin").SetText("1");
+    Field("levelNumberEnd").SetText("5");
+    Field("levelStepSize").SetText("2.5");
+    Slider("brickBombSlider").SetValue(3.25f);
+    Get<platform::Button>("Canvas/save").Click();
+
+    EXPECT_EQ(Files(), std::vector<std::string>{"levels1_5.json"}) << "no temporary is left beside it";
+    const auto saved = ParseLevelFile(Read("levels1_5.json"), "saved");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->levelRangeFirst, 1);
+    EXPECT_EQ(saved->levelRangeLast, 5);
+    EXPECT_EQ(saved->levelStepSize, 2.5f);
+    EXPECT_EQ(saved->brickBomb, 3.25f);
+    EXPECT_NE(std::find(log.begin(), log.end(), "SAVING LEVELS1_5"), log.end());
+    EXPECT_NE(Status().find("levels1_5.json"), std::string::npos) << Status();
+}
+
+// The count slider of the designer moves in whole steps; one that does not is truncated, never rounded.
+TEST_F(LevelCreatorTest, AStepCountOf12Point9Saves12) {
+    platform::Slider& steps = Slider("levelStepsLengthSlider");
+    steps.wholeNumbers = false;
+    steps.SetValue(12.9f);
+    ASSERT_TRUE(Creator().Save());
+    EXPECT_EQ(ParseLevelFile(Read("levels1_1.json"), "saved")->levelSteps, 12);
+}
+
+TEST_F(LevelCreatorTest, OpenThenSaveUntouchedWritesTheSameFile) {
+    const LevelTierDataSet tier = SampleTier();
+    WriteTier(tier);
+    const std::string before = Read("levels5_6.json");
+    Field("openLevelNumberBegin").SetText("5");
+    Field("openLevelNumberEnd").SetText("6");
+    Get<platform::Button>("Canvas/open").Click();
+    EXPECT_EQ(Field("levelStepSize").Text(), "3");
+    EXPECT_EQ(Slider("levelStepsLengthSlider").Value(), 50);
+    EXPECT_EQ(Slider("enemySideCannonStraightSlider").Value(), 0.06f);
+
+    std::filesystem::remove(Folder() / "levels5_6.json");
+    ASSERT_TRUE(Creator().Save());
+    EXPECT_EQ(Read("levels5_6.json"), before);
+}
+
+// The save range is the file's stored range, not the numbers typed to open it.
+TEST_F(LevelCreatorTest, OpenShowsTheStoredRange) {
+    LevelTierDataSet tier = SampleTier();
+    tier.levelRangeFirst = 7;
+    tier.levelRangeLast = 9;
+    std::ofstream(Folder() / "levels5_6.json") << ToLevelFileText(tier);
+    ASSERT_TRUE(Creator().OpenLevel(5, 6));
+    EXPECT_EQ(Field("levelNumberBegin").Text(), "7");
+    EXPECT_EQ(Field("levelNumberEnd").Text(), "9");
+}
+
+// Texts that are no 32-bit decimal integer.
+class BadNumberTest : public LevelCreatorTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BadNumberTest, StopsSaveBeforeAnyWriteAndOpenBeforeAnyChange) {
+    WriteTier(SampleTier());
+    const auto files = Files();
+    const LevelTierDataSet shown = *Creator().ReadControls().tier;
+    for (const char* field : {"levelNumberBegin", "levelNumberEnd"}) {
+        Field(field).SetText(GetParam());
+        EXPECT_FALSE(Creator().Save());
+        EXPECT_EQ(Files(), files);
+        EXPECT_NE(Status().find(field), std::string::npos) << Status();
+        Field(field).SetText("1");
+    }
+    EXPECT_EQ(std::count(log.begin(), log.end(), "SAVING LEVELS1_1"), 0);
+    for (const char* field : {"openLevelNumberBegin", "openLevelNumberEnd"}) {
+        Field("openLevelNumberBegin").SetText("5");
+        Field("openLevelNumberEnd").SetText("6");
+        Field(field).SetText(GetParam());
+        Get<platform::Button>("Canvas/open").Click();
+        EXPECT_EQ(Creator().ReadControls().tier, shown);
+        EXPECT_NE(Status().find(field), std::string::npos) << Status();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, BadNumberTest,
+                         ::testing::Values("", "1.5", "2147483648", "five", "-", "5 ", "+5"));
+
+// The step size takes decimals but never a text that is no finite number (the file would not hold it) or a
+// size the game cannot build.
+TEST_F(LevelCreatorTest, AStepSizeThatIsNoFiniteNumberStopsSave) {
+    for (const char* text : {"", "abc", "1e999", "nan", "inf", "3,5", "0", "-3", "1000"}) {
+        Field("levelStepSize").SetText(text);
+        EXPECT_FALSE(Creator().Save()) << text;
+        EXPECT_EQ(Files(), std::vector<std::string>{}) << text;
+        EXPECT_NE(Status().find("levelStepSize"), std::string::npos) << Status();
+    }
+}
+
+TEST_F(LevelCreatorTest, ARangeThatRunsBackwardsIsNotSaved) {
+    Field("levelNumberBegin").SetText("6");
+    Field("levelNumberEnd").SetText("5");
+    EXPECT_FALSE(Creator().Save());
+    EXPECT_EQ(Files(), std::vector<std::string>{});
+    EXPECT_NE(Status().find("levelNumberBegin 6 is above levelNumberEnd 5"), std::string::npos) << Status();
+}
+
+TEST_F(LevelCreatorTest, AMissingOrUnreadableFileLeavesEveryControl) {
+    std::ofstream(Folder() / "levels3_4.json") << "{\"levelSteps\": \"many\"}";
+    Slider("brickGhostSlider").SetValue(2);
+    const LevelTierDataSet shown = *Creator().ReadControls().tier;
+    for (auto [begin, end] : {std::pair{8, 9}, std::pair{3, 4}}) {
+        EXPECT_FALSE(Creator().OpenLevel(begin, end));
+        EXPECT_EQ(Creator().ReadControls().tier, shown);
+        EXPECT_NE(Status().find("levels" + std::to_string(begin) + "_" + std::to_string(end)),
+                  std::string::npos)
+            << Status();
+    }
+}
+
+TEST_F(LevelCreatorTest, AMissingFolderIsAClearMessageAndNoStrayFile) {
+    std::filesystem::remove_all(std::filesystem::path(work_.Path()) / "Assets");
+    EXPECT_FALSE(Creator().Save());
+    EXPECT_NE(Status().find("no folder Assets/Resources/Levels"), std::string::npos) << Status();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(work_.Path()) / "Assets"));
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(work_.Path())) ++entries;
+    EXPECT_EQ(entries, 0u);
+}
+
+TEST_F(LevelCreatorTest, BarsFollowTheirSlidersAndSharesTheirGroup) {
+    platform::Object& bar = *app_->CurrentScene().Find("Canvas/Bars/brickBombSliderBar");
+    for (float value : {0.0f, 1.0f, 4.0f}) {
+        Slider("brickBombSlider").SetValue(value);
+        Frames(1);
+        EXPECT_EQ(bar.LocalScale().y, value);
+        EXPECT_EQ(bar.LocalScale().x, 1);
+    }
+    LevelTierDataSet tier;
+    tier.enemySpike = 1;
+    tier.enemySpikeNo = 3;
+    Creator().ShowTier(tier);
+    Frames(1);
+    EXPECT_EQ(Get<platform::Label>("Canvas/Bars/enemySpikeSliderShare").text, "25 %");
+    EXPECT_EQ(Get<platform::Label>("Canvas/enemySpikeNoSliderRowShare").text, "75 %");
+    EXPECT_EQ(Get<platform::Label>("Canvas/Bars/powerupFireSliderShare").text, "-")
+        << "a group without weight";
+    EXPECT_EQ(Get<platform::Label>("Canvas/enemySpikeNoSliderValue").text, "3");
+}
+
+}  // namespace
