@@ -79,10 +79,9 @@ void BuildEndScreen(platform::Scene& scene, Object& canvas, Object& camera, Main
     endScreen.failedCard = &Card(scene, "FailedCard", panel, kFailedCardTop);
 
     auto& headline = ui::Text(scene, "LevelCompleteText", panel, {0, kHeadlineY}, {860, 140}, "", 88, true);
-    headline.color = ui::kAccent;
+    ui::StyleTitle(headline, 7);
     headline.wrap = false;
     headline.shrinkToFit = true;
-    headline.shadowColor = Color{0, 0, 0, 0.45f};
     main.levelCompleteText = &headline;
 
     auto& next = EndButton(scene, "NextLevelButton", panel, kNextY, kNextSize, "TAP TO CONTINUE",

@@ -78,9 +78,7 @@ void BuildLevelJump(platform::Scene& scene, Object& menu) {
 // right along a double-headed track.
 void BuildTitleAndHint(platform::Scene& scene, Object& menu) {
     auto& title = ui::Text(scene, "Title", menu, {0, 20}, {1000, 200}, "PLUMMET", 150, true);
-    title.color = ui::kAccent;
-    title.shadowColor = ui::kShadowInk;
-    title.shadowOffset = {0, -12};
+    ui::StyleTitle(title, 12);
     auto& hint = ui::Text(scene, "Hint", menu, {0, -260}, {1000, 100}, "Drag sideways to start", 56, true);
     hint.shadowColor = platform::Color{ui::kShadowInk.r, ui::kShadowInk.g, ui::kShadowInk.b, 0.5f};
     hint.shadowOffset = {0, -5};

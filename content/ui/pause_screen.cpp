@@ -34,7 +34,7 @@ void BuildPauseScreen(platform::Scene& scene, Object& canvas, Menu* menu) {
     const float cardTop = 380, cardBottom = top - (rows - 1) * step - 110;
     ui::Picture(scene, "Card", panel, {0, (cardTop + cardBottom) * 0.5f}, {780, cardTop - cardBottom},
                 "ui_card", kCardColor);
-    ui::Text(scene, "Title", panel, {0, 290}, {700, 140}, "PAUSED", 100, true).color = ui::kAccent;
+    ui::StyleTitle(ui::Text(scene, "Title", panel, {0, 290}, {700, 140}, "PAUSED", 100, true), 8);
     float y = top;
     ui::TextButton(scene, "ResumeButton", panel, {0, y}, kButtonSize, "Resume", Color::Bytes(70, 200, 120));
     if (menu) {

@@ -34,7 +34,7 @@ platform::Button& BuildScreenHeader(platform::Scene& scene, platform::Object& ca
         ui::Rect(scene, "Header", canvas, {0, kHeaderBottom + height / 2}, {1080, height});
     if (opaque) header.AddComponent<platform::Image>(platform::Sprite(), kSky);
     auto& heading = ui::Text(scene, "Title", header, {0, 30}, {620, 140}, title, 96, true);
-    heading.color = ui::kAccent;
+    ui::StyleTitle(heading, 8);
 
     platform::Object& back = ui::Rect(scene, "BackButton", header, {-430, 30}, {140, 140});
     back.AddComponent<platform::Image>(platform::Sprite("ui_circle"), platform::Color{1, 1, 1, 0.85f});

@@ -11,6 +11,12 @@ namespace content::ui {
 using platform::Object;
 using platform::Vec2;
 
+void StyleTitle(platform::Label& label, float depth) {
+    label.color = kAccent;
+    label.shadowColor = kShadowInk;
+    label.shadowOffset = {0, -depth};
+}
+
 Object& Rect(platform::Scene& scene, const std::string& name, Object& parent, Vec2 position, Vec2 size) {
     Object& o = scene.CreateObject(name, &parent);
     o.AddComponent<platform::RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, position);

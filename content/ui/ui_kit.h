@@ -21,6 +21,10 @@ inline constexpr platform::Color kInk = platform::Color::Bytes(255, 255, 255);
 inline constexpr platform::Color kShadowInk = platform::Color::Bytes(30, 40, 70);
 inline constexpr platform::Color kAccent = platform::Color::Bytes(255, 196, 54);
 
+// The look of titles and headlines: the accent colour over a dark shadow `depth` canvas units below, which
+// keeps them clear on the pale sky.
+void StyleTitle(platform::Label& label, float depth);
+
 platform::Object& Rect(platform::Scene& scene, const std::string& name, platform::Object& parent,
                        platform::Vec2 position, platform::Vec2 size);
 // Stretches over the whole parent.

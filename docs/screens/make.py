@@ -79,6 +79,9 @@ STAGES = [
          steps=[{"until": "/ball/state", "equals": "Menu", "timeout": 10},
                 {"drag": {"from": [270, 500], "to": [400, 500], "seconds": 0.4}}, {"seconds": 2.2}],
          check=lambda d: state(d) != "Death"),
+    dict(name="shop", caption="The skin shop: the skin worn, one owned, the rest for stars.",
+         level=3, seed=3, scene="SkinSelection", prefs={"numStars": 260, "skin": "red", "unlockedSkins": "default;red", "tutorialPerformed": 1},
+         steps=[{"seconds": 1.0}], check=lambda d: d.get("scene") == "SkinSelection"),
 ]
 
 
@@ -97,13 +100,15 @@ def play(stage, script, window=None, screenshot=None):
         data = os.path.join(work, "data")
         os.makedirs(data)
         with open(os.path.join(data, "prefs.json"), "w") as f:
-            json.dump({"currentLevel": stage["level"]}, f)
+            json.dump({"currentLevel": stage["level"], **stage.get("prefs", {})}, f)
         script_file = os.path.join(work, "script.json")
         with open(script_file, "w") as f:
             json.dump(script, f)
         dump_file = os.path.join(work, "dump.json")
         args = [BINARY, "--headless", "--seed", str(stage["seed"]), "--set", "tuning.policy=medium",
                 "--data-dir", data, "--script", script_file, "--dump", dump_file]
+        if "scene" in stage:
+            args += ["--scene", stage["scene"]]
         if "assets" in stage:
             args += ["--assets", os.path.join(HERE, "assets", stage["assets"])]
         if window:

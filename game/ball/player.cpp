@@ -237,8 +237,7 @@ void Player::CountSteps() {
 
 void Player::ShowScorePopups(std::int32_t points, std::int64_t run) {
     if (platform::Label* score = MakePopup(main->PREFAB_SCORE_INCREASED_TEXT, main->canvas))
-        // Appended rather than "+" + to_string: GCC 12's optimiser warns falsely (-Wrestrict) on the latter.
-        score->text = std::string("+").append(std::to_string(points));
+        score->text = "+" + std::to_string(points);
     for (const Praise& praise : kPraiseTable) {
         if (praise.run != run) continue;
         if (platform::Label* label =

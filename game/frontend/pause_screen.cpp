@@ -17,6 +17,10 @@ constexpr const char* kPanel = "Panel";
 
 }  // namespace
 
+void PauseScreen::OnCreate() {
+    GetScene().SetPauseScreen(true);
+}
+
 void PauseScreen::OnStart() {
     platform::Object* panel = Panel();
     if (!panel) {

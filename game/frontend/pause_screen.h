@@ -21,6 +21,8 @@ public:
     platform::Ref<Menu> menu;  // the owner of the sound setting; set in the scene
 
     [[nodiscard]] const char* TypeName() const override { return "PauseScreen"; }
+    // Tells the scene it has a pause screen, so the pause keys pause it.
+    void OnCreate() override;
     // Hides the panel and attaches the buttons' clicks.
     void OnStart() override;
     void OnPause(bool paused) override;

@@ -14,13 +14,14 @@ void PelmRemoteConfig::OnStart() {
 void PelmRemoteConfig::ApplyRemoteSettings(const platform::RemoteSettingsResponse& response) {
     switch (response.origin) {
         case platform::SettingsOrigin::Default:
-            platform::Log("No settings loaded this session; using default values.");
+            platform::LogDetail("No settings loaded this session; using default values.");
             return;
         case platform::SettingsOrigin::Cached:
-            platform::Log("No settings loaded this session; using cached values from a previous session.");
+            platform::LogDetail(
+                "No settings loaded this session; using cached values from a previous session.");
             return;
         case platform::SettingsOrigin::Remote:
-            platform::Log("New settings loaded this session; update values accordingly.");
+            platform::LogDetail("New settings loaded this session; update values accordingly.");
             assignmentId = platform::Services::RemoteSettings().AssignmentId();
             return;
     }

@@ -65,6 +65,9 @@ public:
     virtual void OnAction(std::string_view /*name*/) {}
     // Extra fields for the state dump of this component's object ("text" for labels).
     virtual void DumpFields(nlohmann::json& /*out*/) const {}
+    // This component as a collider, or nullptr: the physics world asks it of every component of each body
+    // that enters play, and a dynamic_cast across the leaf types' two bases costs far more.
+    [[nodiscard]] virtual Collider* AsCollider() { return nullptr; }
 
     // How the frame loop calls this type's frame and fixed-step hooks: a loop over the type's components, or
     // nullptr for a hook the type does not override (10,000 bricks that do nothing per step cost nothing per

@@ -126,6 +126,10 @@ public:
     void RunTasks();
     // Tells every callable component that the run's pause began or ended.
     void NotifyPause(bool paused);
+    // The scene shows a pause screen of its own: the pause keys pause it. Without one only the window going
+    // away does, and its return resumes.
+    void SetPauseScreen(bool shown) { pauseScreen_ = shown; }
+    [[nodiscard]] bool HasPauseScreen() const { return pauseScreen_; }
     // End of frame: delayed destroys that came due, then every pending destruction.
     void EndOfFrame();
     // Destroys every object; the scene is then empty.
@@ -199,6 +203,7 @@ private:
     std::vector<SceneSystem*> bySlot_;
     std::string pendingLoad_;
     bool unloading_ = false;
+    bool pauseScreen_ = false;
 };
 
 }  // namespace platform

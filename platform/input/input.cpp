@@ -64,9 +64,10 @@ void Input::Press(int id, Vec2 position) {
 }
 
 void Input::Move(int id, Vec2 position) {
-    if (listener_) listener_->Heard({InputEvent::Kind::Move, id, position});
     Pointer* p = FindPointer(id);
+    // A mouse that moves with no button down changes nothing: a recording need not hear it.
     if (!p || !p->down) return;
+    if (listener_) listener_->Heard({InputEvent::Kind::Move, id, position});
     if (p->pressAgainAt)
         p->pressAgainNow = position;
     else if (!p->releasePending)

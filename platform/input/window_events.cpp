@@ -61,6 +61,7 @@ std::optional<Key> KeyOf(SDL_Keycode sym, bool typing) {
         case SDLK_KP_ENTER:
             return Key::Enter;
         case SDLK_ESCAPE:
+        case SDLK_AC_BACK:  // a phone's back button pauses as Escape does
             return Key::Escape;
         default:
             break;

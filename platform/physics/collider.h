@@ -49,6 +49,7 @@ public:
     // "colliderEnabled"; the first collider of an object speaks for it (a brick's solid box before its
     // trigger).
     void DumpFields(nlohmann::json& out) const override;
+    [[nodiscard]] Collider* AsCollider() final { return this; }
 
     // A convex outline, counter-clockwise, in the object's local space.
     struct Outline {

@@ -78,7 +78,9 @@ void App::SetTitle(const std::string& title) {
 
 bool App::UpdatePause() {
     Input& input = Input::Instance();
-    if (input.WasPressed(Command::Pause)) Pause::SetHeld(!Pause::IsPaused());
+    // A scene with nothing to show for a pause is not frozen by a key: only its own pause screen is.
+    if (input.WasPressed(Command::Pause) && (scene_->HasPauseScreen() || Pause::IsHeld()))
+        Pause::SetHeld(!Pause::IsPaused());
     Pause::SetAway(input.IsWindowAway());
     const bool paused = Pause::IsPaused();
     if (paused == paused_) return false;

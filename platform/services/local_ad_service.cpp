@@ -45,13 +45,13 @@ void LocalAdService::Initialize(const std::string& gameId, bool testMode) {
     initialized_ = true;
     gameId_ = gameId;
     testMode_ = testMode;
-    Log("ADS: initialised game " + gameId + (testMode ? " in test mode" : ""));
+    LogDetail("ADS: initialised game " + gameId + (testMode ? " in test mode" : ""));
     queue_.Post(now_ + Settings::Instance().GetNumber("ads.loadSeconds"), [this] { FinishLoading(); });
 }
 
 void LocalAdService::FinishLoading() {
     if (!Settings::Instance().GetBool("ads.ready")) {
-        Log("ADS: placements stay unready (ads.ready is false)");
+        LogDetail("ADS: placements stay unready (ads.ready is false)");
         return;
     }
     placementsReady_ = true;
@@ -83,7 +83,7 @@ void LocalAdService::Show(const std::string& placement, AdsListener& requester) 
 }
 
 void LocalAdService::Refuse(const std::string& placement, ListenerId requester, const std::string& message) {
-    Log("ADS: " + message);
+    LogDetail("ADS: " + message);
     PostToAll([message](AdsListener& l) { l.OnAdsError(message); });
     PostTo(requester, [placement](AdsListener& l) { l.OnAdsFinished(placement, AdResult::Failed); });
 }
@@ -106,14 +106,14 @@ void LocalAdService::PressSkip() {
 void LocalAdService::EndAdvert(AdResult result) {
     const std::string placement = overlay_.placement;
     overlay_ = AdOverlayState{};
-    Log("ADS: advert \"" + placement + "\" " + ResultName(result));
+    LogDetail("ADS: advert \"" + placement + "\" " + ResultName(result));
     NotifyOne(advertRequester_, [&](AdsListener& l) { l.OnAdsFinished(placement, result); });
 }
 
 void LocalAdService::ShowBanner(const std::string& placement) {
     if (!IsReady(placement)) {
         const std::string message = "banner placement \"" + placement + "\" is not ready";
-        Log("ADS: " + message);
+        LogDetail("ADS: " + message);
         PostToAll([message](AdsListener& l) { l.OnAdsError(message); });
         return;
     }

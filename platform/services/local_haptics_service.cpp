@@ -24,7 +24,7 @@ void LocalHapticsService::Vibrate() {
         return;
     }
     ++vibrations_;
-    if (IsSupported()) Log("HAPTICS: vibrate");
+    if (IsSupported()) LogDetail("HAPTICS: vibrate");
 }
 
 void LocalHapticsService::TransientPulse(float intensity, float sharpness) {
@@ -39,7 +39,7 @@ void LocalHapticsService::TransientPulse(float intensity, float sharpness) {
     if (!IsSupported()) return;
     char line[80];
     std::snprintf(line, sizeof line, "HAPTICS: pulse intensity %.2f sharpness %.2f", intensity, sharpness);
-    Log(line);
+    LogDetail(line);
 }
 
 void LocalHapticsService::VibrateDevice() {
@@ -48,7 +48,7 @@ void LocalHapticsService::VibrateDevice() {
         return;
     }
     ++deviceVibrations_;
-    if (IsSupported()) Log("HAPTICS: device vibrate");
+    if (IsSupported()) LogDetail("HAPTICS: device vibrate");
 }
 
 nlohmann::json LocalHapticsService::Dump() const {

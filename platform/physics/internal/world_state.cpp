@@ -107,7 +107,7 @@ void WorldState::QueueColliders(b2Body& body) {
 
 void WorldState::QueueSubtree(Object& root) {
     for (auto& component : root.Components())
-        if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->Link()->inSim) QueueCollider(*c);
+        if (auto* c = component->AsCollider(); c && c->Link()->inSim) QueueCollider(*c);
     for (Object* child : root.Children())
         if (child->ActiveInHierarchy()) QueueColliderTree(*child);
 }
@@ -116,7 +116,7 @@ bool WorldState::QueueColliderTree(Object& object) {
     if (BodyOn(object)) return false;  // its colliders are shapes of that body, which follows its own moves
     bool any = false;
     for (auto& component : object.Components())
-        if (auto* c = dynamic_cast<Collider*>(component.get()); c && c->Link()->inSim) {
+        if (auto* c = component->AsCollider(); c && c->Link()->inSim) {
             QueueCollider(*c);
             any = true;
         }

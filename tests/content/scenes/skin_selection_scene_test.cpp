@@ -15,8 +15,6 @@ namespace {
 // The shop as the game loads it, driven by clicks on its slots' buttons.
 class SkinSelectionSceneTest : public testing_support::GameSceneTest {
 protected:
-    static constexpr const char* kContent = "Canvas/Viewport/Content/";
-
     void OpenShop() {
         Open("SkinSelection");
         shop = Scene().FindComponent<SkinSelector>();

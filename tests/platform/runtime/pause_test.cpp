@@ -19,7 +19,10 @@ namespace {
 class PauseProbe : public platform::ComponentOf<PauseProbe> {
 public:
     const char* TypeName() const override { return "PauseProbe"; }
-    void OnStart() override { GetScene().StartTask(*this, Tick()); }
+    void OnStart() override {
+        GetScene().StartTask(*this, Tick());
+        GetScene().SetPauseScreen(isPauseScreen);
+    }
     void OnFixedUpdate() override { ++fixedSteps; }
     void OnUpdate() override { ++frames; }
     void OnPause(bool paused) override {
@@ -60,6 +63,7 @@ protected:
         options_.headless = true;
     }
     void TearDown() override {
+        platform::Services::Reset();  // no listener of a test outlives it
         platform::Pause::Reset();
         platform::Input::Instance().Reset();
         platform::AudioListener::SetHeld(false);
@@ -114,6 +118,7 @@ TEST_F(PauseTest, AnAdvertsCountdownWaitsWhileTheGameIsPaused) {
     platform::Services::Reset();
     platform::App app(options_);
     ASSERT_TRUE(app.LoadScene("PauseProbe"));
+    platform::Services::Ads().AddListener(listener);
     platform::Services::Ads().Initialize("test", true);
     Frames(app, 90);
     ASSERT_TRUE(platform::Services::Ads().IsReady("SecondChance"));
@@ -128,10 +133,10 @@ TEST_F(PauseTest, AnAdvertsCountdownWaitsWhileTheGameIsPaused) {
     platform::Input::Instance().SetWindowAway(false);
     Frames(app, 30);
     EXPECT_LT(countdown(), left);
-    platform::Services::Reset();
 }
 
-TEST_F(PauseTest, ThePauseKeysToggleItAndAPauseScreenKeepsItWhenTheWindowComesBack) {
+// Only a scene that shows a pause screen is paused by the keys; the window going away pauses any.
+TEST_F(PauseTest, ThePauseKeysToggleAPauseScreenWhichKeepsThePauseWhenTheWindowComesBack) {
     struct Case {
         bool pauseScreen;
         bool pausedAfterReturn;
@@ -154,7 +159,7 @@ TEST_F(PauseTest, ThePauseKeysToggleItAndAPauseScreenKeepsItWhenTheWindowComesBa
             platform::Input::Instance().SetKey(key, true);
             platform::Input::Instance().SetKey(key, false);
             Frames(app, 3);
-            EXPECT_NE(app.IsPaused(), was) << platform::KeyName(key);
+            EXPECT_EQ(app.IsPaused(), c.pauseScreen ? !was : was) << platform::KeyName(key);
         }
     }
 }
