@@ -65,7 +65,7 @@ fuzz:
 	@CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLUMMET_FUZZ=ON \
 		-DBUILD_TESTING=OFF $(CMAKE_FLAGS) >/dev/null
 	@echo "Building the fuzz harnesses in $(FUZZ_BUILD)/ ..."
-	@cmake --build $(FUZZ_BUILD) -j $(JOBS) $(QUIET)
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_harnesses $(QUIET)
 	@scripts/run-fuzzers $(FUZZ_BUILD)/tests/fuzz $(FUZZ_SECONDS)
 
 soak: deps

@@ -154,7 +154,7 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
     }
     app.LoadScene(options.startScene);
     if (!options.script.empty())
-        observers.runner = std::make_unique<platform::ScriptRunner>(std::move(script.steps));
+        observers.runner = std::make_unique<platform::ScriptRunner>(std::move(script.steps), name);
     if (options.autopilot) observers.autopilot = std::make_unique<Autopilot>(Autopilot::LimitsFromSettings());
     int status = app.Run(&observers);
     if (observers.autopilot) std::printf("%s\n", observers.autopilot->Summary().c_str());
@@ -164,7 +164,7 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
         observers.recorder.reset();
     }
 
-    if (!options.dump.empty() && !platform::WriteDump(app, options.dump)) status = status ? status : 1;
+    if (!options.dump.empty() && !platform::WriteDump(app, options.dump, name)) status = status ? status : 1;
     if (!options.screenshot.empty()) {
         auto& shoot = platform::Hooks().screenshot;
         if (!shoot || !shoot(app, options.screenshot)) {

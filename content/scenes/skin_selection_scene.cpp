@@ -35,8 +35,7 @@ Object& BuildTutorial(platform::Scene& scene, Object& canvas) {
     Object& tutorial = ui::FullRect(scene, "Tutorial", canvas);
     tutorial.AddComponent<platform::Image>(platform::Sprite(), platform::Color{0.05f, 0.08f, 0.2f, 0.55f});
     // Below the grid's last row, clear of the slots.
-    ui::Text(scene, "Text", tutorial, {0, -870}, {1000, 150}, "Buy your first skin: tap the red ball!", 50,
-             true);
+    ui::Text(scene, "Text", tutorial, {0, -870}, {1000, 150}, "Tap the red ball to buy it!", 50, true);
     ui::Picture(scene, "Arrow", tutorial, {0, 0}, {150, 150}, "ui_arrow");
     tutorial.SetActive(false);
     return tutorial;

@@ -65,11 +65,11 @@ nlohmann::json BuildDump(App& app) {
     return out;
 }
 
-bool WriteDump(App& app, const std::string& path) {
+bool WriteDump(App& app, const std::string& path, const std::string& program) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (file) file << BuildDump(app).dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
     if (!file) {
-        std::fprintf(stderr, "plummet: cannot write the dump to %s\n", path.c_str());
+        std::fprintf(stderr, "%s: cannot write the dump to %s\n", program.c_str(), path.c_str());
         return false;
     }
     return true;

@@ -1,7 +1,7 @@
-// The state dump: one JSON object describing the running game — scene, frame, time, paused, camera, prefs, every
-// object in play (path, tag, active, world position, component types, label text), counts of active objects
-// by tag, and the sections the game registers on its scene ("ball", "main", "level"). The same seed, settings
-// and script give the same dump.
+// The state dump: one JSON object describing the running game — scene, frame, time, paused, camera, prefs,
+// every object in play (path, tag, active, world position, component types, label text), counts of active
+// objects by tag, and the sections the game registers on its scene ("ball", "main", "level"). The same seed,
+// settings and script give the same dump.
 #pragma once
 
 #include <functional>
@@ -30,7 +30,7 @@ struct AutomationHooks {
 AutomationHooks& Hooks();
 
 nlohmann::json BuildDump(App& app);
-// Writes the dump as indented JSON; false (with a message on standard error) when it cannot.
-bool WriteDump(App& app, const std::string& path);
+// Writes the dump as indented JSON; false (with a message on standard error, from program) when it cannot.
+bool WriteDump(App& app, const std::string& path, const std::string& program);
 
 }  // namespace platform

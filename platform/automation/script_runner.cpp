@@ -24,7 +24,8 @@ Overloaded(F...) -> Overloaded<F...>;
 
 }  // namespace
 
-ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps) : steps_(std::move(steps)) {}
+ScriptRunner::ScriptRunner(std::vector<ScriptStep> steps, std::string program)
+    : steps_(std::move(steps)), program_(std::move(program)) {}
 
 void ScriptRunner::BeforeFrame(App& app) {
     while (next_ < steps_.size() && !app.QuitRequested()) {
@@ -64,7 +65,7 @@ bool ScriptRunner::Perform(App& app, const ScriptStep& s) {
                               return true;
                           },
                           [&](const step::Dump& d) {
-                              if (!WriteDump(app, d.file)) Fail(app, "cannot write " + d.file);
+                              if (!WriteDump(app, d.file, program_)) Fail(app, "cannot write " + d.file);
                               return true;
                           },
                           [&](const step::Screenshot& d) {
@@ -163,7 +164,7 @@ bool ScriptRunner::Click(App& app, const step::Click& s) {
 }
 
 void ScriptRunner::Fail(App& app, const std::string& message) {
-    std::fprintf(stderr, "plummet: script %s: %s\n", Describe().c_str(), message.c_str());
+    std::fprintf(stderr, "%s: script %s: %s\n", program_.c_str(), Describe().c_str(), message.c_str());
     app.Quit(1);
 }
 

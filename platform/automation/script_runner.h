@@ -13,7 +13,8 @@ namespace platform {
 
 class ScriptRunner : public FrameObserver {
 public:
-    explicit ScriptRunner(std::vector<ScriptStep> steps);
+    // program: the name its messages start with.
+    ScriptRunner(std::vector<ScriptStep> steps, std::string program);
 
     void BeforeFrame(App& app) override;
     [[nodiscard]] bool Finished() const { return next_ >= steps_.size(); }
@@ -30,6 +31,7 @@ private:
     [[nodiscard]] std::string Describe() const;
 
     std::vector<ScriptStep> steps_;
+    std::string program_;
     std::size_t next_ = 0;
     bool stepStarted_ = false;
     std::int64_t stepFrame_ = 0;  // frame the current step began

@@ -39,8 +39,13 @@ using platform::Vec2;
 
 constexpr float kWeightMax = 10;
 constexpr float kStepsMax = 400;
-constexpr float kBarUnit = 30;  // canvas units of bar height per unit of weight
+constexpr float kBarUnit = 14;  // canvas units of bar height per unit of weight
 constexpr float kSmall = 24;
+constexpr float kNote = 20;  // the smallest text, still readable in a wide window
+// A weight row, left to right: caption, slider (its handle sticks out half its size at the ends), value,
+// share of the group.
+constexpr float kRowCaptionLeft = 36, kRowSliderLeft = 230, kRowSliderWidth = 216, kHandle = 34;
+constexpr float kRowValueLeft = 472, kRowShareLeft = 560;
 const Color kPanel = Color::Bytes(52, 58, 78);
 const Color kSelected = Color::Bytes(255, 196, 54);
 const Color kUnselected = Color::Bytes(150, 160, 185);
@@ -85,14 +90,16 @@ platform::Slider& MakeSlider(Scene& scene, const std::string& name, Object& pare
     slider.wholeNumbers = whole;
     slider.trackSprite = platform::Sprite("ui_bar");
     slider.handleSprite = platform::Sprite("ui_circle");
-    slider.handleSize = 34;
+    slider.handleSize = kHandle;
     return slider;
 }
 
-void ValueReadout(Scene& scene, const std::string& name, Object& parent, float left, float top,
+void ValueReadout(Scene& scene, const std::string& name, Object& parent, float left, float top, float width,
                   platform::Slider& slider) {
-    Caption(scene, name, parent, left, top, {90, 40}, "").GetObject().AddComponent<SliderValueText>().slider =
-        &slider;
+    Caption(scene, name, parent, left, top, {width, 40}, "")
+        .GetObject()
+        .AddComponent<SliderValueText>()
+        .slider = &slider;
 }
 
 platform::Button& Button(Scene& scene, const std::string& name, Object& parent, float left, float top,
@@ -106,24 +113,24 @@ void BuildTopRows(Scene& scene, Object& canvas, LevelCreator& creator, const Des
     Caption(scene, "RangeCaption", canvas, 20, 102, {110, 50}, "range");
     creator.levelNumberBegin =
         &Field(scene, "levelNumberBegin", canvas, 130, 100, 120, Type::IntegerNumber, "1");
-    Caption(scene, "RangeTo", canvas, 262, 102, {40, 50}, "to");
+    Caption(scene, "RangeTo", canvas, 260, 102, {36, 50}, "to");
     creator.levelNumberEnd = &Field(scene, "levelNumberEnd", canvas, 300, 100, 120, Type::IntegerNumber, "1");
-    Caption(scene, "StepSizeCaption", canvas, 434, 102, {80, 50}, "step");
+    Caption(scene, "StepSizeCaption", canvas, 430, 102, {72, 50}, "step");
     creator.levelStepSize = &Field(scene, "levelStepSize", canvas, 510, 100, 130, Type::DecimalNumber, "1");
 
     Caption(scene, "OpenCaption", canvas, 20, 172, {110, 50}, "file");
     creator.openLevelNumberBegin =
         &Field(scene, "openLevelNumberBegin", canvas, 130, 170, 120, Type::IntegerNumber, session.openBegin);
-    Caption(scene, "OpenTo", canvas, 262, 172, {40, 50}, "to");
+    Caption(scene, "OpenTo", canvas, 260, 172, {36, 50}, "to");
     creator.openLevelNumberEnd =
         &Field(scene, "openLevelNumberEnd", canvas, 300, 170, 120, Type::IntegerNumber, session.openEnd);
     creator.open = &Button(scene, "open", canvas, 430, 166, {100, 64}, "Open", Color::Bytes(120, 190, 255));
     creator.save = &Button(scene, "save", canvas, 540, 166, {100, 64}, "Save", Color::Bytes(120, 220, 140));
 
-    Caption(scene, "StepsCaption", canvas, 20, 250, {170, 40}, "steps");
-    auto& steps = MakeSlider(scene, "levelStepsLengthSlider", canvas, 190, 259, 340, kStepsMax, true);
+    Caption(scene, "StepsCaption", canvas, 20, 250, {90, 40}, "steps");
+    auto& steps = MakeSlider(scene, "levelStepsLengthSlider", canvas, 130, 259, 390, kStepsMax, true);
     creator.levelStepsLengthSlider = &steps;
-    ValueReadout(scene, "StepsValue", canvas, 550, 250, steps);
+    ValueReadout(scene, "StepsValue", canvas, 550, 250, 90, steps);
 }
 
 // The weight sliders in their groups, each with its value and its share of the group; returns the sliders.
@@ -141,10 +148,13 @@ std::array<platform::Slider*, 15> BuildWeightRows(Scene& scene, Object& canvas, 
             header.color = kGroupColors[static_cast<std::size_t>(control.group)];
             top += 42;
         }
-        Caption(scene, std::string(control.name) + "Caption", canvas, 40, top, {150, 40}, control.caption);
-        sliders[i] = &MakeSlider(scene, control.name, canvas, 190, top + 9, 300, kWeightMax, false);
+        Caption(scene, std::string(control.name) + "Caption", canvas, kRowCaptionLeft, top,
+                {kRowSliderLeft - kHandle * 0.5f - 8 - kRowCaptionLeft, 40}, control.caption);
+        sliders[i] = &MakeSlider(scene, control.name, canvas, kRowSliderLeft, top + 9, kRowSliderWidth,
+                                 kWeightMax, false);
         creator.*control.slider = sliders[i];
-        ValueReadout(scene, std::string(control.name) + "Value", canvas, 508, top, *sliders[i]);
+        ValueReadout(scene, std::string(control.name) + "Value", canvas, kRowValueLeft, top,
+                     kRowShareLeft - 4 - kRowValueLeft, *sliders[i]);
         top += 46;
     }
     return sliders;
@@ -159,34 +169,45 @@ std::vector<platform::Ref<platform::Slider>> GroupOf(WeightGroup group,
     return members;
 }
 
+// The bars in two rows, the bricks over the rest, each bar with its share and its name under it; a name of
+// two words takes two lines.
 void BuildBars(Scene& scene, Object& canvas, const std::array<platform::Slider*, 15>& sliders) {
     Object& bars = content::ui::FullRect(scene, "Bars", canvas);
-    constexpr float kWidth = 48, kGap = 14, kGroupGap = 50, kBase = 1600;
-    float left = 28;
+    constexpr float kWidth = 48, kPitch = 120, kGroupGap = 40, kRowTop = 1222, kRowHeight = 284;
+    constexpr float kBarTop = 40;  // below the group's name
+    float left = 20, rowTop = kRowTop;
     for (std::size_t i = 0; i < kWeightControls.size(); ++i) {
         const WeightControl& control = kWeightControls[i];
         const auto g = static_cast<std::size_t>(control.group);
-        if (i > 0 && kWeightControls[i - 1].group != control.group) left += kGroupGap - kGap;
-        if (i == 0 || kWeightControls[i - 1].group != control.group)
-            Caption(scene, std::string(kGroupNames[g]) + "Bars", bars, left, 1234, {240, 36}, kGroupNames[g],
-                    24)
+        const bool groupStarts = i == 0 || kWeightControls[i - 1].group != control.group;
+        if (groupStarts && control.group == WeightGroup::Spikes) {
+            left = 20;
+            rowTop += kRowHeight;
+        } else if (groupStarts && i > 0) {
+            left += kGroupGap;
+        }
+        if (groupStarts)
+            Caption(scene, std::string(kGroupNames[g]) + "Bars", bars, left, rowTop, {kPitch * 2 - 8, 34},
+                    kGroupNames[g])
                 .color = kGroupColors[g];
-        Object& bar =
-            Box(scene, std::string(control.name) + "Bar", bars, left, kBase - kBarUnit, {kWidth, kBarUnit});
+        const float base = rowTop + kBarTop + kBarUnit * kWeightMax;
+        const float barLeft = left + (kPitch - kWidth) * 0.5f;
+        Object& bar = Box(scene, std::string(control.name) + "Bar", bars, barLeft, base - kBarUnit * 0.5f,
+                          {kWidth, kBarUnit});
         auto* rect = bar.GetComponent<platform::RectTransform>();
         rect->SetPivot({0.5f, 0});
         bar.AddComponent<platform::Image>(platform::Sprite(), kGroupColors[g]).raycastTarget = false;
         bar.AddComponent<ObjectWeightAdjuster>().corrispondingSlider = sliders[i];
-        auto& share = Caption(scene, std::string(control.name) + "Share", bars, left - 8, kBase + 6,
-                              {kWidth + 16, 30}, "", 20);
+        auto& share = Caption(scene, std::string(control.name) + "Share", bars, left + 4, base + 6,
+                              {kPitch - 8, 28}, "", kNote);
         share.horizontal = platform::HorizontalAlign::Center;
         auto& reader = share.GetObject().AddComponent<WeightShareText>();
         reader.slider = sliders[i];
         reader.group = GroupOf(control.group, sliders);
-        auto& caption = Caption(scene, std::string(control.name) + "BarCaption", bars, left - 8, kBase + 38,
-                                {kWidth + 16, 56}, control.caption, 16);
+        auto& caption = Caption(scene, std::string(control.name) + "BarCaption", bars, left + 4, base + 36,
+                                {kPitch - 8, 52}, control.caption, kNote);
         caption.horizontal = platform::HorizontalAlign::Center;
-        left += kWidth + kGap;
+        left += kPitch;
     }
 }
 
@@ -195,7 +216,8 @@ void AddRowShares(Scene& scene, Object& canvas, const std::array<platform::Slide
         const WeightControl& control = kWeightControls[i];
         Object* slider = canvas.Find(control.name);
         const float top = 960 - slider->LocalPosition().y - 20;
-        auto& share = Caption(scene, std::string(control.name) + "RowShare", canvas, 570, top, {80, 40}, "");
+        auto& share = Caption(scene, std::string(control.name) + "RowShare", canvas, kRowShareLeft, top,
+                              {640 - kRowShareLeft, 40}, "");
         auto& reader = share.GetObject().AddComponent<WeightShareText>();
         reader.slider = sliders[i];
         reader.group = GroupOf(control.group, sliders);
@@ -253,7 +275,7 @@ void Play(LevelCreator& creator, LevelPreview& preview) {
 
 LevelPreview& BuildPane(Scene& scene, Object& canvas, LevelCreator& creator, const DesignerSession& session) {
     Object& profiles = Box(scene, "Profiles", canvas, 660, 100, {400, 64});
-    Object& paneObject = Box(scene, "Preview", canvas, 660, 250, {400, 690});
+    Object& paneObject = Box(scene, "Preview", canvas, 660, 250, {400, 640});
     auto& preview = paneObject.AddComponent<LevelPreview>();
     preview.creator = &creator;
     LoadPieceLooks(scene, preview);
@@ -268,14 +290,14 @@ LevelPreview& BuildPane(Scene& scene, Object& canvas, LevelCreator& creator, con
         });
     }
     SelectProfile(profiles, preview, session.profile);
-    Caption(scene, "SeedCaption", canvas, 660, 178, {90, 50}, "seed");
+    Caption(scene, "SeedCaption", canvas, 660, 178, {76, 50}, "seed");
     preview.seedField = &Field(scene, "Seed", canvas, 740, 176, 170,
                                platform::InputField::ContentType::IntegerNumber, session.seed);
     auto& play = Button(scene, "Play", canvas, 920, 170, {140, 64}, "Play", Color::Bytes(255, 196, 54));
     play.AddClickAction([c = platform::Ref<LevelCreator>(creator), v = platform::Ref<LevelPreview>(preview)] {
         if (c && v) Play(*c, *v);
     });
-    auto& caption = Caption(scene, "PreviewCaption", canvas, 660, 944, {400, 40}, "", 20);
+    auto& caption = Caption(scene, "PreviewCaption", canvas, 660, 894, {400, 56}, "", kNote);
     preview.caption = &caption;
     return preview;
 }
@@ -288,25 +310,27 @@ void BuildSimulation(Scene& scene, Object& canvas, LevelCreator& creator, const 
     runner.program = session.program;
     runner.dataDir = session.dataDir;
     auto& simulate =
-        Button(scene, "Simulate", canvas, 660, 990, {200, 58}, "Simulate", Color::Bytes(200, 150, 255));
+        Button(scene, "Simulate", canvas, 660, 956, {180, 56}, "Simulate", Color::Bytes(200, 150, 255));
     simulate.AddClickAction([r = platform::Ref<SimulationRunner>(runner)] {
         if (r) r->Start();
     });
+    runner.progress = &Caption(scene, "Progress", table, 850, 950, {210, 86}, "", kNote);
+    // Left edge and width of each column: profile, finished, deaths, time.
+    constexpr float kLefts[4] = {660, 762, 872, 966}, kWidths[4] = {98, 106, 90, 94};
     const char* const headings[4] = {"profile", "finished", "deaths", "time"};
     for (int c = 0; c < 4; ++c)
-        Caption(scene, std::string("Heading") + headings[c], table, 660 + 100.0f * c, 1056, {100, 34},
-                headings[c], 17)
+        Caption(scene, std::string("Heading") + headings[c], table, kLefts[c], 1040, {kWidths[c], 34},
+                headings[c], kNote)
             .bold = true;
     for (std::size_t p = 0; p < kSimulatedProfiles.size(); ++p) {
         const std::string name(ProfileName(kSimulatedProfiles[p]));
-        const float top = 1090 + 34.0f * static_cast<float>(p);
-        Caption(scene, name, table, 660, top, {100, 34}, name, 22);
+        const float top = 1076 + 34.0f * static_cast<float>(p);
+        Caption(scene, name, table, kLefts[0], top, {kWidths[0], 34}, name, 22);
         const char* const columns[3] = {"Finished", "Deaths", "Time"};
         for (std::size_t c = 0; c < 3; ++c)
-            runner.cells[p][c] = &Caption(scene, name + columns[c], table,
-                                          760 + 100.0f * static_cast<float>(c), top, {100, 34}, "-", 22);
+            runner.cells[p][c] =
+                &Caption(scene, name + columns[c], table, kLefts[c + 1], top, {kWidths[c + 1], 34}, "-", 22);
     }
-    runner.progress = &Caption(scene, "Progress", table, 870, 990, {190, 58}, "", 18);
 }
 
 // The first time the designer starts, the file its open fields name is opened when it is there; coming back
@@ -346,7 +370,7 @@ void BuildLevelDesignerScene(Scene& scene) {
     BuildPane(scene, canvas, creator, session);
     BuildSimulation(scene, canvas, creator, session);
     BuildBars(scene, canvas, sliders);
-    auto& status = Caption(scene, "Status", canvas, 20, 1716, {1040, 70}, "", 28);
+    auto& status = Caption(scene, "Status", canvas, 20, 1790, {1040, 76}, "", 28);
     status.italic = true;
     creator.statusText = &status;
     RestoreSession(creator, session);

@@ -17,7 +17,7 @@ constexpr float kTopY = 1.5f;      // world height shown at the top of the pane,
 constexpr float kSideRoom = 0.5f;  // world units beside the view, where the cannons stick out
 // The level runs down the pane in columns, as a newspaper does, so a whole tier mostly fits at a readable
 // size.
-constexpr int kColumns = 3;
+constexpr int kColumns = 2;
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 // LevelPreview: the pane that draws the level the designer's controls stand for. Each frame it reads the
 // controls, the profile and the seed; when any of them changed it plans the level again (preview_plan.h) and
 // the next drawing shows it. The level is scaled to fit and scrolled by dragging inside the pane;
-// the pane shows it in three columns, top to bottom and then on in the next column; each piece is drawn with
+// the pane shows it in two columns, top to bottom and then on in the next column; each piece is drawn with
 // its template's own picture. Controls that do not read as numbers keep the last
 // level drawn, and the caption says why.
 #pragma once

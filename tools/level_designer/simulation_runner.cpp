@@ -80,7 +80,7 @@ void SimulationRunner::Show() {
         Say(std::to_string(runs) + " runs a profile, seeds 1 to " + std::to_string(runs) + ", up to " +
             std::to_string(kTriesPerRun) + " tries a run");
     else
-        Say("simulation stopped after " + std::to_string(received_) + " of " + std::to_string(expected_) +
+        Say("stopped at " + std::to_string(received_) + " of " + std::to_string(expected_) +
             " runs: a worker ended early");
 }
 

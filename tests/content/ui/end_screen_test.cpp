@@ -12,26 +12,19 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
+#include "support/ui_layout.h"
 
 namespace {
 
 using platform::Bounds;
 using platform::Vec2;
+using testing_support::Overlap;
+using testing_support::WorldRectOf;
 
 struct Piece {
     std::string name;
     Bounds box;  // canvas units
 };
-
-Bounds RectOf(const platform::Object& o) {
-    const auto corners = o.GetComponent<platform::RectTransform>()->WorldCorners();
-    Bounds b{corners[0], corners[0]};
-    for (Vec2 c : corners) {
-        b.min = {std::min(b.min.x, c.x), std::min(b.min.y, c.y)};
-        b.max = {std::max(b.max.x, c.x), std::max(b.max.y, c.y)};
-    }
-    return b;
-}
 
 // Where a label's text is drawn: its measured size, centred in its rectangle, as the HUD's labels are.
 Bounds TextOf(const platform::Label& label) {
@@ -45,10 +38,6 @@ Bounds TextOf(const platform::Label& label) {
 void ExpectOneLine(const platform::Label& label) {
     const float width = label.GetObject().GetComponent<platform::RectTransform>()->Width();
     EXPECT_LE(label.TextSize().x, width + 0.5f) << label.text << " runs past its rectangle";
-}
-
-bool Overlap(const Bounds& a, const Bounds& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
 }
 
 // The end of a run through the real scene: the headline, the buttons and the star counter, each on one line,
@@ -71,7 +60,7 @@ protected:
         Frames(90);  // the slide in, a death's beat before it, and the star counter's bounce
         std::vector<Piece> pieces;
         auto add = [&](const char* name, const platform::Object& o) {
-            if (o.ActiveInHierarchy()) pieces.push_back({name, RectOf(o)});
+            if (o.ActiveInHierarchy()) pieces.push_back({name, WorldRectOf(o)});
         };
         add("star counter", main.stars->GetObject());
         for (const platform::Button* button :

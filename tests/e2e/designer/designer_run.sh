@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The designer run as a designer runs it, from a project folder: a script types a range and a step count,
 # saves, and the level file is there with its log line; the dump shows sliders' values beside the fields'
-# texts; --simulate prints the table; bad flags and a folder without the level files say so.
+# texts; --simulate prints the table; bad flags, a folder without the level files and a failing script say so.
 set -euo pipefail
 designer=$1
 source_dir=$2
@@ -56,4 +56,12 @@ expect "--runs needs a whole number" "$designer" --simulate x.json --runs 0
 expect "go with --simulate" "$designer" --json
 expect "is not a readable level file" "$designer" --simulate "$work/script.json"
 expect "has no Resources/ folder" bash -c "cd '$work' && '$designer' --headless --frames 1 --data-dir '$work/data'"
+
+# A script that fails names the program that ran it.
+echo '[{"click": "Canvas/nothing"}]' >"$work/bad_script.json"
+status=0
+(cd "$work/project" && "$designer" --headless --script "$work/bad_script.json" --data-dir "$work/data" \
+  2>"$work/bad_log") || status=$?
+[ "$status" -eq 1 ] && grep -q "^plummet-designer: script step 1: " "$work/bad_log" ||
+  { echo "FAIL: a failing script -> $status: $(cat "$work/bad_log")"; exit 1; }
 echo "designer run: ok"

@@ -122,6 +122,36 @@ TEST_F(WindowKeysTest, ArrowsAndLettersSteerUnlessAFieldTakesTheLetters) {
     EXPECT_FALSE(In().WasPressed(Command::Pause)) << "p is typed, not a pause";
 }
 
+// The pad's events as SDL's game controller layer names them, whatever the pad.
+TEST_F(WindowKeysTest, APadsStickSteersPastItsDeadZoneAndItsButtonsAreKeys) {
+    const auto axis = [](Sint16 value) {
+        SDL_Event e{};
+        e.type = SDL_CONTROLLERAXISMOTION;
+        e.caxis.axis = SDL_CONTROLLER_AXIS_LEFTX;
+        e.caxis.value = value;
+        SDL_PushEvent(&e);
+        PumpWindowEvents();
+        In().BeginFrame();
+        return In().SteerAxis();
+    };
+    EXPECT_EQ(axis(32767), 1);
+    EXPECT_EQ(axis(-32768), -1);
+    EXPECT_EQ(axis(6000), 0) << "inside the dead zone";
+    EXPECT_NEAR(axis(20480), 0.5f, 1e-3);
+    axis(0);
+
+    SDL_Event e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_DPAD_LEFT;
+    SDL_PushEvent(&e);
+    e.cbutton.button = SDL_CONTROLLER_BUTTON_START;
+    SDL_PushEvent(&e);
+    PumpWindowEvents();
+    In().BeginFrame();
+    EXPECT_EQ(In().SteerAxis(), -1);
+    EXPECT_TRUE(In().WasPressed(Command::Pause));
+}
+
 TEST_F(WindowKeysTest, F11AndAltEnterAskForFullscreenAndAltEnterIsNoConfirm) {
     Key(SDLK_F11, true);
     EXPECT_TRUE(PumpWindowEvents().toggleFullscreen);

@@ -63,6 +63,7 @@ protected:
         options_.headless = true;
     }
     void TearDown() override {
+        platform::Services::Reset();  // no listener of a test outlives it
         platform::Pause::Reset();
         platform::Input::Instance().Reset();
         platform::AudioListener::SetHeld(false);
@@ -117,6 +118,7 @@ TEST_F(PauseTest, AnAdvertsCountdownWaitsWhileTheGameIsPaused) {
     platform::Services::Reset();
     platform::App app(options_);
     ASSERT_TRUE(app.LoadScene("PauseProbe"));
+    platform::Services::Ads().AddListener(listener);
     platform::Services::Ads().Initialize("test", true);
     Frames(app, 90);
     ASSERT_TRUE(platform::Services::Ads().IsReady("SecondChance"));
@@ -131,7 +133,6 @@ TEST_F(PauseTest, AnAdvertsCountdownWaitsWhileTheGameIsPaused) {
     platform::Input::Instance().SetWindowAway(false);
     Frames(app, 30);
     EXPECT_LT(countdown(), left);
-    platform::Services::Reset();
 }
 
 // Only a scene that shows a pause screen is paused by the keys; the window going away pauses any.

@@ -1,0 +1,27 @@
+// What layout tests ask of UI objects: the box a rectangle covers in canvas space, and whether two boxes
+// overlap (touching edges do not).
+#pragma once
+
+#include <algorithm>
+
+#include "platform/core/math.h"
+#include "platform/core/object.h"
+#include "platform/ui/rect_transform.h"
+
+namespace testing_support {
+
+inline platform::Bounds WorldRectOf(const platform::Object& o) {
+    const auto corners = o.GetComponent<platform::RectTransform>()->WorldCorners();
+    platform::Bounds b{corners[0], corners[0]};
+    for (platform::Vec2 c : corners) {
+        b.min = {std::min(b.min.x, c.x), std::min(b.min.y, c.y)};
+        b.max = {std::max(b.max.x, c.x), std::max(b.max.y, c.y)};
+    }
+    return b;
+}
+
+inline bool Overlap(const platform::Bounds& a, const platform::Bounds& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+}  // namespace testing_support
