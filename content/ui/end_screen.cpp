@@ -31,7 +31,7 @@ constexpr float kCardWidth = 920;
 constexpr float kCardTop = 450;
 constexpr float kCardBottom = -230;
 constexpr float kFailedCardTop = 235;
-constexpr Color kCardColor = Color::Bytes(26, 36, 66, 235);
+constexpr Color kCardColor = Color::Bytes(44, 62, 112, 240);
 constexpr Color kDim = Color::Bytes(10, 16, 40, 120);
 // The dim sits over the pieces and their effects and under the ball's trail and the ball.
 constexpr int kDimOrder = 30;
