@@ -3,9 +3,10 @@
 // world drawn through the main camera to a software surface (DrawWorld). Against it, a hand-written game over
 // the same Box2D world (copied from the engine's when play starts) and the same sprites: the same finger
 // steering, the ball's landing bounce in a contact listener, its quarter turn, a camera following it down,
-// its ribbon and its landing splash, each frame drawn with SDL calls by hand (a clear, SDL_RenderCopyEx of
-// each sprite's texture in view, SDL_RenderGeometry for the ribbon and the particles). The interface (HUD)
-// and the display's letterbox clear are left out on both sides. Each round plays kPlayFrames from a fresh
+// its ribbon and its landing splash, the sky hung on the camera and its clouds drifting, wrapping and rising
+// by their factors, each frame drawn with SDL calls by hand (a clear, SDL_RenderCopyEx of each sprite's
+// texture in view, SDL_RenderGeometry for the ribbon and the particles). The interface (HUD) and the
+// display's letterbox clear are left out on both sides. Each round plays kPlayFrames from a fresh
 // load; the fastest round counts, so that other work on the machine does not tilt the comparison.
 //
 // Two comparisons. "frame" plays the largest tier whose pieces all stand still (plain bricks and spikes): the
@@ -38,6 +39,7 @@
 #include "game/pieces/fade_in_out.h"
 #include "game/pieces/hinged_brick.h"
 #include "game/pieces/horizontal_scrolling.h"
+#include "game/scenery/background_scenery.h"
 #include "platform/anim/animator.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
@@ -220,7 +222,7 @@ SDL_Color SliceAt(const std::vector<SDL_Color>& slices, float t) {
 
 // What the hand-written game draws, in the engine's drawing order.
 struct RawDrawn {
-    enum class Kind { Sprite, Ball, Ribbon, Splash };
+    enum class Kind { Sprite, Ball, Ribbon, Splash, Sky, Cloud };
     Kind kind = Kind::Sprite;
     SDL_Texture* texture = nullptr;
     Vec2 position{};  // world units; the ball's own is read from its body
@@ -228,8 +230,15 @@ struct RawDrawn {
     float rotation = 0;
     SDL_RendererFlip flip = SDL_FLIP_NONE;
     SDL_Color tint{255, 255, 255, 255};
-    b2Body* body = nullptr;  // a piece on a body of its own is drawn where the body is
+    b2Body* body = nullptr;  // a piece on a body of its own, or a cloud, is drawn where the body is
     bool hidden = false;     // a broken brick
+};
+
+// A cloud of the sky: its body drifts it, the camera's height and its factor give its height.
+struct RawCloud {
+    b2Body* body = nullptr;
+    float factor = 0;
+    float slotsDown = 0;  // its place in the column, less one: the top cloud sits one slot above
 };
 
 struct RawParticle {
@@ -315,6 +324,7 @@ public:
         ClampBall();
         Spin();
         cameraY_ = std::min(cameraY_, ball_->GetPosition().y - followOffset_);
+        MoveClouds();
         MoveParticles(splash_);
         if (live_) LiveFrame();
         RecordRibbon();
@@ -374,6 +384,7 @@ private:
             b2Body* copy = world_.CreateBody(&def);
             copies[b] = copy;
             const platform::Rigidbody* rb = platform::internal::RigidbodyOf(*b);
+            if (rb) bodies_[&rb->GetObject()] = copy;
             if (rb && &rb->GetObject() == &source.Ball()) ball_ = copy;
             if (b->GetType() == b2_staticBody) ground_ = copy;
             for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
@@ -454,12 +465,20 @@ private:
         const auto& follow = *camera.GetObject().GetComponent<CameraController>();
         followOffset_ = follow.playerFollowYOffset;
         const platform::Object* splash = source.Ball().GetComponent<Player>()->brickSplashPs.Get();
+        const std::map<const platform::Object*, std::size_t> clouds = CopySky(camera);
         for (const platform::Drawable* d : scene.System<platform::RenderWorld>().InDrawingOrder()) {
             const platform::Object& o = d->DrawnObject();
             if (const auto* s = dynamic_cast<const platform::SpriteRenderer*>(d)) {
                 if (!s->sprite || (s->color.a <= 0 && !(live_ && PieceOf(o)))) continue;
                 RawDrawn drawn = SpriteOf(*s);
                 drawn.kind = OnBall(o, source.Ball()) ? RawDrawn::Kind::Ball : RawDrawn::Kind::Sprite;
+                if (o.Parent() == &camera.GetObject()) {
+                    drawn.kind = RawDrawn::Kind::Sky;  // hung on the camera: kept where it is in the view
+                    drawn.position = drawn.position - Vec2{0, cameraY_};
+                } else if (const auto cloud = clouds.find(&o); cloud != clouds.end()) {
+                    drawn.kind = RawDrawn::Kind::Cloud;
+                    drawn.body = clouds_[cloud->second].body;
+                }
                 if (RawPiece* piece = live_ ? PieceOf(o) : nullptr) {
                     piece->drawn = static_cast<int>(drawing_.size());
                     drawn.body = piece->body;
@@ -475,6 +494,30 @@ private:
             }
         }
         if (live_) CopyBlast(scene);
+    }
+
+    // The sky's clouds with their bodies and factors, and the numbers that place them; by cloud object.
+    std::map<const platform::Object*, std::size_t> CopySky(const platform::Camera& camera) {
+        std::map<const platform::Object*, std::size_t> index;
+        const auto* scenery = camera.GetObject().GetComponent<BackgroundScenery>();
+        if (!scenery || !scenery->cloudSpr) return index;
+        const platform::Vec2 cloud = scenery->cloudSpr->Bounds().Size();
+        cloudSlot_ = cloud.y + scenery->padddingBetweenClouds;
+        cloudReach_ = 0.5f * cloud.x + HalfViewWidth();
+        for (const auto& [o, factor] : scenery->clouds) {
+            index[o.Get()] = clouds_.size();
+            clouds_.push_back({bodies_.at(o.Get()), factor, static_cast<float>(clouds_.size()) - 1});
+        }
+        return index;
+    }
+
+    // Each cloud at its height for the camera, wrapped round the view once it has drifted out on the right.
+    void MoveClouds() {
+        for (const RawCloud& c : clouds_) {
+            float x = c.body->GetPosition().x;
+            if (x > cloudReach_) x = -cloudReach_;
+            c.body->SetTransform({x, cameraY_ - cameraY_ * c.factor - cloudSlot_ * c.slotsDown}, 0);
+        }
     }
 
     ParticleRecipe RecipeOf(const platform::ParticleSystem& p) {
@@ -797,6 +840,12 @@ private:
                 case RawDrawn::Kind::Ball:
                     DrawSprite(d, BallPosition(), ballRotation_);
                     break;
+                case RawDrawn::Kind::Sky:
+                    DrawSprite(d, d.position + Vec2{0, cameraY_}, d.rotation);
+                    break;
+                case RawDrawn::Kind::Cloud:
+                    DrawSprite(d, {d.body->GetPosition().x, d.body->GetPosition().y}, 0);
+                    break;
                 case RawDrawn::Kind::Ribbon:
                     DrawRibbon();
                     break;
@@ -833,6 +882,9 @@ private:
     RawEffect splash_;
     std::vector<RawPiece> pieces_;
     std::map<const platform::Object*, std::size_t> pieceIndex_;
+    std::map<const platform::Object*, b2Body*> bodies_;  // by the engine object whose body it copies
+    std::vector<RawCloud> clouds_;
+    float cloudSlot_ = 0, cloudReach_ = 0;
     std::map<const platform::ParticleSystem*, std::unique_ptr<RawEffect>> effects_;
     std::vector<RawBlast> blasts_;
     Vec2 blastHazard_;

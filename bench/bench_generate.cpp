@@ -1,16 +1,17 @@
 // Generating a level through the engine — LevelGeneration::GenerateLevel in a freshly built "Main" scene,
 // copying the piece templates, then the physics world turning the copies' colliders into fixtures — against a
 // hand-written game doing the same in plain code: the same scaling and layout plan, one plain struct per
-// piece and its template's Box2D fixtures (a breakable brick's trigger beside its solid box) on one static
-// ground body of a fresh b2World, or on a body of its own for the moving (kinematic) and hinged (dynamic,
-// pinned to the world at its hinges) bricks. Both the largest shipped tier and a 10,000-step tier with its
-// weights are measured.
+// piece (and a side cannon's firing settings beside it) and its template's Box2D fixtures (a breakable
+// brick's trigger beside its solid box) on one static ground body of a fresh b2World, or on a body of its own
+// for the moving (kinematic) and hinged (dynamic, pinned to the world at its hinges) bricks. Both the largest
+// shipped tier and a 10,000-step tier with its weights are measured.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "content/scenes/main_scene.h"
@@ -18,6 +19,7 @@
 #include "game/levelgen/level_generation.h"
 #include "game/levelgen/level_planner.h"
 #include "game/levelgen/levels.h"
+#include "game/pieces/cannon.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
@@ -106,6 +108,15 @@ struct RawPiece {
     b2Fixture* fixture = nullptr;
 };
 
+// A side cannon's own state beside its piece: which way and what it fires, and how often.
+struct RawCannon {
+    std::size_t piece = 0;
+    bool firesRight = false;
+    Cannon::FireType type = Cannon::FireType::Straight;
+    float fireRate = 0;
+    float speed = 0;
+};
+
 struct RawFinishLine {
     Vec2 position;
     float scale = 1;
@@ -132,6 +143,7 @@ struct PieceKinds {
     PieceSizes sizes;
     std::array<const platform::SpriteAsset*, kPieceCount> sprites{};
     std::array<RawShape, kPieceCount> shapes{};
+    std::array<std::optional<RawCannon>, kPieceCount> cannons{};  // the cannon templates' own settings
     const platform::SpriteAsset* finishSprite = nullptr;
     Vec2 finishCollider;
     float halfWidth = 0;
@@ -172,6 +184,8 @@ PieceKinds ReadPieceKinds() {
         const auto& sprite = *o.GetComponent<platform::SpriteRenderer>();
         kinds.sprites[i] = sprite.sprite.Asset();
         if (static_cast<Piece>(i) == Piece::Coin) kinds.sizes.coinSprite = sprite.Bounds().Size();
+        if (const Cannon* c = o.GetComponent<Cannon>())
+            kinds.cannons[i] = RawCannon{0, false, c->type, c->fireRate, c->cannonBallSpeed};
     }
     const platform::Object& finish = *scene->FindTemplate("FinishLine");
     const auto& finishSprite = *finish.GetComponent<platform::SpriteRenderer>();
@@ -186,6 +200,7 @@ struct RawLevel {
     b2World world{{0, -9.81f}};
     b2Body* ground = nullptr;
     std::vector<RawPiece> pieces;
+    std::vector<RawCannon> cannons;
     RawFinishLine finishLine;
 
     RawLevel() {
@@ -233,6 +248,7 @@ struct RawLevel {
         ScaleTier(tier, profile);
         const LevelPlan plan = PlanLevel(tier, kinds.halfWidth, kinds.sizes);
         pieces.reserve(plan.pieces.size());
+        cannons.reserve(plan.pieces.size());
         for (const Placement& p : plan.pieces) {
             const auto kind = static_cast<std::size_t>(p.piece);
             const std::size_t index = pieces.size();
@@ -243,6 +259,11 @@ struct RawLevel {
             piece.sprite = kinds.sprites[kind];
             piece.flipX = p.edge == Edge::Right;
             piece.fixture = AddShape(kinds.shapes[kind], p.position, index);
+            if (const std::optional<RawCannon>& cannon = kinds.cannons[kind]) {
+                RawCannon& placed = cannons.emplace_back(*cannon);
+                placed.piece = index;
+                placed.firesRight = p.edge == Edge::Left;
+            }
         }
         const FinishLinePlacement& finish = plan.finishLine;
         finishLine = {

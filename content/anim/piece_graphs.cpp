@@ -12,11 +12,13 @@ using platform::Vec3;
 
 namespace {
 
-// Blinks between dark and hot at ever shorter intervals, swelling on each hot beat.
+// Blinks hot at ever shorter intervals, swelling on each beat. Only the alpha moves: a software renderer
+// bakes a sprite's colour into a texture of its own, so a colour that changed every frame would cost one
+// each frame.
 AnimationClip FuseClip() {
     const float beats[] = {0.0f, 0.22f, 0.4f, 0.54f, 0.66f, 0.76f, 0.84f, 0.9f, 0.95f};
-    const Color dark{1, 0.3f, 0.2f, 0};
-    const Color hot{1, 0.85f, 0.6f, 0.9f};
+    const Color dark{1, 0.7f, 0.45f, 0};
+    const Color hot{1, 0.7f, 0.45f, 0.9f};
     std::vector<std::pair<float, Color>> tint;
     std::vector<std::pair<float, Vec3>> scale;
     for (float at : beats) {
@@ -53,11 +55,11 @@ std::shared_ptr<const platform::AnimatorController> BombExplosionGraph() {
                                       {0.08f, {1.7f, 1.7f, 1}},
                                       {0.3f, {1.4f, 1.4f, 1}},
                                       {0.6f, {0.4f, 0.4f, 1}}})
-                  .Tint("Fireball",
-                        {{0, {1, 1, 1, 1}}, {0.3f, {1, 0.9f, 0.8f, 0.9f}}, {0.6f, {1, 0.6f, 0.4f, 0}}})
+                  .Tint("Fireball", {{0, {1, 1, 1, 1}}, {0.3f, {1, 1, 1, 0.9f}}, {0.6f, {1, 1, 1, 0}}})
                   .Scale("Flash", {{0, {0.6f, 0.6f, 1}}, {0.1f, {3.6f, 3.6f, 1}}, {0.35f, {4.2f, 4.2f, 1}}})
-                  .Tint("Flash",
-                        {{0, {1, 1, 0.9f, 1}}, {0.1f, {1, 0.95f, 0.8f, 0.85f}}, {0.35f, {1, 0.8f, 0.5f, 0}}})
+                  .Tint("Flash", {{0, {1, 0.95f, 0.8f, 1}},
+                                  {0.1f, {1, 0.95f, 0.8f, 0.85f}},
+                                  {0.35f, {1, 0.95f, 0.8f, 0}}})
                   .Active("Blast", {{0, true}, {kBlastHazardSeconds, false}}));
     return b.Build();
 }

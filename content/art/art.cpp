@@ -6,6 +6,7 @@ void RegisterArt() {
     static const bool done = [] {
         art::RegisterBallArt();
         art::RegisterPieceArt();
+        art::RegisterCannonArt();
         art::RegisterSceneryArt();
         art::RegisterEffectArt();
         art::RegisterInterfaceArt();

@@ -3,7 +3,9 @@
 //   balls      "ball_<skin>", "ball_<skin>_dead", "ball_<skin>_win" for each skin of SkinCatalogue()
 //   pieces     "brick_standard", "brick_breakable", "brick_bomb", "brick_hinge", "brick_ghost",
 //   "brick_moving",
-//              "spike", "power_fire", "cannon", "cannon_ball", "star", "finish_line", "explosion"
+//              "spike", "power_fire", "star", "finish_line", "explosion"
+//   cannon     "cannon", "cannon_fire", "cannon_recoil", "cannon_45", "cannon_45_fire", "cannon_45_recoil",
+//              "cannon_ball"
 //   scenery    "sky_gradient", "cloud_1", "cloud_2", "cloud_3"
 //   effects    "particle_circle", "particle_soft", "particle_square", "particle_star", "particle_shard",
 //              "flash"
@@ -27,6 +29,7 @@ inline constexpr float kWorldPixelsPerUnit = 128;
 
 void RegisterBallArt();
 void RegisterPieceArt();
+void RegisterCannonArt();
 void RegisterSceneryArt();
 void RegisterEffectArt();
 void RegisterInterfaceArt();

@@ -1,5 +1,5 @@
-// The level's pieces: the brick kinds, the spike, the fire power-up, the side cannon and its shot, the star
-// pickup, the finish line and the explosion. Bricks are 1.5 × 0.375 world units.
+// The level's pieces: the brick kinds, the spike, the fire power-up, the star pickup, the finish line and the
+// explosion (the side cannon has its own file). Bricks are 1.5 × 0.375 world units.
 #include <cmath>
 
 #include "content/art/art.h"
@@ -102,21 +102,6 @@ void Hazards() {
             p.Stroke(spike, 1.5f, Shade(steel, 0.4f));
         }
         Register("spike", p);
-    }
-    {
-        Painter p(96, 64);
-        const Color body = Color::Bytes(70, 74, 90);
-        p.Fill(RoundBox({64, 32}, {30, 12}, 6), Shade(body, 1.2f));
-        p.Fill(Circle({34, 32}, 26), RadialGradient({26, 24}, 40, Shade(body, 1.6f), body));
-        p.Fill(Circle({34, 32}, 8), Color::Bytes(30, 30, 36));
-        p.Fill(RoundBox({90, 32}, {5, 15}, 3), Color::Bytes(40, 40, 48));
-        Register("cannon", p);
-    }
-    {
-        Painter p(32, 32);
-        p.Fill(Circle({16, 16}, 14),
-               RadialGradient({11, 10}, 22, Color::Bytes(110, 110, 120), Color::Bytes(20, 20, 26)));
-        Register("cannon_ball", p);
     }
     {
         Painter p(128, 128);

@@ -101,7 +101,7 @@ platform::Object& MakeBombExplosionTemplate(platform::Scene& scene) {
     sparks.sortingOrder = kEffectOrder + 2;
 
     platform::Object& flash = scene.CreateObject("Flash", &o);
-    flash.AddComponent<platform::SpriteRenderer>(platform::Sprite("flash"), Color{1, 1, 0.9f, 0},
+    flash.AddComponent<platform::SpriteRenderer>(platform::Sprite("flash"), Color{1, 0.95f, 0.8f, 0},
                                                  kEffectOrder);
     platform::Object& fireball = scene.CreateObject("Fireball", &o);
     fireball.AddComponent<platform::SpriteRenderer>(platform::Sprite("explosion"), Color{}, kEffectOrder + 1);

@@ -1,6 +1,7 @@
 #include "content/prefabs/pieces.h"
 
 #include "content/anim/piece_graphs.h"
+#include "content/prefabs/cannons.h"
 #include "content/prefabs/effects.h"
 #include "content/sound/sounds.h"
 #include "game/levelgen/level_generation.h"
@@ -109,12 +110,6 @@ Object& MakeMoving(platform::Scene& scene, const BrickParts& parts) {
     return brick;
 }
 
-// A cannon faces right as drawn; one on the right edge is mirrored to face left.
-bool AimCannon(Object& copy, Edge edge) {
-    if (auto* sprite = copy.GetComponent<platform::SpriteRenderer>()) sprite->flipX = edge == Edge::Right;
-    return true;
-}
-
 }  // namespace
 
 void MakePieceTemplates(platform::Scene& scene, LevelGeneration& generation, Object& starBurst,
@@ -134,11 +129,7 @@ void MakePieceTemplates(platform::Scene& scene, LevelGeneration& generation, Obj
     generation.PREFAB_BRICK_BOMB = &MakeBomb(scene, parts);
     generation.PREFAB_BRICK_HINGE = &MakeHinged(scene, parts);
 
-    for (auto [slot, name] : {std::pair{&generation.PREFAB_ENEMY_SIDE_CANNON_STRAIGHT, "CannonStraight"},
-                              std::pair{&generation.PREFAB_ENEMY_SIDE_CANNON_45, "Cannon45"},
-                              std::pair{&generation.PREFAB_ENEMY_SIDE_CANNON_BOTH, "CannonBoth"}})
-        *slot = &Piece(scene, name, "Untagged", "cannon", {0.75f, 0.5f});
-    generation.aimSideCannon = AimCannon;
+    MakeCannonTemplates(scene, generation);
 
     generation.PREFAB_ENEMY_SPIKE = &Piece(scene, "Spike", "Death", "spike", {0.4f, 0.25f}, true);
     Object& fire = Piece(scene, "PowerUpFire", "Power Up", "power_fire", {0.5f, 0.5f}, true);

@@ -3,6 +3,7 @@
 #include "content/prefabs/ball.h"
 #include "content/prefabs/effects.h"
 #include "content/prefabs/pieces.h"
+#include "content/prefabs/scenery.h"
 #include "content/skins/skin_table.h"
 #include "content/sound/sounds.h"
 #include "content/ui/hud.h"
@@ -33,6 +34,7 @@ void BuildMainScene(platform::Scene& scene) {
     platform::Object& ball = MakeBall(scene, main, skins, {&MakeSplashTemplate(scene), &debris});
     main.player = &ball;
     platform::Object& camera = MakeCamera(scene, main, ball);
+    MakeSky(scene, camera, main);
     MakeStartPad(scene);
     BuildHud(scene, camera, main);
     MakePieceTemplates(scene, generation, MakeStarBurstTemplate(scene), debris);

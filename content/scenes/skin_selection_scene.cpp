@@ -1,5 +1,6 @@
 #include "content/scenes/skin_selection_scene.h"
 
+#include "content/prefabs/scenery.h"
 #include "content/skins/skin_table.h"
 #include "content/ui/pause_screen.h"
 #include "content/ui/screen_frame.h"
@@ -8,8 +9,11 @@
 #include "content/ui/ui_kit.h"
 #include "game/flow/scene_names.h"
 #include "game/frontend/skin_selector.h"
+#include "game/scenery/cloud_move.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_registry.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/ui/image.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
@@ -19,6 +23,8 @@ namespace content {
 namespace {
 
 using platform::Object;
+
+constexpr int kSkyOrder = -100;  // behind the clouds
 
 // The list under the header, down to the bottom of the screen; the slots hang from its top edge.
 Object& BuildGrid(platform::Scene& scene, Object& canvas) {
@@ -41,6 +47,20 @@ Object& BuildTutorial(platform::Scene& scene, Object& canvas) {
     return tutorial;
 }
 
+// Behind the shop: the game's sky gradient stretched over the still view, and CloudMove's drifting clouds.
+void BuildSky(platform::Scene& scene, platform::Camera& camera) {
+    Object& sky = scene.CreateObject("Sky", &camera.GetObject());
+    sky.SetLocalPosition({0, 0, 10});
+    auto& picture = sky.AddComponent<platform::SpriteRenderer>(platform::Sprite("sky_gradient"),
+                                                               platform::Color{}, kSkyOrder);
+    const platform::Vec2 half = picture.Bounds().Size() * 0.5f;
+    if (half.x > 0 && half.y > 0)
+        sky.SetLocalScale({camera.HalfWidth() / half.x, camera.orthographicSize / half.y, 1});
+    auto& clouds = camera.GetObject().AddComponent<CloudMove>();
+    clouds.cloud = &MakeCloudTemplate(scene);
+    clouds.cloudTypes = CloudPictures();
+}
+
 }  // namespace
 
 void BuildSkinSelectionScene(platform::Scene& scene) {
@@ -52,7 +72,9 @@ void BuildSkinSelectionScene(platform::Scene& scene) {
     selector.unlockedSkinSlot = slots.unlocked;
     selector.selectedSkinSlot = slots.selected;
 
-    Object& canvas = *BuildScreenCanvas(scene).canvas;
+    const ScreenCanvas screen = BuildScreenCanvas(scene);
+    BuildSky(scene, *screen.camera);
+    Object& canvas = *screen.canvas;
     selector.content = &BuildGrid(scene, canvas);
     selector.tutorial = &BuildTutorial(scene, canvas);
     platform::Button& back = BuildScreenHeader(scene, canvas, "Skins", true);

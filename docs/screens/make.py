@@ -65,6 +65,9 @@ STAGES = [
     dict(name="bomb", caption="A bomb brick's fuse burnt down: its blast among moving, ghost and hinged bricks.",
          level=1, seed=7, assets="bomb", sweep=lambda d: in_view(d, "BombExplosion"),
          tail=[{"frames": 4}], check=lambda d: in_view(d, "BombExplosion", 4)),
+    dict(name="cannons", caption="Side cannons at the edges fire straight and slanting shots across the level.",
+         level=1, seed=3, assets="cannons", sweep=lambda d: in_view(d, "CannonBall", 2.5),
+         tail=[{"frames": 4}], check=lambda d: in_view(d, "CannonBall", 4.5)),
     dict(name="death", caption="Death: a burst, a shake and a pulse; the ball's hop and spin play out.",
          level=13, seed=5, sweep=lambda d: state(d) == "Death",
          tail=[{"frames": 3}], check=lambda d: state(d) == "Death"),
@@ -80,7 +83,8 @@ STAGES = [
                 {"drag": {"from": [270, 500], "to": [400, 500], "seconds": 0.4}}, {"seconds": 2.2}],
          check=lambda d: state(d) != "Death"),
     dict(name="shop", caption="The skin shop: the skin worn, one owned, the rest for stars.",
-         level=3, seed=3, scene="SkinSelection", prefs={"numStars": 260, "skin": "red", "unlockedSkins": "default;red", "tutorialPerformed": 1},
+         level=3, seed=3, scene="SkinSelection",
+         prefs={"numStars": 260, "skin": "red", "unlockedSkins": "default;red", "tutorialPerformed": 1},
          steps=[{"seconds": 1.0}], check=lambda d: d.get("scene") == "SkinSelection"),
 ]
 
@@ -142,8 +146,9 @@ def search(stage):
 
 
 def shrink(source, target, size):
-    subprocess.run(["convert", source, "-resize", size, "-colors", "192", "-strip", "PNG8:" + target],
-                   check=True)
+    # The screenshots' alpha is not the picture's: drop it before the palette is picked.
+    subprocess.run(["convert", source, "-alpha", "off", "-resize", size, "-colors", "128", "-strip",
+                    "PNG8:" + target], check=True)
 
 
 def write_readme():

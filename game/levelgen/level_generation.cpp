@@ -9,6 +9,7 @@
 #include "game/levelgen/breather_planner.h"
 #include "game/levelgen/level_planner.h"
 #include "game/levelgen/levels.h"
+#include "game/pieces/cannon.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -193,9 +194,13 @@ platform::Object* LevelGeneration::PlacePiece(const Placement& p, const platform
                                               platform::Object* parent) {
     platform::Scene& scene = GetScene();
     if (IsCannon(p.piece)) {
-        // Placed in the middle first; only a copy that carries a cannon goes to its edge.
+        // Placed in the middle first; only a copy that carries a cannon is turned to fire away from its
+        // edge and goes there.
         platform::Object& copy = scene.Instantiate(original, platform::Vec3{0, p.position.y, 0});
-        if (aimSideCannon && aimSideCannon(copy, *p.edge)) copy.SetPosition(platform::Vec3{p.position, 0});
+        if (auto* cannon = copy.GetComponent<Cannon>()) {
+            cannon->SetCDirection(*p.edge == Edge::Left ? Cannon::Direction::Right : Cannon::Direction::Left);
+            copy.SetPosition(platform::Vec3{p.position, 0});
+        }
         return &copy;
     }
     platform::Object& copy = scene.Instantiate(original, platform::Vec3{p.position, 0});

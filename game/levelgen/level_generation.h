@@ -53,10 +53,6 @@ public:
     DifficultyProfile easyDict = EasyProfile();
     DifficultyProfile mediumDict = MediumProfile();
     DifficultyProfile hardDict = HardProfile();
-    // Turns a placed side-cannon copy to fire away from the edge it stands on; false when the copy carries no
-    // cannon, which then stays in the middle of the view. Set by the scene until the cannon component is
-    // wired in here; unset, every copy counts as carrying none.
-    std::function<bool(platform::Object& copy, Edge edge)> aimSideCannon;
 
     [[nodiscard]] const char* TypeName() const override { return "LevelGeneration"; }
     // Registers the "level" section of the state dump: the tier record of the current level.

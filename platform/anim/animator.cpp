@@ -53,7 +53,12 @@ void Animator::Reset() {
 void Animator::CloneHooks() {
     hooks_.clear();
     if (!controller_) return;
-    for (const AnimState& s : controller_->States()) {
+    // Most graphs have no hooks: their animators, placed by the dozen with a level, then allocate none.
+    const auto& states = controller_->States();
+    if (std::none_of(states.begin(), states.end(), [](const AnimState& s) { return !s.hooks.empty(); }))
+        return;
+    hooks_.reserve(states.size());
+    for (const AnimState& s : states) {
         auto& copies = hooks_.emplace_back();
         for (const auto& prototype : s.hooks) copies.push_back(prototype->Clone());
     }
@@ -128,18 +133,21 @@ void Animator::Play(std::string_view stateName) {
 }
 
 void Animator::Enter(int state, float dt) {
+    if (hooks_.empty()) return;
     const unsigned serial = playSerial_;
     auto& hooks = hooks_[static_cast<std::size_t>(state)];
     for (std::size_t i = 0; i < hooks.size() && serial == playSerial_; ++i) hooks[i]->OnStateEnter(*this, dt);
 }
 
 void Animator::Exit(int state, float dt) {
+    if (hooks_.empty()) return;
     const unsigned serial = playSerial_;
     auto& hooks = hooks_[static_cast<std::size_t>(state)];
     for (std::size_t i = 0; i < hooks.size() && serial == playSerial_; ++i) hooks[i]->OnStateExit(*this, dt);
 }
 
 void Animator::Update(int state, float dt) {
+    if (hooks_.empty()) return;
     const unsigned serial = playSerial_;
     auto& hooks = hooks_[static_cast<std::size_t>(state)];
     for (std::size_t i = 0; i < hooks.size() && serial == playSerial_; ++i)
@@ -228,7 +236,8 @@ void Animator::Advance(float dt) {
     advancing_ = true;
     const auto keep = controller_;  // the graph outlives every callback of this update
     AdvanceStates(dt);
-    ApplyClips();
+    // An event may have destroyed the object (a bomb that blows up): its parts are going, nothing to pose.
+    if (!GetObject().IsDestroying()) ApplyClips();
     advancing_ = false;
 }
 

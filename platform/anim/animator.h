@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "platform/anim/animator_controller.h"
+#include "platform/core/block_pool.h"
 #include "platform/core/component.h"
 
 namespace platform {
@@ -104,9 +105,11 @@ private:
     [[nodiscard]] float ClipTime(const Playhead& head) const;
 
     std::shared_ptr<const AnimatorController> controller_;
-    std::vector<char> values_;  // per parameter: a bool's value or whether a trigger is set
-    std::vector<std::vector<std::unique_ptr<StateHook>>> hooks_;  // per state
-    std::vector<std::string> missingPaths_;                       // reported once each
+    // Per parameter: a bool's value or whether a trigger is set. Pooled: animators come by the dozen.
+    std::vector<char, SmallListAllocator<char>> values_;
+    std::vector<std::vector<std::unique_ptr<StateHook>>>
+        hooks_;                              // per state; empty for a graph without hooks
+    std::vector<std::string> missingPaths_;  // reported once each
     Playhead current_;
     Playhead next_;
     float transitionElapsed_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/anim/animator.h"
+#include "platform/core/reserve_more.h"
 
 namespace platform {
 
@@ -10,6 +11,10 @@ AnimatorSystem::AnimatorSystem(Scene& /*scene*/) {}
 
 void AnimatorSystem::Add(Animator& animator) {
     animators_.push_back(&animator);
+}
+
+void AnimatorSystem::Reserve(std::size_t components) {
+    ReserveMore(animators_, components);
 }
 
 void AnimatorSystem::Remove(Animator& animator) {

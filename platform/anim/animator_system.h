@@ -18,6 +18,7 @@ public:
 
     void Add(Animator& animator);
     void Remove(Animator& animator);
+    void Reserve(std::size_t components) override;
     void LateFrame(float dt) override;
 
     [[nodiscard]] std::size_t Count() const;

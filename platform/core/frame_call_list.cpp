@@ -10,7 +10,11 @@ void FrameCallList::Add(Component& component, RunCalls run) {
         group->components.push_back(&component);
         return;
     }
-    groups_.push_back(Group{run, {&component}});
+    // A type that comes with a level comes by the dozen: room for a few at once spares regrowing the list.
+    constexpr std::size_t kFirstRoom = 16;
+    Group& added = groups_.emplace_back(Group{run, {}});
+    added.components.reserve(kFirstRoom);
+    added.components.push_back(&component);
 }
 
 void FrameCallList::Remove(const Component& component) {

@@ -35,16 +35,18 @@ struct RenderTarget::Impl {
     }
 
     // The texture of a sprite; a software target bakes the tint's colour into it (alpha stays a modulation).
-    SDL_Texture* SpriteTexture(const SpriteAsset& sprite, Rgba8 tint) {
+    const internal::CachedTexture* SpriteTexture(const SpriteAsset& sprite, Rgba8 tint) {
         if (!software) tint = {255, 255, 255, 255};
         const std::uint64_t key = (std::uint64_t{sprite.id} << 32) | (std::uint64_t{tint.r} << 16) |
                                   (std::uint64_t{tint.g} << 8) | std::uint64_t{tint.b};
-        if (const auto* hit = sprites.Find(key)) return hit->texture;
+        if (const auto* hit = sprites.Find(key)) return hit;
         const Bitmap& b = sprite.pixels;
         std::vector<std::uint32_t> argb(static_cast<std::size_t>(b.Width()) *
                                         static_cast<std::size_t>(b.Height()));
         const Rgba8* src = b.Data();
+        bool opaque = true;
         for (std::size_t i = 0; i < argb.size(); ++i) {
+            opaque = opaque && src[i].a == 255;
             const std::uint32_t r = src[i].r * tint.r / 255u, g = src[i].g * tint.g / 255u,
                                 bl = src[i].b * tint.b / 255u;
             argb[i] = (std::uint32_t{src[i].a} << 24) | (r << 16) | (g << 8) | bl;
@@ -58,7 +60,7 @@ struct RenderTarget::Impl {
         SDL_UpdateTexture(t, nullptr, argb.data(), b.Width() * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        return sprites.Insert(key, {t, b.Width(), b.Height()}).texture;
+        return &sprites.Insert(key, {t, b.Width(), b.Height(), opaque});
     }
 
     const internal::CachedTexture* TextTexture(std::string_view text, const TextStyle& style, Rgba8 color,
@@ -195,8 +197,13 @@ void RenderTarget::DrawSprite(const SpriteAsset& sprite, const SpriteDraw& d) {
     if (d.center.x + reach < 0 || d.center.y + reach < 0 ||
         d.center.x - reach > static_cast<float>(Width()) || d.center.y - reach > static_cast<float>(Height()))
         return;
-    SDL_Texture* texture = impl_->SpriteTexture(sprite, tint);
-    if (!texture) return;
+    const internal::CachedTexture* cached = impl_->SpriteTexture(sprite, tint);
+    if (!cached) return;
+    SDL_Texture* texture = cached->texture;
+    // An opaque picture at full strength is a plain copy; blending it anyway costs SDL's software renderer
+    // dearly for a picture as large as the view (the sky).
+    SDL_SetTextureBlendMode(texture,
+                            cached->opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (!impl_->software) SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
 
@@ -220,8 +227,11 @@ void RenderTarget::DrawSprite(const SpriteAsset& sprite, const SpriteDraw& d) {
 void RenderTarget::DrawTriangles(const SpriteAsset* texture, const std::vector<Vertex>& vertices,
                                  const std::vector<int>& indices) {
     if (vertices.empty() || indices.empty()) return;
-    SDL_Texture* t = texture ? impl_->SpriteTexture(*texture, {255, 255, 255, 255}) : nullptr;
+    const internal::CachedTexture* cached =
+        texture ? impl_->SpriteTexture(*texture, {255, 255, 255, 255}) : nullptr;
+    SDL_Texture* t = cached ? cached->texture : nullptr;
     if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
     }

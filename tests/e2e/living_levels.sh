@@ -21,7 +21,7 @@ cat > "$work/script.json" <<JSON
 ]
 JSON
 
-"$plummet" --headless --autopilot --seed 5 --set autopilot.levels=42 --assets "$source_dir/Assets" \
+"$plummet" --headless --autopilot --seed 2 --set autopilot.levels=42 --assets "$source_dir/Assets" \
   --data-dir "$work/data" --script "$work/script.json" --dump "$work/end.json" >"$work/out.txt" 2>&1
 
 python3 - "$work" <<'PY'

@@ -17,20 +17,25 @@
 namespace platform::internal {
 namespace {
 
-// An upright rectangle, counter-clockwise from its lower left corner and no sliver: most pieces of a level,
-// made without a square root, an arc tangent or a sine.
+// An upright rectangle and no sliver: most pieces of a level, made without a square root, an arc tangent or a
+// sine. Its corners may come in either turning order (a mirrored box is still a box) from any of them.
 bool SetAsUprightRectangle(const b2Vec2* p, b2PolygonShape& shape) {
-    if (p[0].y != p[1].y || p[1].x != p[2].x || p[2].y != p[3].y || p[3].x != p[0].x) return false;
-    const float width = p[1].x - p[0].x, height = p[2].y - p[1].y;
-    if (width < b2_linearSlop || height < b2_linearSlop) return false;
-    // What SetAsBox makes of an unturned box, without its sine and cosine; the corners are taken as given.
+    const bool alongFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+    const bool acrossFirst = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+    if (!alongFirst && !acrossFirst) return false;
+    const b2Vec2 lo = b2Min(p[0], p[2]), hi = b2Max(p[0], p[2]);
+    if (hi.x - lo.x < b2_linearSlop || hi.y - lo.y < b2_linearSlop) return false;
+    // What SetAsBox makes of an unturned box, without its sine and cosine; the corners' values are kept.
     shape.m_count = 4;
-    for (int i = 0; i < 4; ++i) shape.m_vertices[i] = p[i];
+    shape.m_vertices[0] = lo;
+    shape.m_vertices[1].Set(hi.x, lo.y);
+    shape.m_vertices[2] = hi;
+    shape.m_vertices[3].Set(lo.x, hi.y);
     shape.m_normals[0].Set(0, -1);
     shape.m_normals[1].Set(1, 0);
     shape.m_normals[2].Set(0, 1);
     shape.m_normals[3].Set(-1, 0);
-    shape.m_centroid = 0.5f * (p[0] + p[2]);
+    shape.m_centroid = 0.5f * (lo + hi);
     return true;
 }
 

@@ -199,6 +199,16 @@ TEST_F(SkinSelectionSceneTest, TheTutorialPointsAtRedUntilRedIsBought) {
     EXPECT_EQ(Slot("red")->Position(), onScreen);
 }
 
+TEST_F(SkinSelectionSceneTest, FiveCloudsDriftOverTheSky) {
+    OpenShop();
+    int clouds = 0;
+    for (const platform::Object* o : Scene().Objects())
+        clouds += o->Name() == "Cloud" && o->ActiveInHierarchy() ? 1 : 0;
+    EXPECT_EQ(clouds, 5);
+    EXPECT_NE(Scene().Find("Main Camera/Sky"), nullptr);
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+}
+
 TEST_F(SkinSelectionSceneTest, TheBackButtonReturnsToTheGame) {
     OpenShop();
     shop->backButton->Click();

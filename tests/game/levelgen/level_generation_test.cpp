@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/levelgen/levels.h"
+#include "game/pieces/cannon.h"
 #include "log_capture.h"
 #include "platform/anim/animator.h"
 #include "platform/core/random.h"
@@ -197,24 +198,40 @@ TEST_F(LevelGenerationTest, EvenLevelIsABreatherWithLinkedStarsAndNoPieces) {
     EXPECT_TRUE(LevelGenerated());
 }
 
-TEST_F(LevelGenerationTest, SideCannonsGoToTheEdgeOnlyWhenTheyCarryACannon) {
-    std::vector<Ref<Object>> left, right;
-    generation_->aimSideCannon = [&](Object& copy, Edge edge) {
-        EXPECT_EQ(copy.Position().x, 0.0f);  // placed in the middle first
-        (edge == Edge::Left ? left : right).push_back(&copy);
-        return edge == Edge::Left;  // pretend only left-edge copies carry a cannon
-    };
-    LevelTierDataSet cannonsOnly;  // no bricks, a cannon on both sides of every step
-    cannonsOnly.levelSteps = 10;
-    cannonsOnly.enemySideCannonStraight = 1;
+TEST_F(LevelGenerationTest, SideCannonsStandOnTheEdgeFacingInwardOnlyWhenTheyCarryACannon) {
+    generation_->PREFAB_ENEMY_SIDE_CANNON_STRAIGHT->AddComponent<Cannon>();
+    generation_->PREFAB_ENEMY_SIDE_CANNON_45 = &fixture_.scene.CreateTemplate("Inert");  // no Cannon
+    LevelTierDataSet cannons;  // no bricks, a cannon on both sides of every step
+    cannons.levelSteps = 10;
+    cannons.enemySideCannonStraight = 1;
+    cannons.enemySideCannon45 = 1;
     generation_->difficulty = generation_->hardDict;
-    generation_->GenerateLevel(cannonsOnly);
-    EXPECT_EQ(cannonsOnly.levelSteps, 8);  // scaled in place: 10 x 0.85 = 8.5, halves to even
-    EXPECT_EQ(left.size(), 7u);            // steps 2..8
-    EXPECT_EQ(right.size(), 7u);
-    EXPECT_EQ(Count("CannonStraight"), 14);
-    for (const Ref<Object>& cannon : left) EXPECT_EQ(cannon->Position().x, -halfWidth_);
-    for (const Ref<Object>& cannon : right) EXPECT_EQ(cannon->Position().x, 0.0f);
+    generation_->GenerateLevel(cannons);
+    EXPECT_EQ(cannons.levelSteps, 8);  // scaled in place: 10 x 0.85 = 8.5, halves to even
+    EXPECT_EQ(Count("CannonStraight") + Count("Inert"), 14);  // steps 2..8, both sides
+
+    struct Side {
+        float x;
+        Cannon::Direction faces;
+        float scaleX;
+    };
+    const Side left{-halfWidth_, Cannon::Direction::Right, 1}, right{halfWidth_, Cannon::Direction::Left, -1};
+    int seen[2] = {0, 0};  // left, right
+    for (const Object* o : fixture_.scene.Objects()) {
+        if (o->Name() == "Inert") {
+            EXPECT_EQ(o->Position().x, 0.0f);  // left in the middle, unturned
+            EXPECT_EQ(o->LocalScale().x, 1.0f);
+        }
+        if (o->Name() != "CannonStraight") continue;
+        const bool onLeft = o->Position().x < 0;
+        ++seen[onLeft ? 0 : 1];
+        const Side& side = onLeft ? left : right;
+        EXPECT_EQ(o->Position().x, side.x);
+        EXPECT_EQ(o->GetComponent<Cannon>()->CDirection(), side.faces);
+        EXPECT_EQ(o->LocalScale().x, side.scaleX) << "mirrored to face the middle";
+    }
+    EXPECT_GT(seen[0], 0);
+    EXPECT_GT(seen[1], 0);
 }
 
 TEST_F(LevelGenerationTest, MissingTemplatesAreReportedOnceAndLeftOut) {

@@ -126,7 +126,10 @@ TEST_F(HooksEventsTest, EventsSendTheirActionWhenTheStatePassesThem) {
 
 TEST_F(HooksEventsTest, AnEventMayDestroyItsObjectAndCreateAnimatedObjects) {
     AnimatorBuilder fuse("Fuse");
-    fuse.State("Burning", 2 * kStep).Event(2 * kStep, "Explode");
+    // The spark, a part of the bomb, goes with it: the clip has nothing left to pose, and says nothing.
+    fuse.State("Burning", 2 * kStep)
+        .Clip(platform::AnimationClip().Scale("Spark", {{0, {1, 1, 1}}, {2 * kStep, {2, 2, 1}}}))
+        .Event(2 * kStep, "Explode");
     AnimatorBuilder glow("Glow");
     glow.State("Glowing", 1, true).Hook<RecordingHook>("Glowing");
 
@@ -135,6 +138,8 @@ TEST_F(HooksEventsTest, AnEventMayDestroyItsObjectAndCreateAnimatedObjects) {
     platform::Object& bomb = f.scene.CreateObject("Bomb");
     bomb.AddComponent<Bomb>().debris = &debris;
     bomb.AddComponent<Animator>(fuse.Build());
+    f.scene.CreateObject("Spark", &bomb);
+    const anim_testing::WarningLog warnings;
 
     Frames(3);  // the event lies at the end of the state: the third update passes it
     EXPECT_EQ(calls, (Journal{"boom"}));
@@ -142,6 +147,7 @@ TEST_F(HooksEventsTest, AnEventMayDestroyItsObjectAndCreateAnimatedObjects) {
     Frame();
     EXPECT_EQ(calls, (Journal{"boom", "Debris Glowing enter", "Debris Glowing update 1"}));
     EXPECT_EQ(f.scene.System<platform::AnimatorSystem>().Count(), 1u);
+    EXPECT_TRUE(warnings.lines.empty()) << warnings.lines.front();
 }
 
 }  // namespace

@@ -122,7 +122,6 @@ TEST_F(PauseTest, AnAdvertsCountdownWaitsWhileTheGameIsPaused) {
     platform::Services::Ads().Initialize("test", true);
     Frames(app, 90);
     ASSERT_TRUE(platform::Services::Ads().IsReady("SecondChance"));
-    platform::Services::Ads().AddListener(listener);
     platform::Services::Ads().Show("SecondChance", listener);
     Frames(app, 30);
     const auto countdown = [] { return platform::Services::Local().ads.Dump()["secondsLeft"].get<double>(); };

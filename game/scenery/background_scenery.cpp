@@ -1,0 +1,85 @@
+#include "game/scenery/background_scenery.h"
+
+#include <cmath>
+
+#include "game/ball/camera_controller.h"
+#include "game/flow/main.h"
+#include "platform/core/log.h"
+#include "platform/core/random.h"
+#include "platform/core/scene.h"
+#include "platform/render/camera.h"
+
+namespace {
+
+constexpr float kNearestFactor = 0.8f;  // the fastest clouds rise at this share of the camera's speed
+
+}  // namespace
+
+int BackgroundScenery::CloudCount(float scaler, float levelHeight, float slot) {
+    return static_cast<int>(std::floor(scaler * levelHeight / slot)) + 1;
+}
+
+float BackgroundScenery::CloudHeight(std::size_t i, float factor, float camY, float slot) {
+    return camY - camY * factor - slot * (static_cast<float>(i) - 1);
+}
+
+float BackgroundScenery::Slot() const {
+    return (cloudSpr ? cloudSpr->Bounds().Size().y : 0) + padddingBetweenClouds;
+}
+
+void BackgroundScenery::OnStart() {
+    if (main) {
+        const LevelTierDataSet& level = main->CurrentLevelData();
+        levelHeight = level.levelStepSize * static_cast<float>(level.levelSteps);
+    }
+    platform::Scene& scene = GetScene();
+    const platform::Camera* camera = GetObject().GetComponent<platform::Camera>();
+    if (!camera) camera = platform::Camera::Main(scene);
+    const float halfWidth = camera ? camera->HalfWidth() : 0;
+    mainCamera = GetObject().GetComponent<CameraController>();
+    if (cloud) {
+        cloudSpr = cloud->GetComponent<platform::SpriteRenderer>();
+        const int count = CloudCount(bgMoveYScaler, levelHeight, Slot());
+        clouds.reserve(static_cast<std::size_t>(std::max(count, 0)));
+        for (int i = 0; i < count; ++i) {
+            const float factor = platform::Random::Range(bgMoveYScaler, kNearestFactor);
+            const float x = platform::Random::Range(-halfWidth, halfWidth);
+            platform::Object& copy = cloud_field::Place(scene, *cloud, {x, 0}, factor, cloudTypes,
+                                                        0.3f * horizontalMoveSpeed, horizontalMoveSpeed);
+            clouds.emplace_back(&copy, factor);
+        }
+    } else {
+        platform::LogWarning("SCENERY: '" + GetObject().Path() +
+                             "' has no cloud template; the sky stays clear");
+    }
+    HangSky();
+}
+
+void BackgroundScenery::HangSky() {
+    const platform::Camera* camera = GetObject().GetComponent<platform::Camera>();
+    if (!gradient || !camera) {
+        platform::LogWarning("SCENERY: '" + GetObject().Path() +
+                             "' needs a gradient template and a camera of its own for the sky");
+        return;
+    }
+    platform::Object& sky = GetScene().Instantiate(*gradient, &GetObject());
+    sky.SetPosition({0, GetObject().Position().y, 0});
+    const auto* picture = sky.GetComponent<platform::SpriteRenderer>();
+    const platform::Vec2 half = picture ? picture->Bounds().Size() * 0.5f : platform::Vec2{};
+    if (half.x > 0 && half.y > 0)
+        sky.SetLocalScale({camera->HalfWidth() / half.x, camera->orthographicSize / half.y, 1});
+}
+
+void BackgroundScenery::OnUpdate() {
+    const float camY = mainCamera ? mainCamera->OriginalPosition().y : GetObject().Position().y;
+    const float slot = Slot();
+    const platform::Camera* camera = GetObject().GetComponent<platform::Camera>();
+    const float reach =
+        (cloudSpr ? cloudSpr->Bounds().Size().x * 0.5f : 0) + (camera ? camera->HalfWidth() : 0);
+    for (std::size_t i = 0; i < clouds.size(); ++i) {
+        platform::Object* o = clouds[i].first.Get();
+        if (!o) continue;
+        o->SetPosition({o->Position().x, CloudHeight(i, clouds[i].second, camY, slot), 0});
+        cloud_field::Wrap(*o, reach);
+    }
+}

@@ -1,0 +1,48 @@
+// BackgroundScenery: the sky behind the gameplay scene, on the main camera beside its CameraController. When
+// it starts it lays out a column of half-transparent clouds, one slot (a cloud's height plus a gap) apart
+// below the camera, as many as a share (bgMoveYScaler) of the level's height holds, and hangs a gradient
+// picture ("Sky") on the camera that covers the view exactly. Each frame it puts every cloud at its height
+// for the camera's rest position: as the camera goes down the level a cloud rises through the view at its
+// own factor (bgMoveYScaler to 0.8) of the camera's speed, slower and smaller ones reading as farther
+// away. Clouds drift right by their own velocity and wrap round the view. Nothing here touches play.
+#pragma once
+
+#include <vector>
+
+#include "game/scenery/cloud_field.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+#include "platform/render/sprite.h"
+#include "platform/render/sprite_renderer.h"
+
+class CameraController;
+class Main;
+
+class BackgroundScenery : public platform::ComponentOf<BackgroundScenery> {
+public:
+    platform::Ref<platform::Object> cloud;     // template: a sprite renderer and a weightless rigidbody
+    platform::Ref<platform::Object> gradient;  // template: the sky picture, a sprite
+    std::vector<platform::Sprite> cloudTypes;  // the cloud pictures to pick from
+    platform::Ref<Main> main;                  // for the current level's height
+    float bgMoveYScaler = 0;                   // slowest parallax factor, and the cloud field's share
+    float padddingBetweenClouds = 0.2f;        // world units between two cloud slots
+    static constexpr float horizontalMoveSpeed = 0.2f;  // fastest drift, units per second (0.3 of it slowest)
+    platform::Ref<platform::SpriteRenderer> cloudSpr;   // the template's; its bounds give the cloud size
+    platform::Ref<CameraController> mainCamera;         // on the same object
+    std::vector<cloud_field::Cloud> clouds;             // the placed clouds with their factors
+    float levelHeight = 0;                              // levelStepSize × levelSteps when it started
+
+    [[nodiscard]] const char* TypeName() const override { return "BackgroundScenery"; }
+    void OnStart() override;
+    void OnUpdate() override;
+
+    // floor(scaler × levelHeight / slot) + 1: the cloud field covers that share of the level.
+    [[nodiscard]] static int CloudCount(float scaler, float levelHeight, float slot);
+    // Cloud i's height for a camera resting at camY: i − 1 slots below it at the top, rising by factor × the
+    // camera's descent.
+    [[nodiscard]] static float CloudHeight(std::size_t i, float factor, float camY, float slot);
+
+private:
+    [[nodiscard]] float Slot() const;
+    void HangSky();
+};

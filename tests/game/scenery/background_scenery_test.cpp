@@ -1,0 +1,137 @@
+#include "game/scenery/background_scenery.h"
+
+#include <gtest/gtest.h>
+
+#include "content/register_content.h"
+#include "game/ball/camera_controller.h"
+#include "game/flow/main.h"
+#include "platform/core/scene.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/camera.h"
+#include "platform/runtime/app.h"
+#include "platform/services/services.h"
+#include "platform/storage/preferences.h"
+#include "platform/storage/resources.h"
+
+namespace {
+
+TEST(BackgroundSceneryTest, CloudCountCoversTheScalersShareOfTheLevel) {
+    const struct {
+        float scaler, levelHeight, slot;
+        int count;
+    } cases[] = {
+        {0, 0, 2, 1},          // no parallax: one cloud whatever the level
+        {0, 1000, 2, 1},       //
+        {0.5f, 60, 2, 16},     // 40 steps of 1.5: floor(0.5 × 60 / 2) + 1
+        {0.5f, 59.9f, 2, 15},  // just short of another slot
+        {0.2f, 264, 1.7f, 32},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BackgroundScenery::CloudCount(c.scaler, c.levelHeight, c.slot), c.count)
+            << c.scaler << " " << c.levelHeight << " " << c.slot;
+}
+
+// The gameplay scene's own sky: its templates, its camera and its level.
+class BackgroundScenerySceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform::Resources::SetAssetsRoot(PLUMMET_SOURCE_DIR "/Assets");
+        platform::Services::Reset();
+        content::RegisterContent();
+        platform::AppOptions options;
+        options.headless = true;
+        app_ = std::make_unique<platform::App>(options);
+        ASSERT_TRUE(app_->LoadScene("Main"));
+        app_->Frame(platform::App::kHeadlessFrame);
+        platform::Scene& scene = app_->CurrentScene();
+        camera_ = platform::Camera::Main(scene);
+        scenery_ = camera_->GetObject().GetComponent<BackgroundScenery>();
+        ASSERT_NE(scenery_, nullptr);
+    }
+    void TearDown() override {
+        app_.reset();
+        platform::Preferences::Instance().Reset();
+        platform::Resources::SetAssetsRoot("Assets");
+    }
+
+    [[nodiscard]] float Slot() const {
+        return scenery_->cloudSpr->Bounds().Size().y + scenery_->padddingBetweenClouds;
+    }
+    [[nodiscard]] float Reach() const {
+        return scenery_->cloudSpr->Bounds().Size().x * 0.5f + camera_->HalfWidth();
+    }
+    // One frame of the sky with the camera resting at camY.
+    void RestAt(float camY) {
+        auto& follow = *camera_->GetObject().GetComponent<CameraController>();
+        follow.SetOriginalPosition({0, camY, -10});
+        scenery_->OnUpdate();
+    }
+
+    std::unique_ptr<platform::App> app_;
+    platform::Camera* camera_ = nullptr;
+    BackgroundScenery* scenery_ = nullptr;
+};
+
+TEST_F(BackgroundScenerySceneTest, LaysOutTheCloudsTheLevelAsksForAndASkyThatFillsTheView) {
+    const LevelTierDataSet& level = scenery_->main->CurrentLevelData();
+    EXPECT_GT(scenery_->levelHeight, 0);
+    EXPECT_EQ(scenery_->levelHeight, level.levelStepSize * static_cast<float>(level.levelSteps));
+    const int count = BackgroundScenery::CloudCount(scenery_->bgMoveYScaler, scenery_->levelHeight, Slot());
+    ASSERT_EQ(static_cast<int>(scenery_->clouds.size()), count);
+    EXPECT_GT(count, 5) << "a field deep enough to keep clouds in view down the level";
+    const platform::Vec3 templateScale = scenery_->cloud->LocalScale();
+    for (const auto& [cloud, factor] : scenery_->clouds) {
+        EXPECT_EQ(cloud->Name(), "Cloud");
+        EXPECT_GE(factor, scenery_->bgMoveYScaler);
+        EXPECT_LE(factor, 0.8f);
+        EXPECT_FLOAT_EQ(cloud->LocalScale().x, templateScale.x * factor) << "slower clouds are smaller";
+        EXPECT_EQ(cloud->GetComponent<platform::SpriteRenderer>()->color, (platform::Color{1, 1, 1, 0.5f}));
+        const platform::Vec2 v = cloud->GetComponent<platform::Rigidbody>()->Velocity();
+        EXPECT_GE(v.x, 0.3f * BackgroundScenery::horizontalMoveSpeed);
+        EXPECT_LE(v.x, BackgroundScenery::horizontalMoveSpeed);
+        EXPECT_EQ(v.y, 0);
+    }
+
+    platform::Object* sky = camera_->GetObject().Child("Sky");
+    ASSERT_NE(sky, nullptr) << "hung on the camera";
+    for (const float camY : {-1.0f, -40.0f}) {
+        camera_->GetObject().SetPosition({0, camY, -10});
+        const platform::Bounds drawn = sky->GetComponent<platform::SpriteRenderer>()->Bounds();
+        const platform::Bounds view = camera_->ViewBounds();
+        EXPECT_NEAR(drawn.min.x, view.min.x, 1e-4f);
+        EXPECT_NEAR(drawn.max.x, view.max.x, 1e-4f);
+        EXPECT_NEAR(drawn.min.y, view.min.y, 1e-4f);
+        EXPECT_NEAR(drawn.max.y, view.max.y, 1e-4f);
+    }
+}
+
+TEST_F(BackgroundScenerySceneTest, CloudsSitSlotsBelowTheTopAndRiseByTheirFactor) {
+    const float slot = Slot();
+    RestAt(0);
+    const auto y = [&](std::size_t i) { return scenery_->clouds[i].first->Position().y; };
+    EXPECT_FLOAT_EQ(y(0), slot) << "one slot above the camera";
+    EXPECT_FLOAT_EQ(y(1), 0) << "at the camera's height";
+    EXPECT_FLOAT_EQ(y(2), -slot) << "one slot below";
+
+    RestAt(-30);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const float factor = scenery_->clouds[i].second;
+        EXPECT_FLOAT_EQ(y(i) - -30, 30 * factor - slot * (static_cast<float>(i) - 1))
+            << "risen by factor times the camera's descent";
+    }
+}
+
+TEST_F(BackgroundScenerySceneTest, ACloudWrapsOnlyOnceBeyondTheRightEdge) {
+    platform::Object& cloud = *scenery_->clouds[1].first;
+    const float reach = Reach();
+    cloud.SetPosition({reach, 0, 0});
+    RestAt(-10);
+    EXPECT_EQ(cloud.Position().x, reach) << "exactly at the edge: not yet";
+    const float height = cloud.Position().y;
+    cloud.SetPosition({reach + 0.01f, 0, 0});
+    RestAt(-10);
+    EXPECT_EQ(cloud.Position().x, -reach);
+    EXPECT_EQ(cloud.Position().y, height);
+}
+
+}  // namespace
