@@ -15,7 +15,7 @@
 // pieces do in the engine: moving bricks turned at the view's edges, hinged bricks on their two joints losing
 // one at the first landing, ghost bricks fading and passable, breakable bricks shattering into particles at
 // the ball's touch, bombs fusing and blowing up into a short-lived hazard with its flash, fireball and
-// particles.
+// particles, side cannons firing on their clocks and their balls flying until they leave the view.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
@@ -36,9 +36,11 @@
 #include "game/levelgen/levels.h"
 #include "game/pieces/blow_up.h"
 #include "game/pieces/breakable.h"
+#include "game/pieces/cannon.h"
 #include "game/pieces/fade_in_out.h"
 #include "game/pieces/hinged_brick.h"
 #include "game/pieces/horizontal_scrolling.h"
+#include "game/pieces/self_destruct_out_of_bounds.h"
 #include "game/scenery/background_scenery.h"
 #include "platform/anim/animator.h"
 #include "platform/core/random.h"
@@ -294,6 +296,14 @@ struct RawBlast {
     b2Fixture* hazard = nullptr;
 };
 
+// A side cannon's clock and aim; its shots are bodies of the world until they leave the view.
+struct RawCannon {
+    Vec2 muzzle;
+    Vec2 straight, rising;  // the two shots' velocities
+    Cannon::FireType type = Cannon::FireType::Straight;
+    float fireRate = 3, timer = 0;
+};
+
 float Pick(std::minstd_rand& random, platform::FloatRange r) {
     return r.min + (r.max - r.min) * std::uniform_real_distribution<float>(0, 1)(random);
 }
@@ -385,6 +395,9 @@ private:
             copies[b] = copy;
             const platform::Rigidbody* rb = platform::internal::RigidbodyOf(*b);
             if (rb) bodies_[&rb->GetObject()] = copy;
+            // A shot already in flight flies on, and goes once it has left the view.
+            if (rb && live_ && rb->GetObject().GetComponent<SelfDestructOutOfBounds>())
+                shots_.push_back(copy);
             if (rb && &rb->GetObject() == &source.Ball()) ball_ = copy;
             if (b->GetType() == b2_staticBody) ground_ = copy;
             for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
@@ -470,6 +483,8 @@ private:
             const platform::Object& o = d->DrawnObject();
             if (const auto* s = dynamic_cast<const platform::SpriteRenderer*>(d)) {
                 if (!s->sprite || (s->color.a <= 0 && !(live_ && PieceOf(o)))) continue;
+                // Shots in flight are drawn with the live effects, as they come and go.
+                if (live_ && o.GetComponent<SelfDestructOutOfBounds>()) continue;
                 RawDrawn drawn = SpriteOf(*s);
                 drawn.kind = OnBall(o, source.Ball()) ? RawDrawn::Kind::Ball : RawDrawn::Kind::Sprite;
                 if (o.Parent() == &camera.GetObject()) {
@@ -493,7 +508,31 @@ private:
                 drawing_.push_back(RawDrawn{.kind = RawDrawn::Kind::Splash});
             }
         }
-        if (live_) CopyBlast(scene);
+        if (live_) {
+            CopyBlast(scene);
+            CopyCannons(scene);
+        }
+    }
+
+    void CopyCannons(platform::Scene& scene) {
+        for (const platform::Object* o : scene.Objects()) {
+            const auto* c = o->GetComponent<Cannon>();
+            if (!c || !o->ActiveInHierarchy()) continue;
+            const float height = c->CMP_Box ? c->CMP_Box->Bounds().Size().y : 0;
+            const Vec2 at = o->Position().XY();
+            const float speed = c->cannonBallSpeed;
+            cannons_.push_back({{at.x, at.y + kMuzzleHeight * height},
+                                Cannon::ShotVelocity(c->CDirection(), Cannon::FireType::Straight, speed),
+                                Cannon::ShotVelocity(c->CDirection(), Cannon::FireType::FourtyFive, speed),
+                                c->type,
+                                c->fireRate,
+                                c->fireTimer});
+        }
+        const platform::Object* shot = scene.FindTemplate("CannonBall");
+        if (!shot) return;
+        shotSize_ = shot->GetComponent<platform::BoxCollider>()->Size();
+        shotSprite_ = SpriteOf(*shot->GetComponent<platform::SpriteRenderer>());
+        shotReach_ = 0.5f * std::max(shotSprite_.size.x, shotSprite_.size.y);
     }
 
     // The sky's clouds with their bodies and factors, and the numbers that place them; by cloud object.
@@ -636,6 +675,43 @@ private:
         }
         std::erase_if(blasts_, [](const RawBlast& b) { return b.age >= kBlastSeconds; });
         for (auto& [system, effect] : effects_) MoveParticles(*effect);
+        for (RawCannon& c : cannons_)
+            if ((c.timer += kFrame) >= c.fireRate) {
+                c.timer = 0;
+                Fire(c);
+            }
+        RemoveShotsOutOfView();
+    }
+
+    void Fire(const RawCannon& c) {
+        const bool straight = c.type == Cannon::FireType::Straight ||
+                              (c.type == Cannon::FireType::Both && Pick(random_, {0, 1}) < 0.5f);
+        const Vec2 v = straight ? c.straight : c.rising;
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position = {c.muzzle.x, c.muzzle.y};
+        def.linearVelocity = {v.x, v.y};
+        def.gravityScale = 0;
+        def.fixedRotation = true;
+        b2Body* body = world_.CreateBody(&def);
+        b2PolygonShape shape;
+        shape.SetAsBox(shotSize_.x / 2, shotSize_.y / 2);
+        b2FixtureDef fd;
+        fd.shape = &shape;
+        fd.density = 1;
+        fd.isSensor = true;
+        body->CreateFixture(&fd);
+        shots_.push_back(body);
+    }
+
+    void RemoveShotsOutOfView() {
+        const float w = HalfViewWidth() + shotReach_, h = cameraSize_ + shotReach_;
+        std::erase_if(shots_, [&](b2Body* shot) {
+            const b2Vec2 p = shot->GetPosition();
+            const bool out = std::fabs(p.x) >= w || std::fabs(p.y - cameraY_) >= h;
+            if (out) world_.DestroyBody(shot);
+            return out;
+        });
     }
 
     // FadeInOut's cycle, with the fixture's mask standing in for switching the collider off.
@@ -812,6 +888,8 @@ private:
     // Each blast's flash and fireball, growing and fading as the blast's animation has them, then the
     // particles of every live effect.
     void DrawLiveEffects() {
+        for (const b2Body* shot : shots_)
+            DrawSprite(shotSprite_, {shot->GetPosition().x, shot->GetPosition().y}, 0);
         for (const RawBlast& b : blasts_) {
             const float grow = std::min(b.age / kFlareSeconds, 1.0f);
             const float fade = std::clamp(1 - b.age / kFadeSeconds, 0.0f, 1.0f);
@@ -863,6 +941,7 @@ private:
     static constexpr float kFlareSeconds = 0.1f;
     static constexpr float kFadeSeconds = 0.6f;
     static constexpr float kBlastSeconds = 1.3f;
+    static constexpr float kMuzzleHeight = 0.8f;  // of the cannon's collider height, as Cannon fires
 
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -887,6 +966,11 @@ private:
     float cloudSlot_ = 0, cloudReach_ = 0;
     std::map<const platform::ParticleSystem*, std::unique_ptr<RawEffect>> effects_;
     std::vector<RawBlast> blasts_;
+    std::vector<RawCannon> cannons_;
+    std::vector<b2Body*> shots_;
+    RawDrawn shotSprite_;
+    Vec2 shotSize_;
+    float shotReach_ = 0;
     Vec2 blastHazard_;
     RawDrawn flash_, fireball_;
     RawEffect* sparks_ = nullptr;

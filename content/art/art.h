@@ -6,7 +6,7 @@
 //              "spike", "power_fire", "star", "finish_line", "explosion"
 //   cannon     "cannon", "cannon_fire", "cannon_recoil", "cannon_45", "cannon_45_fire", "cannon_45_recoil",
 //              "cannon_ball"
-//   scenery    "sky_gradient", "cloud_1", "cloud_2", "cloud_3"
+//   scenery    "sky_gradient", "sky_dawn", "sky_dusk", "sky_night", "cloud_1", "cloud_2", "cloud_3"
 //   effects    "particle_circle", "particle_soft", "particle_square", "particle_star", "particle_shard",
 //              "flash"
 //   interface  "ui_button", "ui_panel", "ui_card", "ui_circle", "ui_bar", "ui_field", "ui_star",

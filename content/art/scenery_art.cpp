@@ -1,4 +1,5 @@
-// The sky behind the level (a tall gradient, stretched over the view) and three clouds.
+// The skies behind the level (tall gradients, stretched over the view: the day's, and the later tiers' dawn,
+// dusk and night) and three clouds.
 #include "content/art/art.h"
 #include "content/art/painter.h"
 #include "platform/render/sprite.h"
@@ -7,11 +8,20 @@ namespace content::art {
 
 void RegisterSceneryArt() {
     using platform::Color;
-    {
+    const struct {
+        const char* name;
+        Color top;
+        Color bottom;
+    } skies[] = {
+        {"sky_gradient", Color::Bytes(70, 150, 235), Color::Bytes(190, 228, 255)},
+        {"sky_dawn", Color::Bytes(96, 140, 220), Color::Bytes(255, 206, 170)},
+        {"sky_dusk", Color::Bytes(64, 72, 150), Color::Bytes(244, 150, 120)},
+        {"sky_night", Color::Bytes(16, 22, 60), Color::Bytes(70, 70, 140)},
+    };
+    for (const auto& sky : skies) {
         Painter p(16, 256);
-        p.Fill([](Vec2) { return -1.0f; },
-               LinearGradient({0, 0}, {0, 256}, Color::Bytes(70, 150, 235), Color::Bytes(190, 228, 255)));
-        platform::SpriteRegistry::Register("sky_gradient", p.Finish(), kWorldPixelsPerUnit);
+        p.Fill([](Vec2) { return -1.0f; }, LinearGradient({0, 0}, {0, 256}, sky.top, sky.bottom));
+        platform::SpriteRegistry::Register(sky.name, p.Finish(), kWorldPixelsPerUnit);
     }
     const struct {
         const char* name;

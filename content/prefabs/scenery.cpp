@@ -1,5 +1,8 @@
 #include "content/prefabs/scenery.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "game/flow/main.h"
 #include "game/scenery/background_scenery.h"
 #include "platform/core/scene.h"
@@ -20,6 +23,15 @@ constexpr int kCloudOrder = -50;
 constexpr float kSlowestParallax = 0.2f;
 constexpr float kCloudScale = 1.5f;  // the pictures are 2 × 1 units
 
+// The sky darkens with the tiers (ceil(level / 2)): day for the first two, then dawn, dusk and night, each
+// over two tiers, and night from there on.
+const char* SkyOf(std::int32_t level) {
+    static const char* const skies[] = {"sky_gradient", "sky_dawn", "sky_dusk", "sky_night"};
+    const std::int64_t tier = (std::int64_t{level} + 1) / 2;
+    const std::int64_t band = std::clamp<std::int64_t>((tier - 1) / 2, 0, 3);
+    return skies[band];
+}
+
 }  // namespace
 
 Object& MakeCloudTemplate(platform::Scene& scene) {
@@ -38,8 +50,8 @@ std::vector<platform::Sprite> CloudPictures() {
 
 void MakeSky(platform::Scene& scene, Object& camera, Main& main) {
     Object& sky = scene.CreateTemplate("Sky");
-    sky.AddComponent<platform::SpriteRenderer>(platform::Sprite("sky_gradient"), platform::Color{},
-                                               kSkyOrder);
+    sky.AddComponent<platform::SpriteRenderer>(platform::Sprite(SkyOf(main.CurrentLevel())),
+                                               platform::Color{}, kSkyOrder);
     auto& scenery = camera.AddComponent<BackgroundScenery>();
     scenery.cloud = &MakeCloudTemplate(scene);
     scenery.gradient = &sky;

@@ -35,9 +35,11 @@ struct PopupLook {
     float fontSize;
     float lineHeight;
     int maxShown;
+    Color color;
 };
-constexpr PopupLook kScorePopup{{0, 250}, 64, 84, 3};
-constexpr PopupLook kPraisePopup{{0, -90}, 84, 112, 2};
+constexpr PopupLook kScorePopup{{0, 250}, 64, 84, 3, ui::kInk};
+// Praise in the titles' look, to stand out from the score and on the pale sky.
+constexpr PopupLook kPraisePopup{{0, -90}, 84, 112, 2, ui::kAccent};
 constexpr float kPopupRise = 90;
 constexpr float kPopupSeconds = 0.9f;
 
@@ -72,11 +74,11 @@ Object& PopupTemplate(platform::Scene& scene, const char* name, const PopupLook&
     Object& text = scene.CreateObject("Text", &o);
     text.AddComponent<platform::RectTransform>().Place({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 160},
                                                        {0, 0});
-    auto& label = text.AddComponent<platform::Label>("", look.fontSize, ui::kInk);
+    auto& label = text.AddComponent<platform::Label>("", look.fontSize, look.color);
     text.AddComponent<HudText>();
     label.bold = true;
-    label.shadowColor = Color{0, 0, 0, 0.3f};
-    label.shadowOffset = {0, -5};
+    label.shadowColor = ui::kShadowInk;
+    label.shadowOffset = {0, -6};
     text.AddComponent<platform::Animator>(PopupGraph(kPopupRise));
     return o;
 }

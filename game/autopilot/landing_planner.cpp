@@ -13,7 +13,7 @@ constexpr float kSampleSeconds = 1.0f / 120.0f;  // the ball's fall is followed 
 constexpr float kHorizonSeconds = 0.6f;
 constexpr float kSideMargin = 0.12f;      // units kept clear beside a piece, for its rotation and our timing
 constexpr float kVerticalMargin = 0.05f;  // units: level with a piece a little before and after touching it
-constexpr float kCandidateStep = 0.02f;   // units between the x positions tried
+constexpr float kEdgeStep = 0.01f;        // units past a range's end that a candidate x is tried at
 constexpr float kLaterRowDecay = 0.25f;   // weight of a piece met one row-time after the committed ones
 constexpr float kRowSeconds = 0.06f;      // a row passes this fast at the fastest fall
 constexpr float kMoveCost = 0.002f;       // per unit moved: the smallest move wins among equals
@@ -109,18 +109,26 @@ LandingChoice PlanLanding(const LevelSnapshot& snapshot, float reactionSeconds) 
     const float from = std::clamp(snapshot.ball.x, snapshot.minX, snapshot.maxX);
     const std::vector<Forbidden> ranges = WeighedRanges(snapshot, reactionSeconds);
     if (ranges.empty()) return {from, 0};
+    // The score bends only at the ranges' ends and at the wanted room beside them, so the places worth trying
+    // are where the ball is, the view's ends, just past each range's ends, the wanted room past them, and
+    // halfway between neighbouring ones.
+    std::vector<float> edges = {snapshot.minX, snapshot.maxX};
+    for (const Forbidden& f : ranges)
+        for (float e : {f.lo - kEdgeStep, f.hi + kEdgeStep, f.lo - kClearanceWanted, f.hi + kClearanceWanted})
+            if (e > snapshot.minX && e < snapshot.maxX) edges.push_back(e);
+    std::sort(edges.begin(), edges.end());
+    std::vector<float> candidates = edges;
+    candidates.push_back(from);
+    for (std::size_t i = 1; i < edges.size(); ++i) candidates.push_back(0.5f * (edges[i - 1] + edges[i]));
     const float committedWeight = KindWeight(ObstacleKind::Brick);
     LandingChoice best{from, 0};
     float bestScore = std::numeric_limits<float>::max();
-    const auto tryX = [&](float x) {
+    for (float x : candidates) {
         const Scored s = Score(x, from, ranges, committedWeight);
         if (s.score < bestScore) {
             bestScore = s.score;
             best = {x, s.risk};
         }
-    };
-    tryX(from);
-    for (float x = snapshot.minX; x <= snapshot.maxX; x += kCandidateStep) tryX(x);
-    tryX(snapshot.maxX);
+    }
     return best;
 }

@@ -60,7 +60,8 @@ std::optional<LevelSnapshot> ReadSnapshot(const platform::Scene& scene, const Pl
         if (!object->ActiveInHierarchy() || object->IsDestroying()) continue;
         const float y = object->Position().y;
         if (y > s.ball.y + kAboveBall || y < s.ball.y - kBelowBall) continue;
-        const auto* collider = object->GetComponent<platform::Collider>();
+        // Every piece's shape is a box; asked by its exact type, which is a plain compare per component.
+        const auto* collider = object->GetComponent<platform::BoxCollider>();
         if (!collider || PartOfBall(*object, ballObject)) continue;
         // A ghost brick that lets the ball through now may be solid again when the ball gets there.
         if (!collider->IsEnabled() && !object->CompareTag(ball_tags::kBrick)) continue;

@@ -2,7 +2,8 @@
 # One run through a level of every kind: the autopilot plays the shipped levels 1 to 42 headless (every tier
 # once, the breathers between them), and the log stays free of warnings. Halfway into level 41, whose tier
 # places every kind of piece, two dumps half a second apart show them there and live: moving bricks slide,
-# ghost bricks fade and let go of their colliders, bombs and hinged bricks stand in the rows.
+# ghost bricks fade and let go of their colliders, bombs and hinged bricks stand in the rows, side cannons
+# stand at the edges, and the sky and its clouds hang behind it all.
 set -euo pipefail
 plummet=$1
 source_dir=$2
@@ -55,5 +56,10 @@ ghosts = pieces(first, "BrickGhost") + pieces(second, "BrickGhost")
 assert any(not g["colliderEnabled"] for g in ghosts), "no ghost brick was passable"
 assert any(g["color"][3] < 1 for g in ghosts), "no ghost brick was fading"
 assert all(g["color"][3] == 1 for g in ghosts if g["colliderEnabled"]), "a solid ghost brick is not opaque"
+
+cannons = [o for o in first["objects"] if o["path"].startswith("Cannon") and "Cannon" in o["components"]]
+assert cannons, f"no side cannon in level 41: {dict(kinds)}"
+assert any(o["path"].endswith("Sky") for o in first["objects"]), "no sky"
+assert pieces(first, "Cloud"), "no clouds"
 PY
 echo "living levels: ok"
