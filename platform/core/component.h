@@ -33,6 +33,7 @@ struct FrameHooks {
     RunCalls update = nullptr;
     RunCalls fixedUpdate = nullptr;
     bool create = true;  // the type has an OnCreate of its own: pieces by the thousand mostly have none
+    bool enable = true;  // the same for OnEnable
 };
 
 class Component {
@@ -110,6 +111,7 @@ private:
         kDestroying = 1 << 3,
         kRemoved = 1 << 4,            // removed on its own, not with its object
         kInActiveHierarchy = 1 << 5,  // mirrors the object's flag, so the frame loop reads one place
+        kHasOnEnable = 1 << 6,        // the type's hooks say so; kept here to spare a call per enable
     };
     [[nodiscard]] bool HasFlag(std::uint8_t flag) const { return (flags_ & flag) != 0; }
     void SetFlag(std::uint8_t flag, bool on) {
@@ -141,6 +143,7 @@ public:
             std::is_same_v<decltype(&T::OnUpdate), Hook> ? nullptr : &RunUpdates,
             std::is_same_v<decltype(&T::OnFixedUpdate), Hook> ? nullptr : &RunFixedUpdates,
             !std::is_same_v<decltype(&T::OnCreate), Hook>,
+            !std::is_same_v<decltype(&T::OnEnable), Hook>,
         };
         return hooks;
     }

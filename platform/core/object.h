@@ -91,6 +91,8 @@ public:
             // bricks are asked this by the thousand.
             if constexpr (LeafComponent<T>) {
                 if (c->TypeKey() == T::Key()) return static_cast<T*>(c.get());
+            } else if constexpr (std::is_same_v<T, Collider>) {
+                if (Collider* collider = c->AsCollider()) return collider;
             } else if (auto* t = dynamic_cast<T*>(c.get())) {
                 return t;
             }

@@ -110,6 +110,7 @@ void Scene::Awaken(Object& object) {
         if (c->HasFlag(Component::kDestroying) || c->HasFlag(Component::kCreated)) continue;
         c->SetFlag(Component::kCreated, true);
         const FrameHooks& hooks = c->Hooks();
+        c->SetFlag(Component::kHasOnEnable, hooks.enable);
         if (hooks.update) updaters_.Add(*c, hooks.update);
         if (hooks.fixedUpdate) fixedUpdaters_.Add(*c, hooks.fixedUpdate);
         if (hooks.create) c->OnCreate();
@@ -120,7 +121,7 @@ void Scene::Awaken(Object& object) {
             !object.activeInHierarchy_)
             continue;
         c->SetFlag(Component::kEnabledCalled, true);
-        c->OnEnable();
+        if (c->HasFlag(Component::kHasOnEnable)) c->OnEnable();
         if (!c->HasFlag(Component::kStarted)) toStart_.push_back(c);
     }
 }

@@ -7,13 +7,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/core/block_pool.h"
 #include "platform/physics/internal/collider_link.h"
 
 namespace platform::internal {
 
 class WorldState;
 
-struct BodyLink {
+// Pooled: a level makes a body and its joints for every hinged or moving brick.
+struct BodyLink : Pooled<BodyLink> {
     WorldState* world = nullptr;
     b2Body* body = nullptr;
     bool inSim = false;              // between OnEnable and OnDisable
@@ -30,7 +32,7 @@ struct BodyLink {
     void ApplyMass() const;
 };
 
-struct JointLink {
+struct JointLink : Pooled<JointLink> {
     WorldState* world = nullptr;
     b2Joint* joint = nullptr;
     bool inSim = false;
