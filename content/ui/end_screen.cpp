@@ -35,7 +35,9 @@ constexpr Color kCardColor = Color::Bytes(44, 62, 112, 240);
 constexpr Color kDim = Color::Bytes(10, 16, 40, 120);
 // The dim sits over the pieces and their effects and under the ball's trail and the ball.
 constexpr int kDimOrder = 30;
-constexpr float kDimScale = 40;  // world units: wider and taller than any view, with a shake's roll
+// World units: the view (10 high, its portrait shape) and a little over for the death's shake. No larger: a
+// software renderer scales the whole quad before it clips it.
+constexpr platform::Vec2 kDimSize{7, 11};
 
 Object& Card(platform::Scene& scene, const char* name, Object& parent, float top) {
     return ui::Picture(scene, name, parent, {0, (top + kCardBottom) * 0.5f}, {kCardWidth, top - kCardBottom},
@@ -59,7 +61,7 @@ platform::Button& EndButton(platform::Scene& scene, const char* name, Object& pa
 void BuildDim(platform::Scene& scene, Object& camera, std::vector<platform::Ref<platform::Animator>>& out) {
     Object& dim = scene.CreateObject("EndDim", &camera);
     dim.SetLocalPosition({0, 0, 10});
-    dim.SetLocalScale({kDimScale, kDimScale, 1});
+    dim.SetLocalScale({kDimSize.x, kDimSize.y, 1});
     dim.AddComponent<platform::SpriteRenderer>(platform::Sprite("particle_square"), Color{}, kDimOrder);
     out.emplace_back(&dim.AddComponent<platform::Animator>(EndDimGraph(kDim)));
 }
