@@ -3,7 +3,9 @@
 // world drawn through the main camera to a software surface (DrawWorld). Against it, a hand-written game over
 // the same Box2D world (copied from the engine's when play starts) and the same sprites: the same finger
 // steering, the ball's landing bounce in a contact listener, its quarter turn, a camera following it down,
-// its ribbon and its landing splash, the sky hung on the camera and its clouds drifting, wrapping and rising
+// its ribbon and its landing splash, the camera's shake rolling the view as the game's does (a turned sprite
+// costs SDL's software renderer about twice an unturned one), the sky hung on the camera and its clouds
+// drifting, wrapping and rising
 // by their factors, each frame drawn with SDL calls by hand (a clear, SDL_RenderCopyEx of each sprite's
 // texture in view, SDL_RenderGeometry for the ribbon and the particles). The interface (HUD) and the
 // display's letterbox clear are left out on both sides. Each round plays kPlayFrames from a fresh
@@ -304,6 +306,13 @@ struct RawCannon {
     float fireRate = 3, timer = 0;
 };
 
+// The game camera's shake (game/ball/camera_controller.cpp).
+constexpr float kFallShakeSeconds = 0.1f;
+constexpr float kFallShakePerSpeed = 0.001f;
+constexpr float kJoltSeconds = 0.1f;
+constexpr float kJoltPerSpeedChange = 0.006f;
+constexpr float kRollPerAmplitude = 20;
+
 float Pick(std::minstd_rand& random, platform::FloatRange r) {
     return r.min + (r.max - r.min) * std::uniform_real_distribution<float>(0, 1)(random);
 }
@@ -334,6 +343,7 @@ public:
         ClampBall();
         Spin();
         cameraY_ = std::min(cameraY_, ball_->GetPosition().y - followOffset_);
+        ShakeCamera();
         MoveClouds();
         MoveParticles(splash_);
         if (live_) LiveFrame();
@@ -345,9 +355,40 @@ public:
 private:
     [[nodiscard]] float UnitsPerPixel() const { return 2 * cameraSize_ / kHeight; }
     [[nodiscard]] float HalfViewWidth() const { return cameraSize_ * kWidth / kHeight; }
+    // The view turned by the camera's roll, as the engine's view turns the world.
     [[nodiscard]] Vec2 ToPixels(Vec2 world) const {
         const float k = kHeight / (2 * cameraSize_);
-        return {kWidth / 2.0f + world.x * k, kHeight / 2.0f - (world.y - cameraY_) * k};
+        Vec2 local{world.x, world.y - cameraY_};
+        if (drawRoll_ != 0) local = platform::Rotate(local, -drawRoll_);
+        return {kWidth / 2.0f + local.x * k, kHeight / 2.0f - local.y * k};
+    }
+
+    // The camera's shake as the game's camera has it: a steady shake while the ball falls faster than the
+    // threshold, a jolt when its fall speed changes sharply, each decaying over its time. Only its roll is
+    // drawn (it turns every sprite of the world in view); the shake's small offsets cost nothing to draw.
+    void ShakeCamera() {
+        const float vy = ball_->GetLinearVelocity().y;
+        const float change = vy - previousFall_;
+        previousFall_ = vy;
+        if (std::fabs(vy) > shakeAbove_ && vy < 0)
+            StartShake(kFallShakeSeconds, kFallShakePerSpeed * std::fabs(vy));
+        else if (std::fabs(change) >= shakeAbove_)
+            StartShake(kJoltSeconds, kJoltPerSpeedChange * std::fabs(change));
+        if (shakeSeconds_ <= 0) return;
+        shakeTimer_ += kFrame;
+        if (shakeTimer_ > shakeSeconds_) {
+            shakeSeconds_ = 0;
+            roll_ = 0;
+            return;
+        }
+        const float reach = kRollPerAmplitude * shakePower_;
+        roll_ = Pick(random_, {-reach, reach});
+        shakePower_ = shakeFrom_ * (1 - shakeTimer_ / shakeSeconds_);
+    }
+    void StartShake(float seconds, float power) {
+        shakeTimer_ = 0;
+        shakeSeconds_ = seconds;
+        shakePower_ = shakeFrom_ = power;
     }
     [[nodiscard]] Vec2 BallPosition() const { return {ball_->GetPosition().x, ball_->GetPosition().y}; }
 
@@ -477,6 +518,7 @@ private:
         background_ = ToSdl(camera.backgroundColor);
         const auto& follow = *camera.GetObject().GetComponent<CameraController>();
         followOffset_ = follow.playerFollowYOffset;
+        shakeAbove_ = follow.minVelocityEffectBegin;
         const platform::Object* splash = source.Ball().GetComponent<Player>()->brickSplashPs.Get();
         const std::map<const platform::Object*, std::size_t> clouds = CopySky(camera);
         for (const platform::Drawable* d : scene.System<platform::RenderWorld>().InDrawingOrder()) {
@@ -830,7 +872,7 @@ private:
         SDL_SetTextureColorMod(s.texture, s.tint.r, s.tint.g, s.tint.b);
         SDL_SetTextureAlphaMod(s.texture, s.tint.a);
         const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
-        SDL_RenderCopyExF(renderer_, s.texture, nullptr, &dst, -rotation, nullptr, s.flip);
+        SDL_RenderCopyExF(renderer_, s.texture, nullptr, &dst, drawRoll_ - rotation, nullptr, s.flip);
         ++spritesDrawn_;
     }
 
@@ -905,6 +947,7 @@ private:
     void Draw() {
         SDL_SetRenderDrawColor(renderer_, background_.r, background_.g, background_.b, 255);
         SDL_RenderClear(renderer_);
+        drawRoll_ = roll_;
         for (const RawDrawn& d : drawing_) {
             if (d.hidden) continue;
             switch (d.kind) {
@@ -919,7 +962,10 @@ private:
                     DrawSprite(d, BallPosition(), ballRotation_);
                     break;
                 case RawDrawn::Kind::Sky:
+                    // Hung on the camera, it turns with it: unturned in the view.
+                    drawRoll_ = 0;
                     DrawSprite(d, d.position + Vec2{0, cameraY_}, d.rotation);
+                    drawRoll_ = roll_;
                     break;
                 case RawDrawn::Kind::Cloud:
                     DrawSprite(d, {d.body->GetPosition().x, d.body->GetPosition().y}, 0);
@@ -956,6 +1002,9 @@ private:
     float ballHalfWidth_ = 0, splashDrop_ = 0, bounceSpeed_ = 0, fastestFall_ = 0;
     float ballRotation_ = 0, spinFrom_ = 0, spinTimer_ = -1, spinSeconds_ = 0.3f;
     float cameraSize_ = 5, cameraY_ = 0, followOffset_ = 2;
+    float shakeAbove_ = 0, previousFall_ = 0, shakeTimer_ = 0, shakeSeconds_ = 0, shakePower_ = 0,
+          shakeFrom_ = 0;
+    float roll_ = 0, drawRoll_ = 0;  // degrees, counter-clockwise: the shake's, and the one being drawn
     SDL_Color background_{};
     std::vector<RawDrawn> drawing_;
     RawEffect splash_;
