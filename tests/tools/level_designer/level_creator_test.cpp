@@ -5,9 +5,13 @@
 
 #include "designer_fixture.h"
 #include "platform/storage/files.h"
+#include "support/tiers.h"
 #include "tools/level_designer/weight_controls.h"
 
 namespace {
+
+using testing_support::WriteTierFile;
+using testing_support::WriteTierFileIn;
 
 // A tier every control can show as it is: weights inside 0..10, whole steps inside 0..400.
 LevelTierDataSet SampleTier() {
@@ -31,9 +35,6 @@ LevelTierDataSet SampleTier() {
 
 class LevelCreatorTest : public DesignerFixture {
 protected:
-    void WriteTier(const LevelTierDataSet& tier) const {
-        std::ofstream(Folder() / LevelFileName(tier)) << ToLevelFileText(tier);
-    }
     [[nodiscard]] std::string Read(const std::string& name) const {
         return platform::ReadTextFile((Folder() / name).string()).value_or("");
     }
@@ -67,8 +68,7 @@ TEST_F(LevelCreatorTest, AStepCountOf12Point9Saves12) {
 }
 
 TEST_F(LevelCreatorTest, OpenThenSaveUntouchedWritesTheSameFile) {
-    const LevelTierDataSet tier = SampleTier();
-    WriteTier(tier);
+    WriteTierFileIn(Folder(), SampleTier());
     const std::string before = Read("levels5_6.json");
     Field("openLevelNumberBegin").SetText("5");
     Field("openLevelNumberEnd").SetText("6");
@@ -87,7 +87,7 @@ TEST_F(LevelCreatorTest, OpenShowsTheStoredRange) {
     LevelTierDataSet tier = SampleTier();
     tier.levelRangeFirst = 7;
     tier.levelRangeLast = 9;
-    std::ofstream(Folder() / "levels5_6.json") << ToLevelFileText(tier);
+    WriteTierFile(Folder() / "levels5_6.json", tier);
     ASSERT_TRUE(Creator().OpenLevel(5, 6));
     EXPECT_EQ(Field("levelNumberBegin").Text(), "7");
     EXPECT_EQ(Field("levelNumberEnd").Text(), "9");
@@ -97,7 +97,7 @@ TEST_F(LevelCreatorTest, OpenShowsTheStoredRange) {
 class BadNumberTest : public LevelCreatorTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(BadNumberTest, StopsSaveBeforeAnyWriteAndOpenBeforeAnyChange) {
-    WriteTier(SampleTier());
+    WriteTierFileIn(Folder(), SampleTier());
     const auto files = Files();
     const LevelTierDataSet shown = *Creator().ReadControls().tier;
     for (const char* field : {"levelNumberBegin", "levelNumberEnd"}) {
