@@ -56,6 +56,32 @@ inline LevelTierDataSet StillPiecesTier(std::int32_t steps, float stepSize) {
     return tier;
 }
 
+// Every member a value of its own and none its default, so a round trip that drops or swaps a member shows;
+// each one a designer control can show as it is: weights inside 0..10, whole steps inside 0..400.
+inline LevelTierDataSet DistinctTier() {
+    LevelTierDataSet tier;
+    tier.levelSteps = 50;
+    tier.levelStepSize = 3;
+    tier.levelRangeFirst = 5;
+    tier.levelRangeLast = 6;
+    tier.brickNo = 0.55f;
+    tier.brickStandard = 4.5f;
+    tier.brickBreakable = 1.5f;
+    tier.brickHorizontallyScrolling = 1;
+    tier.brickGhost = 2;
+    tier.brickBomb = 2.5f;
+    tier.brickHinge = 3.5f;
+    tier.enemySpike = 1.2f;
+    tier.enemySpikeNo = 8.8f;
+    tier.enemySideNo = 0.94f;
+    tier.enemySideCannonStraight = 0.06f;
+    tier.enemySideCannon45 = 0.7f;
+    tier.enemySideCannonBoth = 0.8f;
+    tier.powerupNo = 9.5f;
+    tier.powerupFire = 0.1f;
+    return tier;
+}
+
 // Writes the tier's level file text to file.
 inline void WriteTierFile(const std::filesystem::path& file, const LevelTierDataSet& tier) {
     std::ofstream(file) << ToLevelFileText(tier);
