@@ -56,8 +56,9 @@ inline LevelTierDataSet StillPiecesTier(std::int32_t steps, float stepSize) {
     return tier;
 }
 
-// Every member a value of its own and none its default, so a round trip that drops or swaps a member shows;
-// each one a designer control can show as it is: weights inside 0..10, whole steps inside 0..400.
+// Every member a value of its own and none its default, so a round trip that drops or swaps a member shows:
+// 50 steps of 3 for the tier numbers 5 and 6 (levels5_6.json), and weights a designer control shows as they
+// are (inside 0..10, as the steps are inside 0..400).
 inline LevelTierDataSet DistinctTier() {
     LevelTierDataSet tier;
     tier.levelSteps = 50;
