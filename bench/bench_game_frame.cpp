@@ -5,8 +5,8 @@
 // steering, the ball's landing bounce in a contact listener, its quarter turn, a camera following it down,
 // its ribbon and its landing splash, the camera's shake rolling the view as the game's does (a turned sprite
 // costs SDL's software renderer about twice an unturned one), the sky hung on the camera and its clouds
-// drifting, wrapping and rising
-// by their factors, each frame drawn with SDL calls by hand (a clear, SDL_RenderCopyEx of each sprite's
+// drifting, wrapping and rising by their factors (out of the simulation and undrawn while out of sight, as
+// the game keeps them), each frame drawn with SDL calls by hand (a clear, SDL_RenderCopyEx of each sprite's
 // texture in view, SDL_RenderGeometry for the ribbon and the particles). The interface (HUD) and the
 // display's letterbox clear are left out on both sides. Each round plays kPlayFrames from a fresh
 // load; the fastest round counts, so that other work on the machine does not tilt the comparison.
@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <set>
 #include <vector>
 
 #include "game/ball/ball_states.h"
@@ -44,6 +45,7 @@
 #include "game/pieces/horizontal_scrolling.h"
 #include "game/pieces/self_destruct_out_of_bounds.h"
 #include "game/scenery/background_scenery.h"
+#include "game/scenery/cloud_field.h"
 #include "platform/anim/animator.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
@@ -238,11 +240,17 @@ struct RawDrawn {
     bool hidden = false;     // a broken brick
 };
 
-// A cloud of the sky: its body drifts it, the camera's height and its factor give its height.
+// A cloud of the sky: its body drifts it, the camera's height and its factor give its height. Out of sight
+// it sleeps: its body (made the first time it comes into sight) leaves the simulation and it is not drawn.
 struct RawCloud {
     b2Body* body = nullptr;
     float factor = 0;
     float slotsDown = 0;  // its place in the column, less one: the top cloud sits one slot above
+    float speed = 0;      // its drift, units per second
+    float x = 0;          // where it fell asleep
+    float asleepSince = 0;
+    bool awake = false;
+    std::size_t drawn = 0;  // its entry in the drawing
 };
 
 struct RawParticle {
@@ -432,6 +440,7 @@ private:
             def.bullet = b->IsBullet();
             def.gravityScale = b->GetGravityScale();
             def.awake = b->IsAwake();
+            def.enabled = b->IsEnabled();
             b2Body* copy = world_.CreateBody(&def);
             copies[b] = copy;
             const platform::Rigidbody* rb = platform::internal::RigidbodyOf(*b);
@@ -520,9 +529,17 @@ private:
         followOffset_ = follow.playerFollowYOffset;
         shakeAbove_ = follow.minVelocityEffectBegin;
         const platform::Object* splash = source.Ball().GetComponent<Player>()->brickSplashPs.Get();
-        const std::map<const platform::Object*, std::size_t> clouds = CopySky(camera);
+        const BackgroundScenery* sky = camera.GetObject().GetComponent<BackgroundScenery>();
+        const int cloudOrder = sky && sky->cloudSpr ? sky->cloudSpr->SortingOrder() : 0;
+        bool cloudsDrawn = !sky || !sky->cloudSpr;
         for (const platform::Drawable* d : scene.System<platform::RenderWorld>().InDrawingOrder()) {
             const platform::Object& o = d->DrawnObject();
+            // Every cloud, asleep or not, in its place in the order; the awake ones are among the drawables.
+            if (!cloudsDrawn && d->SortingOrder() >= cloudOrder) {
+                CopySky(*sky);
+                cloudsDrawn = true;
+            }
+            if (IsCloud(o)) continue;
             if (const auto* s = dynamic_cast<const platform::SpriteRenderer*>(d)) {
                 if (!s->sprite || (s->color.a <= 0 && !(live_ && PieceOf(o)))) continue;
                 // Shots in flight are drawn with the live effects, as they come and go.
@@ -532,9 +549,6 @@ private:
                 if (o.Parent() == &camera.GetObject()) {
                     drawn.kind = RawDrawn::Kind::Sky;  // hung on the camera: kept where it is in the view
                     drawn.position = drawn.position - Vec2{0, cameraY_};
-                } else if (const auto cloud = clouds.find(&o); cloud != clouds.end()) {
-                    drawn.kind = RawDrawn::Kind::Cloud;
-                    drawn.body = clouds_[cloud->second].body;
                 }
                 if (RawPiece* piece = live_ ? PieceOf(o) : nullptr) {
                     piece->drawn = static_cast<int>(drawing_.size());
@@ -550,6 +564,7 @@ private:
                 drawing_.push_back(RawDrawn{.kind = RawDrawn::Kind::Splash});
             }
         }
+        if (!cloudsDrawn) CopySky(*sky);
         if (live_) {
             CopyBlast(scene);
             CopyCannons(scene);
@@ -577,28 +592,71 @@ private:
         shotReach_ = 0.5f * std::max(shotSprite_.size.x, shotSprite_.size.y);
     }
 
-    // The sky's clouds with their bodies and factors, and the numbers that place them; by cloud object.
-    std::map<const platform::Object*, std::size_t> CopySky(const platform::Camera& camera) {
-        std::map<const platform::Object*, std::size_t> index;
-        const auto* scenery = camera.GetObject().GetComponent<BackgroundScenery>();
-        if (!scenery || !scenery->cloudSpr) return index;
-        const platform::Vec2 cloud = scenery->cloudSpr->Bounds().Size();
-        cloudSlot_ = cloud.y + scenery->padddingBetweenClouds;
+    [[nodiscard]] bool IsCloud(const platform::Object& o) const { return cloudObjects_.contains(&o); }
+
+    // The sky's clouds with their bodies (those that have one), factors and drifts, and the numbers that
+    // place them, each with its entry in the drawing.
+    void CopySky(const BackgroundScenery& scenery) {
+        const platform::Vec2 cloud = scenery.cloudSpr->Bounds().Size();
+        cloudSlot_ = cloud.y + scenery.padddingBetweenClouds;
         cloudReach_ = 0.5f * cloud.x + HalfViewWidth();
-        for (const auto& [o, factor] : scenery->clouds) {
-            index[o.Get()] = clouds_.size();
-            clouds_.push_back({bodies_.at(o.Get()), factor, static_cast<float>(clouds_.size()) - 1});
+        cloudSight_ = BackgroundScenery::Sight({HalfViewWidth(), cameraSize_}, cloud);
+        for (const auto& [o, factor] : scenery.clouds) {
+            cloudObjects_.insert(o.Get());
+            RawCloud& c = clouds_.emplace_back();
+            const auto body = bodies_.find(o.Get());
+            c.body = body == bodies_.end() ? nullptr : body->second;
+            c.awake = o->ActiveSelf();
+            c.factor = factor;
+            c.slotsDown = static_cast<float>(clouds_.size()) - 2;
+            c.speed = o->GetComponent<platform::Rigidbody>()->Velocity().x;
+            c.x = o->Position().x;
+            c.drawn = drawing_.size();
+            RawDrawn drawn = SpriteOf(*o->GetComponent<platform::SpriteRenderer>());
+            drawn.kind = RawDrawn::Kind::Cloud;
+            drawn.body = c.body;
+            drawn.hidden = !c.awake;
+            drawing_.push_back(drawn);
         }
-        return index;
     }
 
-    // Each cloud at its height for the camera, wrapped round the view once it has drifted out on the right.
+    // Each cloud at its height for the camera, wrapped round the view once it has drifted out on the right;
+    // asleep out of sight.
     void MoveClouds() {
-        for (const RawCloud& c : clouds_) {
-            float x = c.body->GetPosition().x;
-            if (x > cloudReach_) x = -cloudReach_;
-            c.body->SetTransform({x, cameraY_ - cameraY_ * c.factor - cloudSlot_ * c.slotsDown}, 0);
+        for (RawCloud& c : clouds_) {
+            const float y = cameraY_ - cameraY_ * c.factor - cloudSlot_ * c.slotsDown;
+            if (const bool inSight = std::fabs(y - cameraY_) <= cloudSight_; inSight != c.awake)
+                inSight ? WakeCloud(c) : SleepCloud(c);
+            if (!c.awake) {
+                c.x = cloud_field::WrappedX(c.x, cloudReach_);
+                continue;
+            }
+            c.body->SetTransform({cloud_field::WrappedX(c.body->GetPosition().x, cloudReach_), y}, 0);
         }
+    }
+    void WakeCloud(RawCloud& c) {
+        c.awake = true;
+        drawing_[c.drawn].hidden = false;
+        const float x = cloud_field::DriftedX(c.x, c.speed * (time_ - c.asleepSince), cloudReach_);
+        if (c.body) {
+            c.body->SetEnabled(true);
+            c.body->SetTransform({x, c.body->GetPosition().y}, 0);
+            return;
+        }
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.position = {x, 0};
+        def.linearVelocity = {c.speed, 0};
+        def.gravityScale = 0;
+        def.fixedRotation = true;
+        c.body = drawing_[c.drawn].body = world_.CreateBody(&def);
+    }
+    void SleepCloud(RawCloud& c) {
+        c.awake = false;
+        drawing_[c.drawn].hidden = true;
+        c.x = c.body->GetPosition().x;
+        c.asleepSince = time_;
+        c.body->SetEnabled(false);
     }
 
     ParticleRecipe RecipeOf(const platform::ParticleSystem& p) {
@@ -1012,7 +1070,8 @@ private:
     std::map<const platform::Object*, std::size_t> pieceIndex_;
     std::map<const platform::Object*, b2Body*> bodies_;  // by the engine object whose body it copies
     std::vector<RawCloud> clouds_;
-    float cloudSlot_ = 0, cloudReach_ = 0;
+    std::set<const platform::Object*> cloudObjects_;
+    float cloudSlot_ = 0, cloudReach_ = 0, cloudSight_ = 0;
     std::map<const platform::ParticleSystem*, std::unique_ptr<RawEffect>> effects_;
     std::vector<RawBlast> blasts_;
     std::vector<RawCannon> cannons_;

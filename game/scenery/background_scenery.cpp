@@ -7,6 +7,7 @@
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
 
 namespace {
@@ -21,6 +22,10 @@ int BackgroundScenery::CloudCount(float scaler, float levelHeight, float slot) {
 
 float BackgroundScenery::CloudHeight(std::size_t i, float factor, float camY, float slot) {
     return camY - camY * factor - slot * (static_cast<float>(i) - 1);
+}
+
+float BackgroundScenery::Sight(platform::Vec2 halfView, platform::Vec2 cloudSize) {
+    return halfView.Length() + 0.5f * cloudSize.Length();
 }
 
 float BackgroundScenery::Slot() const {
@@ -39,20 +44,30 @@ void BackgroundScenery::OnStart() {
     mainCamera = GetObject().GetComponent<CameraController>();
     if (cloud) {
         cloudSpr = cloud->GetComponent<platform::SpriteRenderer>();
-        const int count = CloudCount(bgMoveYScaler, levelHeight, Slot());
-        clouds.reserve(static_cast<std::size_t>(std::max(count, 0)));
-        for (int i = 0; i < count; ++i) {
-            const float factor = platform::Random::Range(bgMoveYScaler, kNearestFactor);
-            const float x = platform::Random::Range(-halfWidth, halfWidth);
-            platform::Object& copy = cloud_field::Place(scene, *cloud, {x, 0}, factor, cloudTypes,
-                                                        0.3f * horizontalMoveSpeed, horizontalMoveSpeed);
-            clouds.emplace_back(&copy, factor);
-        }
+        PlaceClouds(scene, halfWidth);
     } else {
         platform::LogWarning("SCENERY: '" + GetObject().Path() +
                              "' has no cloud template; the sky stays clear");
     }
     HangSky();
+}
+
+void BackgroundScenery::PlaceClouds(platform::Scene& scene, float halfWidth) {
+    const int count = std::max(CloudCount(bgMoveYScaler, levelHeight, Slot()), 0);
+    clouds.reserve(static_cast<std::size_t>(count));
+    asleepSince_.assign(static_cast<std::size_t>(count), Time());
+    // Copies of an inactive template start asleep: no body, nothing drawn, until they first come near the
+    // view.
+    const bool templateActive = cloud->ActiveSelf();
+    cloud->SetActive(false);
+    for (int i = 0; i < count; ++i) {
+        const float factor = platform::Random::Range(bgMoveYScaler, kNearestFactor);
+        const float x = platform::Random::Range(-halfWidth, halfWidth);
+        platform::Object& copy = cloud_field::Place(scene, *cloud, {x, 0}, factor, cloudTypes,
+                                                    0.3f * horizontalMoveSpeed, horizontalMoveSpeed);
+        clouds.emplace_back(&copy, factor);
+    }
+    cloud->SetActive(templateActive);
 }
 
 void BackgroundScenery::HangSky() {
@@ -74,12 +89,34 @@ void BackgroundScenery::OnUpdate() {
     const float camY = mainCamera ? mainCamera->OriginalPosition().y : GetObject().Position().y;
     const float slot = Slot();
     const platform::Camera* camera = GetObject().GetComponent<platform::Camera>();
-    const float reach =
-        (cloudSpr ? cloudSpr->Bounds().Size().x * 0.5f : 0) + (camera ? camera->HalfWidth() : 0);
+    const platform::Vec2 halfView =
+        camera ? platform::Vec2{camera->HalfWidth(), camera->orthographicSize} : platform::Vec2{};
+    const platform::Vec2 cloudSize = cloudSpr ? cloudSpr->Bounds().Size() : platform::Vec2{};
+    const float reach = cloudSize.x * 0.5f + halfView.x;
+    // Where the view is, shake and all; the clouds' heights follow the camera's rest.
+    const float viewY = GetObject().Position().y;
+    const float sight = Sight(halfView, cloudSize);
+    asleepSince_.resize(clouds.size(), Time());
     for (std::size_t i = 0; i < clouds.size(); ++i) {
         platform::Object* o = clouds[i].first.Get();
         if (!o) continue;
-        o->SetPosition({o->Position().x, CloudHeight(i, clouds[i].second, camY, slot), 0});
-        cloud_field::Wrap(*o, reach);
+        const float y = CloudHeight(i, clouds[i].second, camY, slot);
+        if (const bool inSight = std::abs(y - viewY) <= sight; inSight != o->ActiveSelf())
+            SleepOrWake(*o, asleepSince_[i], inSight, reach);
+        o->SetPosition({cloud_field::WrappedX(o->Position().x, reach), y, 0});
     }
+}
+
+void BackgroundScenery::SleepOrWake(platform::Object& o, double& asleepSince, bool inSight, float reach) {
+    if (!inSight) {
+        asleepSince = Time();
+        o.SetActive(false);
+        return;
+    }
+    if (const auto* body = o.GetComponent<platform::Rigidbody>()) {
+        const float drift = body->Velocity().x * static_cast<float>(Time() - asleepSince);
+        const platform::Vec3 p = o.Position();
+        o.SetPosition({cloud_field::DriftedX(p.x, drift, reach), p.y, p.z});
+    }
+    o.SetActive(true);
 }

@@ -5,6 +5,10 @@
 // for the camera's rest position: as the camera goes down the level a cloud rises through the view at its
 // own factor (bgMoveYScaler to 0.8) of the camera's speed, slower and smaller ones reading as farther
 // away. Clouds drift right by their own velocity and wrap round the view. Nothing here touches play.
+//
+// A long level holds thousands of clouds, and only a handful can be in view: a cloud out of sight sleeps (its
+// object inactive, so no physics body is solved and nothing is drawn) and still has its height kept. Clouds
+// start asleep, and one wakes as it comes near the view, at the place its drift would have taken it.
 #pragma once
 
 #include <vector>
@@ -41,8 +45,17 @@ public:
     // Cloud i's height for a camera resting at camY: i − 1 slots below it at the top, rising by factor × the
     // camera's descent.
     [[nodiscard]] static float CloudHeight(std::size_t i, float factor, float camY, float slot);
+    // How far above or below the view's centre a cloud of at most cloudSize can be and still show: the
+    // view's corners lie within its half diagonal however the shake rolls it, and the cloud's picture within
+    // its own.
+    [[nodiscard]] static float Sight(platform::Vec2 halfView, platform::Vec2 cloudSize);
 
 private:
     [[nodiscard]] float Slot() const;
+    void PlaceClouds(platform::Scene& scene, float halfWidth);
     void HangSky();
+    // Puts a cloud to sleep as it leaves sight, or wakes it where its drift has taken it since asleepSince.
+    void SleepOrWake(platform::Object& cloud, double& asleepSince, bool inSight, float reach);
+
+    std::vector<double> asleepSince_;  // game time each cloud last fell asleep, by cloud
 };

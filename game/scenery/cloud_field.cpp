@@ -1,5 +1,7 @@
 #include "game/scenery/cloud_field.h"
 
+#include <cmath>
+
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody.h"
@@ -26,6 +28,14 @@ platform::Object& Place(platform::Scene& scene, const platform::Object& cloud, p
 
 float WrappedX(float x, float reach) {
     return x > reach ? -reach : x;
+}
+
+float DriftedX(float x, float distance, float reach) {
+    const float to = x + distance;
+    if (to <= reach || reach <= 0) return WrappedX(to, reach);
+    // Each lap of the view is 2 × reach long; a whole number of laps past reach is reach itself, not yet out.
+    const float into = std::fmod(to - reach, 2 * reach);
+    return into == 0 ? reach : -reach + into;
 }
 
 void Wrap(platform::Object& cloud, float reach) {

@@ -31,6 +31,10 @@ platform::Object& Place(platform::Scene& scene, const platform::Object& cloud, p
 // anywhere else (reach itself included) nowhere.
 [[nodiscard]] float WrappedX(float x, float reach);
 
+// Where a cloud at x is once it has drifted distance units to the right, wrapping round as often as it
+// passes reach (a cloud that slept out of sight catches up with its drift in one go).
+[[nodiscard]] float DriftedX(float x, float distance, float reach);
+
 // Wraps the cloud round the view, keeping its height; reach as above.
 void Wrap(platform::Object& cloud, float reach);
 

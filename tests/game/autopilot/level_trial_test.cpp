@@ -6,33 +6,20 @@
 #include "game/levelgen/levels.h"
 #include "platform/core/settings.h"
 #include "platform/storage/preferences.h"
+#include "support/tiers.h"
 
 namespace {
 
 class LevelTrialTest : public testing_support::GameSceneTest {
 protected:
-    void SetUp() override {
-        GameSceneTest::SetUp();
-        // Bricks with spikes, breakable bricks and fire power-ups, and no cannons: nothing that can end a
-        // run for a ball that never touches a brick.
-        tier.levelSteps = 30;
-        tier.levelStepSize = 3;
-        tier.brickNo = 1;
-        tier.brickStandard = 4;
-        tier.brickBreakable = 1;
-        tier.enemySpike = 3;
-        tier.enemySpikeNo = 7;
-        tier.enemySideNo = 1;
-        tier.powerupNo = 9;
-        tier.powerupFire = 1;
-    }
     void TearDown() override {
         GameSceneTest::TearDown();
         platform::Settings::Instance().Reset();
         Levels::tiers.reset();
     }
 
-    LevelTierDataSet tier;
+    // Spiked bricks and no cannons: nothing that can end a run for a ball that never touches a brick.
+    LevelTierDataSet tier = testing_support::StillPiecesTier(30, 3);
 };
 
 TEST_F(LevelTrialTest, FinishesATierOfSpikedBricksUnderEveryProfile) {

@@ -41,6 +41,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 #include "support/scene_fixture.h"
+#include "support/tiers.h"
 
 namespace ball_testing {
 
@@ -138,11 +139,8 @@ protected:
 
     // Builds the scene and runs its first frame (creation, start, the animators' first update).
     void Start(const BallSetup& setup = {}) {
-        LevelTierDataSet tier;
-        tier.levelSteps = setup.levelSteps;
+        LevelTierDataSet tier = testing_support::RangeTier(-1000, 1 << 30, setup.levelSteps);
         tier.levelStepSize = setup.levelStepSize;
-        tier.levelRangeFirst = -1000;
-        tier.levelRangeLast = 1 << 30;
         Levels::tiers = std::vector<LevelTierDataSet>{tier};
         fixture_ = std::make_unique<testing_support::SceneFixture>("Main");
         fixture_->Build([&](platform::Scene& scene) { BuildScene(scene, setup); });

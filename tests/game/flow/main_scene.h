@@ -11,7 +11,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "../levelgen/tier_folder.h"
 #include "game/ball/camera_controller.h"
 #include "game/ball/player.h"
 #include "game/ball/skin_controller.h"
@@ -35,6 +34,7 @@
 #include "platform/storage/preferences.h"
 #include "support/scene_fixture.h"
 #include "support/temp_dir.h"
+#include "support/tier_folder.h"
 
 namespace testing_support {
 
@@ -88,7 +88,7 @@ protected:
         tier.levelStepSize = 2;
         tier.brickNo = 1;
         tier.brickStandard = 1;
-        tiers_.Write(LevelFileName(tier), tier);
+        tiers_.Write(tier);
     }
     void TearDown() override {
         fixture_.scene.Unload();
@@ -125,7 +125,7 @@ protected:
     }
 
     TempDir data_;
-    TierFolder tiers_;
+    testing_support::TierFolder tiers_;
     SceneFixture fixture_;
     Main* main_ = nullptr;
     LevelGeneration* generation_ = nullptr;

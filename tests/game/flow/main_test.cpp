@@ -134,11 +134,7 @@ TEST_F(MainSetUpTest, DumpsTheRunAndTheTier) {
 
 // Tiers are looked up by ceil(level / 2); a number no range holds gets the last tier.
 TEST_F(MainSetUpTest, LevelDataFollowsTheTierNumber) {
-    LevelTierDataSet second;
-    second.levelRangeFirst = 2;
-    second.levelRangeLast = 3;
-    second.levelSteps = 9;
-    tiers_.Write(LevelFileName(second), second);
+    tiers_.Write(testing_support::RangeTier(2, 3, 9));
     Load();
     struct Case {
         int level;

@@ -6,19 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "support/tiers.h"
+
 namespace {
 
-LevelTierDataSet AllOnes() {
-    LevelTierDataSet t;
-    t.levelSteps = 100;
-    t.levelStepSize = 1;
-    t.brickNo = t.brickStandard = t.brickBreakable = t.brickHorizontallyScrolling = t.brickGhost =
-        t.brickBomb = t.brickHinge = 1;
-    t.enemySpike = t.enemySpikeNo = 1;
-    t.enemySideNo = t.enemySideCannonStraight = t.enemySideCannon45 = t.enemySideCannonBoth = 1;
-    t.powerupNo = t.powerupFire = 1;
-    return t;
-}
+using testing_support::EveryPieceTier;
 
 std::int32_t ScaledSteps(std::int32_t steps, const DifficultyProfile& profile) {
     LevelTierDataSet t;
@@ -74,14 +66,10 @@ TEST(DifficultyProfile, StepCountRoundsTheSinglePrecisionProductHalvesToEven) {
 }
 
 TEST(DifficultyProfile, ScalesTheNamedFieldsAndLeavesTheOthers) {
-    LevelTierDataSet t = AllOnes();
-    t.levelStepSize = 2;
-    t.levelSteps = 20;
+    LevelTierDataSet t = EveryPieceTier(20, 2);
     ScaleTier(t, HardProfile());
 
-    LevelTierDataSet expected = AllOnes();
-    expected.levelSteps = 17;
-    expected.levelStepSize = 2.0f * 1.4f;
+    LevelTierDataSet expected = EveryPieceTier(17, 2.0f * 1.4f);
     expected.enemySpike = 1.1f;
     expected.enemySideCannonStraight = expected.enemySideCannon45 = expected.enemySideCannonBoth = 1.1f;
     expected.brickNo = 1.05f;
@@ -92,16 +80,14 @@ TEST(DifficultyProfile, ScalesTheNamedFieldsAndLeavesTheOthers) {
 }
 
 TEST(DifficultyProfile, EasyKeepsStepSizeAndBricksAndMediumStretchesSteps) {
-    LevelTierDataSet easy = AllOnes();
-    easy.levelStepSize = 3;
+    LevelTierDataSet easy = EveryPieceTier(100, 3);
     ScaleTier(easy, EasyProfile());
     EXPECT_EQ(easy.levelStepSize, 3.0f);
     EXPECT_EQ(easy.brickNo, 1.0f);
     EXPECT_EQ(easy.levelSteps, 55);
     EXPECT_EQ(easy.powerupFire, 0.9f);
 
-    LevelTierDataSet medium = AllOnes();
-    medium.levelStepSize = 2;
+    LevelTierDataSet medium = EveryPieceTier(100, 2);
     ScaleTier(medium, MediumProfile());
     EXPECT_EQ(medium.levelStepSize, 2.2f);
     EXPECT_EQ(medium.levelSteps, 65);

@@ -21,7 +21,7 @@
 #include "platform/services/services.h"
 #include "platform/services/tuning_service.h"
 #include "support/scene_fixture.h"
-#include "tier_folder.h"
+#include "support/tier_folder.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ protected:
         return ball_->GetComponent<platform::Animator>()->GetBool("LevelGenerated");
     }
 
-    TierFolder tiers_;
+    testing_support::TierFolder tiers_;
     testing_support::SceneFixture fixture_{"Main"};
     LevelGeneration* generation_ = nullptr;
     Ref<Object> ball_;

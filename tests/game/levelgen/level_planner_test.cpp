@@ -8,8 +8,11 @@
 #include "game/levelgen/difficulty_profile.h"
 #include "platform/core/random.h"
 #include "scripted_draw.h"
+#include "support/tiers.h"
 
 namespace {
+
+using testing_support::EveryPieceTier;
 
 constexpr float kW = 5.0f;
 
@@ -23,19 +26,6 @@ PieceSizes Sizes() {
     s.collider[static_cast<std::size_t>(Piece::PowerupFire)] = {0.5f, 0.6f};
     s.finishLineSprite = {4.0f, 1.0f};
     return s;
-}
-
-// Every kind of piece weighted, for layouts that must hold whatever the draws.
-LevelTierDataSet Busy(std::int32_t steps) {
-    LevelTierDataSet t;
-    t.levelSteps = steps;
-    t.levelStepSize = 2;
-    t.brickNo = t.brickStandard = t.brickBreakable = t.brickHorizontallyScrolling = t.brickGhost =
-        t.brickBomb = t.brickHinge = 1;
-    t.enemySpike = t.enemySpikeNo = 1;
-    t.powerupNo = t.powerupFire = 1;
-    t.enemySideNo = t.enemySideCannonStraight = t.enemySideCannon45 = t.enemySideCannonBoth = 1;
-    return t;
 }
 
 bool IsBrick(Piece p) {
@@ -60,7 +50,7 @@ TEST(LevelPlanner, LayoutRulesHoldForAnyDraws) {
     int cannonsBesideBricks = 0;
     for (std::uint64_t seed = 1; seed <= 30; ++seed) {
         platform::Random::Seed(seed);
-        const LevelTierDataSet tier = Busy(40);
+        const LevelTierDataSet tier = EveryPieceTier(40, 2);
         const LevelPlan plan = PlanLevel(tier, kW, sizes);
         std::map<int, int> bricksOnStep;
         for (const Placement& p : plan.pieces)
@@ -121,7 +111,7 @@ TEST(LevelPlanner, BricksTouchTheEdgesAtTheExtremesOfTheDraw) {
 }
 
 TEST(LevelPlanner, SpikeEveryBrickFromStepSevenWhenNoSpikeWeighsNothing) {
-    LevelTierDataSet tier = Busy(20);
+    LevelTierDataSet tier = EveryPieceTier(20, 2);
     tier.brickNo = 0;
     tier.enemySpikeNo = 0;
     tier.enemySideNo = 1;
@@ -208,7 +198,7 @@ TEST(LevelPlanner, BothSidesDrawIndependently) {
 
 TEST(LevelPlanner, FinishLineLiesOneStepBelowTheLastStepAndSpansTheView) {
     const PieceSizes sizes = Sizes();  // finish line sprite 4 x 1
-    LevelTierDataSet hard = Busy(20);
+    LevelTierDataSet hard = EveryPieceTier(20, 2);
     ScaleTier(hard, HardProfile());
     ASSERT_EQ(hard.levelSteps, 17);
     platform::Random::Seed(5);
@@ -223,8 +213,7 @@ TEST(LevelPlanner, FinishLineLiesOneStepBelowTheLastStepAndSpansTheView) {
     EXPECT_EQ(plan.finishLine.scale, kW / 2.0f);
 
     for (std::int32_t steps : {0, 1, -4}) {
-        LevelTierDataSet none = Busy(steps);
-        none.levelStepSize = 3;
+        const LevelTierDataSet none = EveryPieceTier(steps, 3);
         const LevelPlan empty = PlanLevel(none, kW, sizes);
         EXPECT_TRUE(empty.pieces.empty());
         EXPECT_EQ(empty.finishLine.position.y, -3.0f - 0.5f) << steps;

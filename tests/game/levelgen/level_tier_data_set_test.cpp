@@ -6,34 +6,9 @@
 #include <vector>
 
 #include "log_capture.h"
+#include "support/tiers.h"
 
-namespace {
-
-LevelTierDataSet Distinct() {
-    LevelTierDataSet t;
-    t.levelSteps = 40;
-    t.levelStepSize = 2.5f;
-    t.levelRangeFirst = 3;
-    t.levelRangeLast = 7;
-    t.brickNo = 0.55f;
-    t.brickStandard = 2;
-    t.brickBreakable = 3;
-    t.brickHorizontallyScrolling = 4;
-    t.brickGhost = 5;
-    t.brickBomb = 6;
-    t.brickHinge = 7;
-    t.enemySpike = 8;
-    t.enemySpikeNo = 9;
-    t.enemySideNo = 10;
-    t.enemySideCannonStraight = 11;
-    t.enemySideCannon45 = 12;
-    t.enemySideCannonBoth = 13;
-    t.powerupNo = 14;
-    t.powerupFire = 0.1f;
-    return t;
-}
-
-}  // namespace
+using testing_support::DistinctTier;
 
 TEST(LevelTierDataSet, DefaultRecordWeightsOnlyNoBrick) {
     const LevelTierDataSet t;
@@ -47,10 +22,10 @@ TEST(LevelTierDataSet, DefaultRecordWeightsOnlyNoBrick) {
 }
 
 TEST(LevelTierDataSet, FileTextRoundTripsEveryFieldWithShortFloats) {
-    const std::string text = ToLevelFileText(Distinct());
+    const std::string text = ToLevelFileText(DistinctTier());
     EXPECT_NE(text.find("\"brickNo\":0.55,"), std::string::npos) << text;
     EXPECT_NE(text.find("\"powerupFire\":0.1}"), std::string::npos) << text;
-    EXPECT_EQ(ParseLevelFile(text, "t"), Distinct());
+    EXPECT_EQ(ParseLevelFile(text, "t"), DistinctTier());
 }
 
 TEST(LevelTierDataSet, ReadsMembersInAnyOrderAndIntegersAsFloats) {

@@ -8,21 +8,12 @@
 
 #include "log_capture.h"
 #include "platform/storage/resources.h"
-#include "tier_folder.h"
+#include "support/tier_folder.h"
 
 namespace fs = std::filesystem;
 
-namespace {
-
-LevelTierDataSet Tier(std::int32_t first, std::int32_t last, std::int32_t steps = 10) {
-    LevelTierDataSet t;
-    t.levelRangeFirst = first;
-    t.levelRangeLast = last;
-    t.levelSteps = steps;
-    return t;
-}
-
-}  // namespace
+using testing_support::RangeTier;
+using testing_support::TierFolder;
 
 TEST(TierNumber, IsTheCeilingOfHalfTheLevelOverTheWholeRange) {
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
@@ -48,9 +39,9 @@ TEST(TierNumber, IsTheCeilingOfHalfTheLevelOverTheWholeRange) {
 
 TEST(Levels, FirstMatchingRangeWinsAndTheLastRecordServesTheRest) {
     TierFolder folder;
-    folder.Write("levels1_5.json", Tier(1, 5, 11));
-    folder.Write("levels6_10.json", Tier(6, 10, 22));
-    folder.Write("levels8_8.json", Tier(8, 8, 33));  // overlaps 6-10, loaded after it
+    folder.Write("levels1_5.json", RangeTier(1, 5, 11));
+    folder.Write("levels6_10.json", RangeTier(6, 10, 22));
+    folder.Write("levels8_8.json", RangeTier(8, 8, 33));  // overlaps 6-10, loaded after it
     const std::pair<std::int32_t, std::int32_t> cases[] = {
         {1, 11}, {5, 11}, {6, 22}, {8, 22}, {10, 22}, {11, 33}, {0, 33}, {-1, 33}, {1073741824, 33},
     };
@@ -61,8 +52,8 @@ TEST(Levels, FirstMatchingRangeWinsAndTheLastRecordServesTheRest) {
 TEST(Levels, FilesLoadInNaturalOrderSoTheListingDecidesTheFallback) {
     TierFolder folder;
     // The names do not match the contents: only the listing order counts, and "levels2_3" comes first.
-    folder.Write("levels10_12.json", Tier(1, 5, 11));
-    folder.Write("levels2_3.json", Tier(6, 10, 22));
+    folder.Write("levels10_12.json", RangeTier(1, 5, 11));
+    folder.Write("levels2_3.json", RangeTier(6, 10, 22));
     EXPECT_EQ(Levels::getLevelSet(11).levelSteps, 11);
     ASSERT_TRUE(Levels::tiers);
     EXPECT_EQ(Levels::tiers->front().levelRangeFirst, 6);
@@ -71,15 +62,15 @@ TEST(Levels, FilesLoadInNaturalOrderSoTheListingDecidesTheFallback) {
 
 TEST(Levels, SingleNumberRangeIsInclusiveAtBothEnds) {
     TierFolder folder;
-    folder.Write("levels3_3.json", Tier(3, 3, 7));
-    folder.Write("levels4_9.json", Tier(4, 9, 8));
+    folder.Write("levels3_3.json", RangeTier(3, 3, 7));
+    folder.Write("levels4_9.json", RangeTier(4, 9, 8));
     EXPECT_EQ(Levels::getLevelSet(3).levelSteps, 7);
     EXPECT_EQ(Levels::getLevelSet(2).levelSteps, 8);
 }
 
 TEST(Levels, LoadsOnceAndHandsOutTheTableOwnRecord) {
     TierFolder folder;
-    folder.Write("levels1_5.json", Tier(1, 5, 11));
+    folder.Write("levels1_5.json", RangeTier(1, 5, 11));
     LevelTierDataSet& first = Levels::getLevelSet(2);
     first.levelSteps = 99;
     fs::remove_all(folder.Folder());
@@ -90,9 +81,9 @@ TEST(Levels, LoadsOnceAndHandsOutTheTableOwnRecord) {
 
 TEST(Levels, LevelDataLooksUpTheTierNumber) {
     TierFolder folder;
-    folder.Write("levels1_1.json", Tier(1, 1, 11));
-    folder.Write("levels2_2.json", Tier(2, 2, 22));
-    folder.Write("levels3_1073741824.json", Tier(3, 1073741824, 33));
+    folder.Write("levels1_1.json", RangeTier(1, 1, 11));
+    folder.Write("levels2_2.json", RangeTier(2, 2, 22));
+    folder.Write("levels3_1073741824.json", RangeTier(3, 1073741824, 33));
     EXPECT_EQ(Levels::LevelData(2).levelSteps, 11);
     EXPECT_EQ(Levels::LevelData(3).levelSteps, 22);
     EXPECT_EQ(Levels::LevelData(std::numeric_limits<std::int32_t>::max()).levelSteps, 33);
@@ -101,7 +92,7 @@ TEST(Levels, LevelDataLooksUpTheTierNumber) {
 TEST(Levels, UnreadableFileIsNamedAndSkipped) {
     TierFolder folder;
     LogCapture log;
-    folder.Write("levels1_5.json", Tier(1, 5, 11));
+    folder.Write("levels1_5.json", RangeTier(1, 5, 11));
     folder.Write("levels6_10.json", "{not json");
     EXPECT_EQ(Levels::getLevelSet(7).levelSteps, 11);
     EXPECT_EQ(Levels::tiers->size(), 1u);
@@ -124,13 +115,13 @@ TEST(Levels, FolderWithoutReadableFilesPlaysTheBuiltInTier) {
 
 TEST(Levels, RestoreFileValuesUndoesChangesToARecord) {
     TierFolder folder;
-    folder.Write("levels1_5.json", Tier(1, 5, 11));
-    folder.Write("levels6_10.json", Tier(6, 10, 22));
+    folder.Write("levels1_5.json", RangeTier(1, 5, 11));
+    folder.Write("levels6_10.json", RangeTier(6, 10, 22));
     LevelTierDataSet& record = Levels::getLevelSet(7);
     record.levelSteps = 3;
     record.brickBomb = 5;
     Levels::RestoreFileValues(record);
-    EXPECT_EQ(record, Tier(6, 10, 22));
+    EXPECT_EQ(record, RangeTier(6, 10, 22));
 }
 
 TEST(ShippedLevelFiles, ParseCleanlyAndCoverEveryTierNumberFromOne) {
@@ -161,9 +152,9 @@ TEST(ShippedLevelFiles, ParseCleanlyAndCoverEveryTierNumberFromOne) {
 
 TEST(Levels, ATableSetByHandKeepsItsRecordsOnRestore) {
     TierFolder folder;
-    folder.Write("levels1_5.json", Tier(1, 5, 11));
+    folder.Write("levels1_5.json", RangeTier(1, 5, 11));
     Levels::getLevelSet(1);  // file values of a loaded table
-    Levels::tiers = {Tier(-9, 99, 5), Tier(100, 200, 6)};
+    Levels::tiers = {RangeTier(-9, 99, 5), RangeTier(100, 200, 6)};
     for (LevelTierDataSet& record : *Levels::tiers) {
         const LevelTierDataSet before = record;
         Levels::RestoreFileValues(record);

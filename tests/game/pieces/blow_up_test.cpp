@@ -12,11 +12,7 @@ using namespace pieces_testing;
 
 class BlowUpTest : public PiecesScene {
 protected:
-    Object& Bomb(Vec2 at = {0, -3}) {
-        Object& bomb = Copy(generation->PREFAB_BRICK_BOMB, at);
-        Frame();
-        return bomb;
-    }
+    Object& Bomb(Vec2 at = {0, -3}) { return Started(generation->PREFAB_BRICK_BOMB, at); }
     static platform::Animator& Anim(Object& bomb) { return *bomb.GetComponent<platform::Animator>(); }
     // Frames until the bomb has gone (at most two seconds).
     void UntilGone(const platform::Ref<Object>& bomb) {

@@ -13,11 +13,7 @@ using platform::Color;
 
 class FadeInOutTest : public PiecesScene {
 protected:
-    FadeInOut& Ghost() {
-        Object& brick = Copy(generation->PREFAB_BRICK_GHOST, {0, -3});
-        Frame();
-        return *brick.GetComponent<FadeInOut>();
-    }
+    FadeInOut& Ghost() { return *Started(generation->PREFAB_BRICK_GHOST, {0, -3}).GetComponent<FadeInOut>(); }
     static bool Solid(const FadeInOut& f) { return f.CMP_col->IsEnabled(); }
     static float Alpha(const FadeInOut& f) { return f.CMP_spr->color.a; }
 };

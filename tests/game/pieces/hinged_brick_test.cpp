@@ -11,11 +11,7 @@ using namespace pieces_testing;
 
 class HingedBrickTest : public PiecesScene {
 protected:
-    Object& Hinged(Vec2 at = {0, -3}) {
-        Object& brick = Copy(generation->PREFAB_BRICK_HINGE, at);
-        Frame();
-        return brick;
-    }
+    Object& Hinged(Vec2 at = {0, -3}) { return Started(generation->PREFAB_BRICK_HINGE, at); }
     // The anchors' x of the hinges left on the brick.
     static std::vector<float> Hinges(const Object& brick) {
         std::vector<float> out;

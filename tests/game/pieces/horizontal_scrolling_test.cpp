@@ -12,11 +12,7 @@ using namespace pieces_testing;
 // The view is 9 units wide (half width 4.5) and the brick 1.5 (half width 0.75).
 class HorizontalScrollingTest : public PiecesScene {
 protected:
-    Object& Moving(Vec2 at) {
-        Object& brick = Copy(generation->PREFAB_BRICK_HORIZONTAL_SCROLLING, at);
-        Frame();
-        return brick;
-    }
+    Object& Moving(Vec2 at) { return Started(generation->PREFAB_BRICK_HORIZONTAL_SCROLLING, at); }
     static platform::Rigidbody& Body(Object& brick) { return *brick.GetComponent<platform::Rigidbody>(); }
 };
 

@@ -39,6 +39,12 @@ protected:
     Object& Copy(const platform::Ref<Object>& prefab, Vec2 at) {
         return scene().Instantiate(*prefab, platform::Vec3{at, 0});
     }
+    // The same after the frame that starts it.
+    Object& Started(const platform::Ref<Object>& prefab, Vec2 at) {
+        Object& copy = Copy(prefab, at);
+        Frame();
+        return copy;
+    }
     // A collision with the ball as the piece sees it (the normal is not looked at).
     platform::Collision BallHit() {
         platform::Collision c;

@@ -5,9 +5,11 @@
 #include "content/register_content.h"
 #include "game/ball/camera_controller.h"
 #include "game/flow/main.h"
+#include "game/scenery/cloud_field.h"
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
+#include "platform/render/render_world.h"
 #include "platform/runtime/app.h"
 #include "platform/services/services.h"
 #include "platform/storage/preferences.h"
@@ -29,6 +31,23 @@ TEST(BackgroundSceneryTest, CloudCountCoversTheScalersShareOfTheLevel) {
     for (const auto& c : cases)
         EXPECT_EQ(BackgroundScenery::CloudCount(c.scaler, c.levelHeight, c.slot), c.count)
             << c.scaler << " " << c.levelHeight << " " << c.slot;
+}
+
+TEST(CloudFieldTest, ACloudThatSleptCatchesUpWithItsDriftRoundTheView) {
+    const struct {
+        float x, distance, reach, at;
+    } cases[] = {
+        {0, 1, 4, 1},      // still in view
+        {3, 1, 4, 4},      // exactly at the edge: not yet out
+        {3, 2, 4, -3},     // one unit beyond it: one unit in from the left
+        {0, 20, 4, 4},     // two and a half laps of eight: at the edge again
+        {0, 21, 4, -3},    //
+        {-4, 16, 4, 4},    // from the left edge, two laps: at the right edge
+        {0, 3, 0, -0.0f},  // no view to wrap round
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(cloud_field::DriftedX(c.x, c.distance, c.reach), c.at)
+            << c.x << " + " << c.distance << " within " << c.reach;
 }
 
 // The gameplay scene's own sky: its templates, its camera and its level.
@@ -59,6 +78,30 @@ protected:
     }
     [[nodiscard]] float Reach() const {
         return scenery_->cloudSpr->Bounds().Size().x * 0.5f + camera_->HalfWidth();
+    }
+    [[nodiscard]] float Sight() const {
+        return BackgroundScenery::Sight({camera_->HalfWidth(), camera_->orthographicSize},
+                                        scenery_->cloudSpr->Bounds().Size());
+    }
+    // Every cloud near enough the view to show in it is awake and drawn, every other asleep and undrawn.
+    void ExpectAwakeExactlyInSight() {
+        const platform::Bounds view = camera_->ViewBounds();
+        const float viewY = camera_->GetObject().Position().y;
+        std::size_t awake = 0;
+        for (const auto& [cloud, factor] : scenery_->clouds) {
+            const platform::Bounds drawn = cloud->GetComponent<platform::SpriteRenderer>()->Bounds();
+            const bool shows = drawn.max.y > view.min.y && drawn.min.y < view.max.y;
+            const bool inSight = std::abs(cloud->Position().y - viewY) <= Sight();
+            EXPECT_EQ(cloud->ActiveInHierarchy(), inSight) << "cloud at " << cloud->Position().y;
+            EXPECT_TRUE(!shows || cloud->ActiveInHierarchy()) << "a cloud in view is asleep";
+            if (cloud->ActiveInHierarchy()) ++awake;
+        }
+        std::size_t drawnClouds = 0;
+        for (const platform::Drawable* d :
+             app_->CurrentScene().System<platform::RenderWorld>().InDrawingOrder())
+            if (d->DrawnObject().Name() == "Cloud") ++drawnClouds;
+        EXPECT_EQ(drawnClouds, awake);
+        EXPECT_LT(awake, scenery_->clouds.size()) << "the clouds out of sight sleep";
     }
     // One frame of the sky with the camera resting at camY.
     void RestAt(float camY) {
@@ -132,6 +175,30 @@ TEST_F(BackgroundScenerySceneTest, ACloudWrapsOnlyOnceBeyondTheRightEdge) {
     RestAt(-10);
     EXPECT_EQ(cloud.Position().x, -reach);
     EXPECT_EQ(cloud.Position().y, height);
+}
+
+TEST_F(BackgroundScenerySceneTest, CloudsOutOfSightSleepAndWakeWhereTheirDriftHasTakenThem) {
+    ExpectAwakeExactlyInSight();
+    // The first cloud below the view that is asleep, and the camera's rest at which it reaches the camera.
+    const float slot = Slot();
+    std::size_t j = 2;
+    while (j < scenery_->clouds.size() && scenery_->clouds[j].first->ActiveSelf()) ++j;
+    ASSERT_LT(j, scenery_->clouds.size());
+    platform::Object& cloud = *scenery_->clouds[j].first;
+    const float camY = -slot * (static_cast<float>(j) - 1) / scenery_->clouds[j].second;
+    const float x = cloud.Position().x;
+    const float speed = cloud.GetComponent<platform::Rigidbody>()->Velocity().x;
+    const double placed = app_->CurrentScene().Clock().time;
+
+    for (int i = 0; i < 90; ++i) app_->Frame(platform::App::kHeadlessFrame);
+    EXPECT_EQ(cloud.Position().x, x) << "asleep, it does not move";
+    camera_->GetObject().GetComponent<CameraController>()->SetOriginalPosition({0, camY, -10});
+    app_->Frame(platform::App::kHeadlessFrame);
+    ASSERT_TRUE(cloud.ActiveInHierarchy());
+    EXPECT_NEAR(cloud.Position().y, camY, 1e-3f);
+    const auto seconds = static_cast<float>(app_->CurrentScene().Clock().time - placed);
+    EXPECT_NEAR(cloud.Position().x, cloud_field::DriftedX(x, speed * seconds, Reach()), 0.01f);
+    ExpectAwakeExactlyInSight();
 }
 
 }  // namespace

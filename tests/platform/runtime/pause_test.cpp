@@ -12,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/runtime/app.h"
 #include "platform/services/services.h"
+#include "support/null_ads_listener.h"
 
 namespace {
 
@@ -109,12 +110,7 @@ TEST_F(PauseTest, AWindowAwayFreezesPlayAndTheFrameThatResumesIsAnOrdinaryOne) {
 }
 
 TEST_F(PauseTest, AnAdvertsCountdownWaitsWhileTheGameIsPaused) {
-    struct Listener : platform::AdsListener {
-        void OnAdsReady(const std::string&) override {}
-        void OnAdsError(const std::string&) override {}
-        void OnAdsStarted(const std::string&) override {}
-        void OnAdsFinished(const std::string&, platform::AdResult) override {}
-    } listener;
+    testing_support::NullAdsListener listener;
     platform::Services::Reset();
     platform::App app(options_);
     ASSERT_TRUE(app.LoadScene("PauseProbe"));

@@ -8,6 +8,7 @@
 #include "platform/render/render_target.h"
 #include "platform/render/screen.h"
 #include "services_fixture.h"
+#include "support/null_ads_listener.h"
 
 namespace {
 
@@ -43,12 +44,7 @@ protected:
     static constexpr platform::Color kGame{0, 1, 0, 1};
     const platform::Rgba8 game = platform::Rgba8::From(kGame);
     std::unique_ptr<platform::RenderTarget> target;
-    struct : platform::AdsListener {
-        void OnAdsReady(const std::string&) override {}
-        void OnAdsError(const std::string&) override {}
-        void OnAdsStarted(const std::string&) override {}
-        void OnAdsFinished(const std::string&, platform::AdResult) override {}
-    } listener;
+    testing_support::NullAdsListener listener;
 };
 
 TEST_F(AdOverlayViewTest, DrawsNothingWhenNothingShows) {

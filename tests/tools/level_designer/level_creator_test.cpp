@@ -5,35 +5,17 @@
 
 #include "designer_fixture.h"
 #include "platform/storage/files.h"
+#include "support/tiers.h"
 #include "tools/level_designer/weight_controls.h"
 
 namespace {
 
-// A tier every control can show as it is: weights inside 0..10, whole steps inside 0..400.
-LevelTierDataSet SampleTier() {
-    LevelTierDataSet tier;
-    tier.levelSteps = 50;
-    tier.levelStepSize = 3;
-    tier.levelRangeFirst = 5;
-    tier.levelRangeLast = 6;
-    tier.brickNo = 1;
-    tier.brickStandard = 4.5f;
-    tier.brickBreakable = 1.5f;
-    tier.brickHorizontallyScrolling = 1;
-    tier.enemySpike = 1.2f;
-    tier.enemySpikeNo = 8.8f;
-    tier.enemySideNo = 0.94f;
-    tier.enemySideCannonStraight = 0.06f;
-    tier.powerupNo = 9.5f;
-    tier.powerupFire = 0.5f;
-    return tier;
-}
+using testing_support::DistinctTier;
+using testing_support::WriteTierFile;
+using testing_support::WriteTierFileIn;
 
 class LevelCreatorTest : public DesignerFixture {
 protected:
-    void WriteTier(const LevelTierDataSet& tier) const {
-        std::ofstream(Folder() / LevelFileName(tier)) << ToLevelFileText(tier);
-    }
     [[nodiscard]] std::string Read(const std::string& name) const {
         return platform::ReadTextFile((Folder() / name).string()).value_or("");
     }
@@ -67,8 +49,7 @@ TEST_F(LevelCreatorTest, AStepCountOf12Point9Saves12) {
 }
 
 TEST_F(LevelCreatorTest, OpenThenSaveUntouchedWritesTheSameFile) {
-    const LevelTierDataSet tier = SampleTier();
-    WriteTier(tier);
+    WriteTierFileIn(Folder(), DistinctTier());
     const std::string before = Read("levels5_6.json");
     Field("openLevelNumberBegin").SetText("5");
     Field("openLevelNumberEnd").SetText("6");
@@ -84,10 +65,10 @@ TEST_F(LevelCreatorTest, OpenThenSaveUntouchedWritesTheSameFile) {
 
 // The save range is the file's stored range, not the numbers typed to open it.
 TEST_F(LevelCreatorTest, OpenShowsTheStoredRange) {
-    LevelTierDataSet tier = SampleTier();
+    LevelTierDataSet tier = DistinctTier();
     tier.levelRangeFirst = 7;
     tier.levelRangeLast = 9;
-    std::ofstream(Folder() / "levels5_6.json") << ToLevelFileText(tier);
+    WriteTierFile(Folder() / "levels5_6.json", tier);
     ASSERT_TRUE(Creator().OpenLevel(5, 6));
     EXPECT_EQ(Field("levelNumberBegin").Text(), "7");
     EXPECT_EQ(Field("levelNumberEnd").Text(), "9");
@@ -97,7 +78,7 @@ TEST_F(LevelCreatorTest, OpenShowsTheStoredRange) {
 class BadNumberTest : public LevelCreatorTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(BadNumberTest, StopsSaveBeforeAnyWriteAndOpenBeforeAnyChange) {
-    WriteTier(SampleTier());
+    WriteTierFileIn(Folder(), DistinctTier());
     const auto files = Files();
     const LevelTierDataSet shown = *Creator().ReadControls().tier;
     for (const char* field : {"levelNumberBegin", "levelNumberEnd"}) {

@@ -5,25 +5,17 @@
 #include "designer_fixture.h"
 #include "game/levelgen/level_planner.h"
 #include "platform/ui/button.h"
+#include "support/tiers.h"
 
 namespace {
 
 class LevelPreviewTest : public DesignerFixture {
 protected:
-    // Bricks, spikes and power-ups only: pieces that stay where they are placed.
+    // Pieces that stay where they are placed, so the game's layout can be laid over the preview's.
     static LevelTierDataSet StillTier() {
-        LevelTierDataSet tier;
-        tier.levelSteps = 60;
-        tier.levelStepSize = 2.5f;
+        LevelTierDataSet tier = testing_support::StillPiecesTier(60, 2.5f);
         tier.levelRangeFirst = 3;
         tier.levelRangeLast = 4;
-        tier.brickNo = 1;
-        tier.brickStandard = 5;
-        tier.brickBreakable = 2;
-        tier.enemySpike = 2;
-        tier.enemySpikeNo = 8;
-        tier.powerupNo = 8;
-        tier.powerupFire = 2;
         return tier;
     }
     LevelPreview& Preview() { return Get<LevelPreview>("Canvas/Preview"); }

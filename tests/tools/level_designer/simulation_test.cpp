@@ -9,23 +9,14 @@
 #include <thread>
 
 #include "designer_fixture.h"
+#include "support/tiers.h"
 #include "tools/level_designer/designer_flags.h"
 #include "tools/level_designer/simulate_command.h"
 #include "tools/level_designer/simulation_runner.h"
 
 namespace {
 
-// Plain bricks and nothing that kills: every run reaches the finish line.
-LevelTierDataSet HarmlessTier() {
-    LevelTierDataSet tier;
-    tier.levelSteps = 30;
-    tier.levelStepSize = 3;
-    tier.brickNo = 1;
-    tier.brickStandard = 4;
-    tier.enemySideNo = 1;
-    tier.powerupNo = 1;
-    return tier;
-}
+using testing_support::HarmlessTier;
 
 // A fall far longer than a try may last: no run reaches the finish line, every try is given up.
 LevelTierDataSet EndlessTier() {
@@ -45,7 +36,7 @@ protected:
     // Runs the command on the tier, one JSON line a run, and gathers the lines.
     SimulationTable Simulate(const LevelTierDataSet& tier, int runs) {
         const std::string file = dir_.File("tier.json");
-        std::ofstream(file) << ToLevelFileText(tier);
+        testing_support::WriteTierFile(file, tier);
         std::FILE* out = std::tmpfile();
         SimulateRequest request{file, runs, std::nullopt, true};
         EXPECT_EQ(RunSimulateCommand(request, 1, out), 0);
@@ -65,7 +56,7 @@ protected:
 };
 
 TEST_F(SimulateCommandTest, ATierThatCannotBeLostIsFinishedEveryTime) {
-    const SimulationTable table = Simulate(HarmlessTier(), 4);
+    const SimulationTable table = Simulate(HarmlessTier(30, 3), 4);
     for (const PreviewProfile profile : kSimulatedProfiles) {
         const SimulationRow& row = table.Row(profile);
         EXPECT_EQ(row.runs, 4);
@@ -130,7 +121,7 @@ TEST_F(SimulateButtonTest, FillsTheTableFromItsWorkers) {
     runner.program = PLUMMET_DESIGNER;
     runner.dataDir = data_.Path();
     runner.runs = 3;
-    Creator().ShowTier(HarmlessTier());
+    Creator().ShowTier(HarmlessTier(30, 3));
     Get<platform::Button>("Canvas/Simulate").Click();
     ASSERT_TRUE(runner.Running());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);

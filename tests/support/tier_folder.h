@@ -9,6 +9,9 @@
 #include "game/levelgen/levels.h"
 #include "platform/storage/resources.h"
 #include "support/temp_dir.h"
+#include "support/tiers.h"
+
+namespace testing_support {
 
 class TierFolder {
 public:
@@ -28,13 +31,17 @@ public:
         std::ofstream(Folder() / name) << text;
     }
     void Write(const std::string& name, const LevelTierDataSet& tier) const {
-        Write(name, ToLevelFileText(tier));
+        WriteTierFile(Folder() / name, tier);
     }
+    // Under the name a save gives it.
+    void Write(const LevelTierDataSet& tier) const { WriteTierFileIn(Folder(), tier); }
     [[nodiscard]] std::filesystem::path Folder() const {
         return std::filesystem::path(dir_.Path()) / "Resources" / "Levels";
     }
 
 private:
-    testing_support::TempDir dir_;
+    TempDir dir_;
     std::string savedRoot_;
 };
+
+}  // namespace testing_support
