@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <optional>
+#include <utility>
 
 #include "platform/core/object.h"
 #include "platform/physics/collider.h"
@@ -13,19 +14,106 @@ namespace platform::internal {
 
 void ContactTracker::BeginContact(b2Contact* contact) {
     assert(inStep_ && "Box2D reports new contacts only inside its step");
-    b2Fixture& fa = *contact->GetFixtureA();
-    b2Fixture& fb = *contact->GetFixtureB();
+    if (TakeUpAhead(*contact)) return;
+    index_[contact] = pairs_.size();
+    pairs_.push_back(MakePair(*contact));
+}
+
+ContactTracker::Pair ContactTracker::MakePair(b2Contact& contact) {
+    b2Fixture& fa = *contact.GetFixtureA();
+    b2Fixture& fb = *contact.GetFixtureB();
     Pair pair;
-    pair.contact = contact;
+    pair.contact = &contact;
     pair.a = ColliderOf(fa);
     pair.b = ColliderOf(fb);
     pair.bodyA = RigidbodyOf(*fa.GetBody());
     pair.bodyB = RigidbodyOf(*fb.GetBody());
     pair.trigger = fa.IsSensor() || fb.IsSensor();
     pair.relativeVelocity = FromB2(fa.GetBody()->GetLinearVelocity() - fb.GetBody()->GetLinearVelocity());
-    if (!pair.trigger) pair.begin = Read(*contact);
-    index_[contact] = pairs_.size();
-    pairs_.push_back(pair);
+    if (!pair.trigger) pair.begin = Read(contact);
+    return pair;
+}
+
+bool ContactTracker::TakeUpAhead(b2Contact& contact) {
+    const Collider* a = ColliderOf(*contact.GetFixtureA());
+    const std::size_t i = AheadIndex(contact);
+    if (i == kNone) return false;
+    Pair& pair = pairs_[i];
+    // A contact made anew between the steps may name the fixtures the other way round.
+    if (pair.a != a) {
+        std::swap(pair.a, pair.b);
+        std::swap(pair.bodyA, pair.bodyB);
+    }
+    pair.ahead = false;
+    --ahead_;
+    pair.contact = &contact;
+    index_[&contact] = i;
+    return true;
+}
+
+std::size_t ContactTracker::AheadIndex(b2Contact& contact) const {
+    if (ahead_ == 0) return kNone;
+    const Collider* a = ColliderOf(*contact.GetFixtureA());
+    const Collider* b = ColliderOf(*contact.GetFixtureB());
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        const Pair& pair = pairs_[i];
+        if (pair.ahead && ((pair.a == a && pair.b == b) || (pair.a == b && pair.b == a))) return i;
+    }
+    return kNone;
+}
+
+void ContactTracker::BeginTriggersAhead() {
+    assert(!inStep_);
+    if (ahead_ > 0)
+        for (Pair& pair : pairs_)
+            if (pair.ahead) CutAhead(pair);
+    const std::size_t n = pairs_.size();
+    for (std::size_t i = 0; i < n; ++i)
+        if (pairs_[i].fresh && !pairs_[i].trigger && pairs_[i].contact) BeginTriggersBeside(i);
+}
+
+void ContactTracker::BeginTriggersBeside(std::size_t solid) {
+    // Copied out: the walk grows pairs_.
+    const Object* objectA = &pairs_[solid].a->GetObject();
+    const Object* objectB = &pairs_[solid].b->GetObject();
+    b2Contact& contact = *pairs_[solid].contact;
+    // The moving side: its contacts are few, where the ground's are many.
+    b2Body& body =
+        pairs_[solid].bodyA ? *contact.GetFixtureA()->GetBody() : *contact.GetFixtureB()->GetBody();
+    for (b2ContactEdge* edge = body.GetContactList(); edge; edge = edge->next) {
+        b2Contact& c = *edge->contact;
+        if (c.IsTouching()) continue;
+        const Object& a = ColliderOf(*c.GetFixtureA())->GetObject();
+        const Object& b = ColliderOf(*c.GetFixtureB())->GetObject();
+        const bool same = (&a == objectA && &b == objectB) || (&a == objectB && &b == objectA);
+        if (!same || !SensorOverlaps(c) || AheadIndex(c) != kNone) continue;
+        Pair pair = MakePair(c);
+        pair.contact = nullptr;
+        pair.ahead = true;
+        pairs_.push_back(pair);
+        ++ahead_;
+    }
+}
+
+bool ContactTracker::SensorOverlaps(b2Contact& contact) {
+    const b2Fixture& fa = *contact.GetFixtureA();
+    const b2Fixture& fb = *contact.GetFixtureB();
+    if (!fa.IsSensor() && !fb.IsSensor()) return false;
+    return b2TestOverlap(fa.GetShape(), contact.GetChildIndexA(), fb.GetShape(), contact.GetChildIndexB(),
+                         fa.GetBody()->GetTransform(), fb.GetBody()->GetTransform());
+}
+
+void ContactTracker::Forget(const Collider& collider) {
+    if (ahead_ == 0) return;
+    for (Pair& pair : pairs_)
+        if (pair.ahead && (pair.a == &collider || pair.b == &collider)) CutAhead(pair);
+}
+
+void ContactTracker::CutAhead(Pair& pair) {
+    pair.ahead = false;
+    --ahead_;
+    pair.cut = true;
+    removed_ = true;
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
@@ -43,10 +131,13 @@ void ContactTracker::EndContact(b2Contact* contact) {
 
 void ContactTracker::Dispatch() {
     assert(!inStep_);
-    // No pair is added while the hooks run (Box2D adds them only inside its step); ends only mark pairs.
+    // No pair is added while the hooks run (Box2D adds them inside its step, the tracker right after it);
+    // ends only mark pairs. Collisions go first, so a landing reaches an object's solid rule before its
+    // trigger rule whether the trigger began in this step or in the one before.
     const std::size_t n = pairs_.size();
-    for (std::size_t i = 0; i < n; ++i)
-        if (!pairs_[i].cut) DispatchPair(pairs_[i]);
+    for (const bool triggers : {false, true})
+        for (std::size_t i = 0; i < n; ++i)
+            if (!pairs_[i].cut && pairs_[i].trigger == triggers) DispatchPair(pairs_[i]);
     for (Pair& pair : pairs_) {
         pair.fresh = false;
         if (pair.ended) pair.cut = true;
@@ -126,13 +217,15 @@ void ContactTracker::Compact() {
     if (!removed_) return;
     removed_ = false;
     std::erase_if(pairs_, [](const Pair& p) { return p.cut; });
-    for (std::size_t i = 0; i < pairs_.size(); ++i) index_.find(pairs_[i].contact)->second = i;
+    for (std::size_t i = 0; i < pairs_.size(); ++i)
+        if (pairs_[i].contact) index_.find(pairs_[i].contact)->second = i;
 }
 
 void ContactTracker::Clear() {
     pairs_.clear();
     index_.clear();
     removed_ = false;
+    ahead_ = 0;
 }
 
 }  // namespace platform::internal

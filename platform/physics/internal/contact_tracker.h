@@ -1,8 +1,15 @@
 // ContactTracker: the engine's own set of touching collider pairs. Box2D reports a pair when it starts and
 // stops touching, inside its step (the world is locked then) or, on destroying and disabling, outside it; the
 // tracker records those reports and, after the step, calls the hooks of both objects: begin for pairs new in
-// this step, stay for every other pair still touching (asleep or not). Relative velocity and contact points
-// of a begin are taken when Box2D reports it, before the solver runs.
+// this step, stay for every other pair still touching (asleep or not), collisions before trigger contacts.
+// Relative velocity and contact points of a begin are taken when Box2D reports it, before the solver runs.
+//
+// Box2D tests a sensor only when a step starts, where the previous step left the bodies, and its
+// time-of-impact pass skips sensors: a fast body that crosses an object's trigger on its way into the
+// object's solid box hits the solid in one step and would meet the trigger only in the next, by when the
+// object may be gone. So when two objects' solids begin to touch, the tracker itself begins their trigger
+// pairs that overlap where the step left them ("ahead" of Box2D), after the step's own pairs, and takes
+// Box2D's begin at the next step as their continuation.
 #pragma once
 
 #include <box2d/box2d.h>
@@ -30,6 +37,11 @@ public:
 
     // Brackets the Box2D step, so an end inside it can still let a begin of the same step through.
     void SetInStep(bool inStep) { inStep_ = inStep; }
+    // After the step, before Dispatch: the trigger pairs beside the solid pairs that began in the step.
+    // Pairs begun ahead at the last step that Box2D did not take up (moved apart in between) end first.
+    void BeginTriggersAhead();
+    // The collider's fixture goes: the pairs begun ahead with it end (Box2D ends its own).
+    void Forget(const Collider& collider);
     // Calls the components; only after the step, never inside it.
     void Dispatch();
     // Forgets every pair without calling anyone.
@@ -52,10 +64,22 @@ private:
         bool fresh = true;      // began in this step: its begin is still to be called
         bool ended = false;     // stopped touching inside the step after beginning in it
         bool cut = false;       // gone: no more calls
+        bool ahead = false;     // begun by the tracker; Box2D has not begun it yet (no contact pointer)
         Vec2 relativeVelocity;  // a's velocity minus b's at the begin
         Manifold begin;
     };
 
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+    static Pair MakePair(b2Contact& contact);
+    // Box2D begins a pair the tracker began ahead: it goes on under Box2D's contact.
+    bool TakeUpAhead(b2Contact& contact);
+    void CutAhead(Pair& pair);
+    // Begins ahead the trigger pairs between the two objects of this new solid pair.
+    void BeginTriggersBeside(std::size_t solid);
+    static bool SensorOverlaps(b2Contact& contact);
+    // The pair begun ahead between the contact's two colliders, or kNone.
+    [[nodiscard]] std::size_t AheadIndex(b2Contact& contact) const;
     void DispatchPair(Pair& pair);
     void CallSide(Pair& pair, bool selfIsA, std::optional<Manifold>& stay);
     static void Fill(Collision& collision, const Pair& pair, bool selfIsA, const Manifold& manifold);
@@ -67,6 +91,7 @@ private:
     std::unordered_map<b2Contact*, std::size_t> index_;
     bool inStep_ = false;
     bool removed_ = false;
+    int ahead_ = 0;  // pairs begun ahead and not yet taken up by Box2D
 };
 
 }  // namespace platform::internal

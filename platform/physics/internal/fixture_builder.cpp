@@ -13,6 +13,7 @@
 #include "platform/physics/internal/component_of.h"
 #include "platform/physics/internal/frame_pose.h"
 #include "platform/physics/internal/links.h"
+#include "platform/physics/internal/world_state.h"
 #include "platform/physics/rigidbody.h"
 
 namespace platform::internal {
@@ -151,6 +152,7 @@ void DropFixture(Collider& collider) {
     b2Fixture* fixture = std::exchange(link.fixture, nullptr);
     b2Body& body = *fixture->GetBody();
     assert(!body.GetWorld()->IsLocked() && "fixtures change only outside the step");
+    link.world->Contacts().Forget(collider);
     body.DestroyFixture(fixture);
     if (Rigidbody* rb = RigidbodyOf(body)) {
         rb->Link()->ApplyMass();

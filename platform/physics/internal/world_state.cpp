@@ -23,14 +23,22 @@ constexpr int kPositionIterations = 3;
 
 }  // namespace
 
-// Box2D deletes a body's joints and fixtures with it; their components must let go.
+// Box2D deletes a body's joints and fixtures with it; their components and contacts must let go.
 class WorldState::Goodbyes final : public b2DestructionListener {
 public:
+    explicit Goodbyes(ContactTracker& contacts) : contacts_(contacts) {}
     void SayGoodbye(b2Joint* joint) override { HingeOf(*joint)->Link()->joint = nullptr; }
-    void SayGoodbye(b2Fixture* fixture) override { ColliderOf(*fixture)->Link()->fixture = nullptr; }
+    void SayGoodbye(b2Fixture* fixture) override {
+        Collider& collider = *ColliderOf(*fixture);
+        contacts_.Forget(collider);
+        collider.Link()->fixture = nullptr;
+    }
+
+private:
+    ContactTracker& contacts_;
 };
 
-WorldState::WorldState(Scene& scene) : scene_(scene), goodbyes_(std::make_unique<Goodbyes>()) {
+WorldState::WorldState(Scene& scene) : scene_(scene), goodbyes_(std::make_unique<Goodbyes>(contacts_)) {
     CreateWorld();
 }
 
@@ -219,6 +227,7 @@ void WorldState::Step(float dt) {
     contacts_.SetInStep(true);
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     contacts_.SetInStep(false);
+    contacts_.BeginTriggersAhead();
     WriteBackPoses();
     contacts_.Dispatch();
 }

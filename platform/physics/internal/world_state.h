@@ -31,6 +31,7 @@ public:
     WorldState& operator=(const WorldState&) = delete;
 
     [[nodiscard]] b2World& World() { return *world_; }
+    [[nodiscard]] ContactTracker& Contacts() { return contacts_; }
 
     // Bodies enter the per-step sync when enabled and leave it when disabled or destroyed.
     void AddBody(Rigidbody& body);

@@ -225,5 +225,84 @@ INSTANTIATE_TEST_SUITE_P(Sides, DestroyInContactTest,
                                            DestroyCase{"StaticBrick", false}),
                          testing_support::CaseName());
 
+// A brick as the game builds one: a solid box inside a trigger that reaches a little beyond it. Box2D
+// looks at triggers only as a step starts, so a box that crosses the reach and hits the solid within one
+// step would meet the trigger a step late; the engine begins it with the collision.
+struct ArrivalCase {
+    const char* name;
+    float speed;  // downward, units per second
+    float gap;    // from the box's bottom to the solid top at the start
+};
+
+class TriggerAroundSolidTest : public ContactsTest, public ::testing::WithParamInterface<ArrivalCase> {
+protected:
+    static constexpr float kReach = 0.05f;
+
+    // A brick with its top at y = 0.5 and a box falling onto it.
+    void SetUpArrival() {
+        brick = &Box("Brick", {0, 0}, {4, 1});
+        auto& trigger = brick->AddComponent<BoxCollider>();
+        trigger.SetSize({4 + 2 * kReach, 1 + 2 * kReach});
+        trigger.SetTrigger(true);
+        falling = &Box("Falling", {0, 0.5f + 0.25f + GetParam().gap}, {0.5f, 0.5f}, BodyType::Dynamic);
+        BodyOf(*falling).SetFreezeRotation(true);
+        BodyOf(*falling).SetVelocity({0, -GetParam().speed});
+        Build();
+    }
+
+    Object* brick = nullptr;
+    Object* falling = nullptr;
+};
+
+TEST_P(TriggerAroundSolidTest, TriggerBeginsNoLaterThanTheSolidAndIsCalledAfterIt) {
+    SetUpArrival();
+    Step(30);
+    const ContactLog& log = LogOf(*falling);
+    ASSERT_EQ(log.Count(Kind::CollisionBegin), 1);
+    ASSERT_EQ(log.Count(Kind::TriggerBegin), 1);  // Box2D's own begin at the next step goes on as a stay
+    const std::int64_t landing = log.First(Kind::CollisionBegin)->step;
+    const std::int64_t entering = log.First(Kind::TriggerBegin)->step;
+    EXPECT_LE(entering, landing);
+    EXPECT_EQ(log.Count(Kind::TriggerStay), Now() - entering);
+    // In each step the collision comes first.
+    for (std::size_t i = 1; i < log.events.size(); ++i) {
+        if (log.events[i].step != log.events[i - 1].step) continue;
+        const Kind before = log.events[i - 1].kind;
+        EXPECT_TRUE(before == Kind::CollisionBegin || before == Kind::CollisionStay) << i;
+    }
+}
+
+TEST_P(TriggerAroundSolidTest, BrickThatBreaksOnItsCollisionStillMeetsTheBodyWithItsTrigger) {
+    SetUpArrival();
+    LogOf(*brick).react = [](ContactLog& log, const ContactEvent& e) {
+        if (e.kind == Kind::CollisionBegin) log.GetScene().Destroy(log.GetObject());
+    };
+    const Ref<Object> standing(*brick);
+    while (standing && Now() < 100) Step();
+    const ContactLog& log = LogOf(*falling);
+    ASSERT_EQ(log.Count(Kind::CollisionBegin), 1);
+    EXPECT_EQ(log.Count(Kind::TriggerBegin), 1);
+    EXPECT_EQ(log.events.back().step, log.First(Kind::CollisionBegin)->step);
+    const std::size_t seen = log.events.size();
+    Step(10);
+    EXPECT_EQ(log.events.size(), seen);
+}
+
+TEST_P(TriggerAroundSolidTest, TriggerEndsWhenTheBodiesPartBeforeTheNextStep) {
+    SetUpArrival();
+    const ContactLog& log = LogOf(*falling);
+    while (log.Count(Kind::TriggerBegin) == 0 && Now() < 100) Step();
+    const std::size_t seen = log.events.size();
+    BodyOf(*falling).SetPosition({10, 10});
+    BodyOf(*falling).SetVelocity({0, 0});
+    Step(3);
+    EXPECT_EQ(log.events.size(), seen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, TriggerAroundSolidTest,
+                         ::testing::Values(ArrivalCase{"SlowerThanTheReachAStep", 1, 0.1f},
+                                           ArrivalCase{"ThroughTheReachInAStep", 30, 0.5f}),
+                         testing_support::CaseName());
+
 }  // namespace
 }  // namespace platform::test
