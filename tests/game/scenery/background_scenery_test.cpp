@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "content/register_content.h"
+#include "content/scenes/game_scene_fixture.h"
 #include "game/ball/camera_controller.h"
 #include "game/flow/main.h"
 #include "game/scenery/cloud_field.h"
@@ -11,9 +11,6 @@
 #include "platform/render/camera.h"
 #include "platform/render/render_world.h"
 #include "platform/runtime/app.h"
-#include "platform/services/services.h"
-#include "platform/storage/preferences.h"
-#include "platform/storage/resources.h"
 
 namespace {
 
@@ -51,26 +48,14 @@ TEST(CloudFieldTest, ACloudThatSleptCatchesUpWithItsDriftRoundTheView) {
 }
 
 // The gameplay scene's own sky: its templates, its camera and its level.
-class BackgroundScenerySceneTest : public ::testing::Test {
+class BackgroundScenerySceneTest : public testing_support::GameSceneTest {
 protected:
     void SetUp() override {
-        platform::Resources::SetAssetsRoot(PLUMMET_SOURCE_DIR "/Assets");
-        platform::Services::Reset();
-        content::RegisterContent();
-        platform::AppOptions options;
-        options.headless = true;
-        app_ = std::make_unique<platform::App>(options);
-        ASSERT_TRUE(app_->LoadScene("Main"));
-        app_->Frame(platform::App::kHeadlessFrame);
-        platform::Scene& scene = app_->CurrentScene();
-        camera_ = platform::Camera::Main(scene);
+        GameSceneTest::SetUp();
+        camera_ = platform::Camera::Main(Open("Main").CurrentScene());
+        ASSERT_NE(camera_, nullptr);
         scenery_ = camera_->GetObject().GetComponent<BackgroundScenery>();
         ASSERT_NE(scenery_, nullptr);
-    }
-    void TearDown() override {
-        app_.reset();
-        platform::Preferences::Instance().Reset();
-        platform::Resources::SetAssetsRoot("Assets");
     }
 
     [[nodiscard]] float Slot() const {
@@ -97,8 +82,7 @@ protected:
             if (cloud->ActiveInHierarchy()) ++awake;
         }
         std::size_t drawnClouds = 0;
-        for (const platform::Drawable* d :
-             app_->CurrentScene().System<platform::RenderWorld>().InDrawingOrder())
+        for (const platform::Drawable* d : Scene().System<platform::RenderWorld>().InDrawingOrder())
             if (d->DrawnObject().Name() == "Cloud") ++drawnClouds;
         EXPECT_EQ(drawnClouds, awake);
         EXPECT_LT(awake, scenery_->clouds.size()) << "the clouds out of sight sleep";
@@ -110,7 +94,6 @@ protected:
         scenery_->OnUpdate();
     }
 
-    std::unique_ptr<platform::App> app_;
     platform::Camera* camera_ = nullptr;
     BackgroundScenery* scenery_ = nullptr;
 };
@@ -188,15 +171,15 @@ TEST_F(BackgroundScenerySceneTest, CloudsOutOfSightSleepAndWakeWhereTheirDriftHa
     const float camY = -slot * (static_cast<float>(j) - 1) / scenery_->clouds[j].second;
     const float x = cloud.Position().x;
     const float speed = cloud.GetComponent<platform::Rigidbody>()->Velocity().x;
-    const double placed = app_->CurrentScene().Clock().time;
+    const double placed = Scene().Clock().time;
 
-    for (int i = 0; i < 90; ++i) app_->Frame(platform::App::kHeadlessFrame);
+    Frames(90);
     EXPECT_EQ(cloud.Position().x, x) << "asleep, it does not move";
     camera_->GetObject().GetComponent<CameraController>()->SetOriginalPosition({0, camY, -10});
-    app_->Frame(platform::App::kHeadlessFrame);
+    Frames(1);
     ASSERT_TRUE(cloud.ActiveInHierarchy());
     EXPECT_NEAR(cloud.Position().y, camY, 1e-3f);
-    const auto seconds = static_cast<float>(app_->CurrentScene().Clock().time - placed);
+    const auto seconds = static_cast<float>(Scene().Clock().time - placed);
     EXPECT_NEAR(cloud.Position().x, cloud_field::DriftedX(x, speed * seconds, Reach()), 0.01f);
     ExpectAwakeExactlyInSight();
 }

@@ -3,6 +3,7 @@
 #include "anim_fixture.h"
 #include "platform/anim/animator_system.h"
 #include "platform/core/scene.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ExitTimeTest,
                                            ExitCase{"LoopOpenLateWaitsForTheNextLoop", true, 0.5f, 6, 12},
                                            ExitCase{"LoopExitBeyondOneSwitchesOnceReached", true, 1.5f, 0,
                                                     12}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(AnimatorTest, AnyStateTransitionLeavesEveryStateButItsOwnUnlessAllowed) {
     for (const bool restarts : {false, true}) {

@@ -7,6 +7,7 @@
 #include "platform/physics/internal/links.h"
 #include "platform/physics/internal/world_state.h"
 #include "platform/physics/physics_fixture.h"
+#include "support/case_name.h"
 
 namespace platform::test {
 namespace {
@@ -270,7 +271,7 @@ TEST_P(FreezeRotationTest, OffCentreImpactSpinsOnlyAnUnfrozenBody) {
 
 INSTANTIATE_TEST_SUITE_P(Freeze, FreezeRotationTest,
                          ::testing::Values(FreezeCase{"Frozen", true}, FreezeCase{"Free", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(BodiesTest, FastBoxDoesNotPassThroughAThinStaticBrick) {
     Object& box = Box("Box", {0, 5}, {0.5f, 0.5f}, BodyType::Dynamic);
@@ -314,7 +315,7 @@ TEST_P(ImpulseTest, ImpulseChangesVelocityByImpulseOverMass) {
 
 INSTANTIATE_TEST_SUITE_P(Mass, ImpulseTest,
                          ::testing::Values(ImpulseCase{"FromArea", 0, 2}, ImpulseCase{"Set", 8, 0.5f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(BodiesTest, KinematicMovePositionReachesTheTargetInOneStep) {
     Object& platform = Box("Platform", {0, 0}, {2, 0.3f}, BodyType::Kinematic);

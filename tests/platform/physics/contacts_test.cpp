@@ -2,6 +2,7 @@
 
 #include "platform/core/ref.h"
 #include "platform/physics/physics_fixture.h"
+#include "support/case_name.h"
 
 namespace platform::test {
 namespace {
@@ -83,7 +84,7 @@ TEST_P(SideHitTest, NormalPointsFromTheWallTowardTheMover) {
 INSTANTIATE_TEST_SUITE_P(Sides, SideHitTest,
                          ::testing::Values(SideCase{"WallOnTheRight", 3, {4, 0}, {-1, 0}},
                                            SideCase{"WallOnTheLeft", -3, {-4, 0}, {1, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 TEST_F(ContactsTest, StaticTriggerSeesAFallingBodyFromBeginToLeaving) {
     Object& falling = Box("Falling", {0, 4}, {1, 1}, BodyType::Dynamic);
@@ -222,7 +223,7 @@ TEST_P(DestroyInContactTest, DestroyingFromOwnContactCallTakesEffectAtTheEndOfTh
 INSTANTIATE_TEST_SUITE_P(Sides, DestroyInContactTest,
                          ::testing::Values(DestroyCase{"FallingBox", true},
                                            DestroyCase{"StaticBrick", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         testing_support::CaseName());
 
 }  // namespace
 }  // namespace platform::test

@@ -5,6 +5,7 @@
 
 #include "platform/services/ad_overlay_layout.h"
 #include "services_fixture.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1},
         ShowCase{"ManualWatched", "manual", -1, {"started SecondChance", "finished SecondChance 2"}, 300},
         ShowCase{"ManualSkipped", "manual", 60, {"started SecondChance", "finished SecondChance 1"}, 61}),
-    [](const auto& info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST_F(AdsTest, TheCardCountsDownWhileItShows) {
     Loaded();

@@ -7,6 +7,7 @@
 
 #include "platform/core/random.h"
 #include "services_fixture.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ TEST_F(TuningTest, RandomIsUniformAndFollowsTheSeed) {
 }
 
 struct LatencyCase {
+    const char* name;
     const char* latencyMs;
     int frames;  // until the answer
     bool hasValue;
@@ -109,8 +111,10 @@ TEST_P(TuningLatencyTest, DelaysTheAnswerUpToTheTimeOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Latencies, TuningLatencyTest,
-                         ::testing::Values(LatencyCase{"250", 15, true}, LatencyCase{"2000", 120, true},
-                                           LatencyCase{"5000", 120, false}));
+                         ::testing::Values(LatencyCase{"QuarterSecond", "250", 15, true},
+                                           LatencyCase{"AtTheTimeOut", "2000", 120, true},
+                                           LatencyCase{"BeyondTheTimeOut", "5000", 120, false}),
+                         testing_support::CaseName());
 
 TEST_F(TuningTest, NotInitialisedAnswersWithoutAValueAndWarns) {
     Services::Reset();

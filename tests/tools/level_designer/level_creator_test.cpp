@@ -5,6 +5,7 @@
 
 #include "designer_fixture.h"
 #include "platform/storage/files.h"
+#include "support/case_name.h"
 #include "support/tiers.h"
 #include "tools/level_designer/weight_controls.h"
 
@@ -75,14 +76,19 @@ TEST_F(LevelCreatorTest, OpenShowsTheStoredRange) {
 }
 
 // Texts that are no 32-bit decimal integer.
-class BadNumberTest : public LevelCreatorTest, public ::testing::WithParamInterface<const char*> {};
+struct BadNumberCase {
+    const char* name;
+    const char* text;
+};
+
+class BadNumberTest : public LevelCreatorTest, public ::testing::WithParamInterface<BadNumberCase> {};
 
 TEST_P(BadNumberTest, StopsSaveBeforeAnyWriteAndOpenBeforeAnyChange) {
     WriteTierFileIn(Folder(), DistinctTier());
     const auto files = Files();
     const LevelTierDataSet shown = *Creator().ReadControls().tier;
     for (const char* field : {"levelNumberBegin", "levelNumberEnd"}) {
-        Field(field).SetText(GetParam());
+        Field(field).SetText(GetParam().text);
         EXPECT_FALSE(Creator().Save());
         EXPECT_EQ(Files(), files);
         EXPECT_NE(Status().find(field), std::string::npos) << Status();
@@ -92,7 +98,7 @@ TEST_P(BadNumberTest, StopsSaveBeforeAnyWriteAndOpenBeforeAnyChange) {
     for (const char* field : {"openLevelNumberBegin", "openLevelNumberEnd"}) {
         Field("openLevelNumberBegin").SetText("5");
         Field("openLevelNumberEnd").SetText("6");
-        Field(field).SetText(GetParam());
+        Field(field).SetText(GetParam().text);
         Get<platform::Button>("Canvas/open").Click();
         EXPECT_EQ(Creator().ReadControls().tier, shown);
         EXPECT_NE(Status().find(field), std::string::npos) << Status();
@@ -100,7 +106,12 @@ TEST_P(BadNumberTest, StopsSaveBeforeAnyWriteAndOpenBeforeAnyChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, BadNumberTest,
-                         ::testing::Values("", "1.5", "2147483648", "five", "-", "5 ", "+5"));
+                         ::testing::Values(BadNumberCase{"Empty", ""}, BadNumberCase{"Decimal", "1.5"},
+                                           BadNumberCase{"PastTheLargest", "2147483648"},
+                                           BadNumberCase{"Word", "five"}, BadNumberCase{"LoneMinus", "-"},
+                                           BadNumberCase{"TrailingSpace", "5 "},
+                                           BadNumberCase{"LeadingPlus", "+5"}),
+                         testing_support::CaseName());
 
 // The step size takes decimals but never a text that is no finite number (the file would not hold it) or a
 // size the game cannot build.
