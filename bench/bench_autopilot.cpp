@@ -7,11 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include "game/autopilot/autopilot.h"
-#include "platform/core/random.h"
 #include "platform/core/settings.h"
 #include "platform/runtime/app.h"
-#include "platform/services/services.h"
-#include "platform/storage/preferences.h"
 #include "support/game_setup.h"
 #include "support/ratio.h"
 
@@ -24,9 +21,7 @@ constexpr std::int64_t kMaxFrames = 60 * 60 * 30;  // half an hour of play: far 
 
 // Game seconds played.
 double PlayLevels() {
-    platform::Preferences::Instance().Reset();
-    platform::Services::Reset();
-    platform::Random::Seed(kSeed);
+    bench::StartFresh(kSeed);
     platform::AppOptions options;
     options.headless = true;
     options.frames = kMaxFrames;

@@ -8,8 +8,10 @@
 // drifting, wrapping and rising by their factors (out of the simulation and undrawn while out of sight, as
 // the game keeps them), each frame drawn with SDL calls by hand (a clear, SDL_RenderCopyEx of each sprite's
 // texture in view, SDL_RenderGeometry for the ribbon and the particles). The interface (HUD) and the
-// display's letterbox clear are left out on both sides. Each round plays kPlayFrames from a fresh
-// load; the fastest round counts, so that other work on the machine does not tilt the comparison.
+// display's letterbox clear are left out on both sides. Each round plays kPlayFrames from a fresh start of
+// the game (whatever ran before in the process changes nothing) and a fresh load; the fastest round of
+// the fastest repetition counts, and the two sides' repetitions take turns, so that other work on the
+// machine does not tilt the comparison.
 //
 // Two comparisons. "frame" plays the largest tier whose pieces all stand still (plain bricks and spikes): the
 // hand-written side moves only the ball, its camera and its effects through the copied world. "frame_live"
@@ -36,7 +38,7 @@
 #include "game/ball/player.h"
 #include "game/ball/skin_controller.h"
 #include "game/flow/saved_keys.h"
-#include "game/levelgen/levels.h"
+#include "game/levelgen/level_tier_data_set.h"
 #include "game/pieces/blow_up.h"
 #include "game/pieces/breakable.h"
 #include "game/pieces/cannon.h"
@@ -47,7 +49,6 @@
 #include "game/scenery/background_scenery.h"
 #include "game/scenery/cloud_field.h"
 #include "platform/anim/animator.h"
-#include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/input/input.h"
 #include "platform/physics/box_collider.h"
@@ -109,14 +110,14 @@ bool StandsStill(const LevelTierDataSet& t) {
            t.enemySideCannon45 == 0 && t.enemySideCannonBoth == 0;
 }
 
-// A level of the tier with the most steps (of those that stand still, for kStill): its first odd level
-// number.
+// A level of the tier with the most steps (of those that stand still, for kStill) as the files give them:
+// its first odd level number.
 std::int32_t LevelOf(LevelArg which) {
-    if (!Levels::tiers) Levels::GenerateLevelTiers();
+    if (which == kLive) return bench::FirstLevelOf(bench::LongestShippedTier());
     const LevelTierDataSet* best = nullptr;
-    for (const LevelTierDataSet& t : *Levels::tiers)
-        if ((which == kLive || StandsStill(t)) && (!best || t.levelSteps > best->levelSteps)) best = &t;
-    return best ? 2 * best->levelRangeFirst - 1 : 1;
+    for (const LevelTierDataSet& t : bench::ShippedTiers())
+        if (StandsStill(t) && (!best || t.levelSteps > best->levelSteps)) best = &t;
+    return best ? bench::FirstLevelOf(*best) : 1;
 }
 
 platform::AppOptions Headless() {
@@ -132,10 +133,8 @@ platform::AppOptions Headless() {
 class EnginePlay {
 public:
     explicit EnginePlay(std::int32_t level) : app_(Headless()) {
-        platform::Preferences::Instance().Reset();
+        bench::StartFresh(kSeed);
         platform::Preferences::Instance().SetInt(saved_keys::kCurrentLevel, level);
-        platform::Input::Instance().Reset();
-        platform::Random::Seed(kSeed);
         app_.LoadScene("Main");
         scene_ = &app_.CurrentScene();
         ball_ = scene_->Find("Player");
@@ -1107,6 +1106,7 @@ double SecondsPerFrame(Play& play) {
 template <class Round>
 void BestOfRounds(benchmark::State& state, Round round) {
     const std::int32_t level = LevelOf(static_cast<LevelArg>(state.range(0)));
+    state.counters["level"] = level;  // the same on both sides
     for (auto _ : state) {
         double best = 1e9;
         for (int i = 0; i < kRounds; ++i) {
@@ -1142,7 +1142,7 @@ void BM_RawGameFrame(benchmark::State& state) {
 }
 
 void Levels(benchmark::internal::Benchmark* b) {
-    b->Arg(kStill)->Arg(kLive)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    b->Arg(kStill)->Arg(kLive)->Iterations(1)->Repetitions(3)->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
 BENCHMARK(BM_EngineGameFrame)->Apply(Levels);
 BENCHMARK(BM_RawGameFrame)->Apply(Levels);

@@ -8,7 +8,6 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -18,7 +17,6 @@
 #include "game/levelgen/difficulty_profile.h"
 #include "game/levelgen/level_generation.h"
 #include "game/levelgen/level_planner.h"
-#include "game/levelgen/levels.h"
 #include "game/pieces/cannon.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
@@ -43,10 +41,7 @@ enum TierArg { kShipped = 0, kBig = 1 };
 
 // The shipped tier with the most steps, and the same weights stretched to 10,000 steps.
 LevelTierDataSet Tier(int which) {
-    if (!Levels::tiers) Levels::GenerateLevelTiers();
-    LevelTierDataSet tier = *std::max_element(
-        Levels::tiers->begin(), Levels::tiers->end(),
-        [](const LevelTierDataSet& a, const LevelTierDataSet& b) { return a.levelSteps < b.levelSteps; });
+    LevelTierDataSet tier = bench::LongestShippedTier();
     if (which == kBig) tier.levelSteps = kBigSteps;
     return tier;
 }

@@ -8,14 +8,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 
 #include "game/flow/saved_keys.h"
-#include "game/levelgen/levels.h"
-#include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/runtime/app.h"
-#include "platform/services/services.h"
 #include "platform/storage/preferences.h"
 #include "support/game_setup.h"
 #include "support/ratio.h"
@@ -23,22 +21,14 @@
 namespace {
 
 constexpr double kFrameBudget = 1.0 / 60;
+constexpr std::uint64_t kSeed = 7;
 constexpr const char* kRound[] = {"SkinSelection", "Attribution", "Main"};
 
-// An ordinary (odd) level of the shipped tier with the most steps: the biggest level a player meets.
-std::int32_t BiggestLevel() {
-    if (!Levels::tiers) Levels::GenerateLevelTiers();
-    const LevelTierDataSet& tier = *std::max_element(
-        Levels::tiers->begin(), Levels::tiers->end(),
-        [](const LevelTierDataSet& a, const LevelTierDataSet& b) { return a.levelSteps < b.levelSteps; });
-    return tier.levelRangeFirst % 2 != 0 ? tier.levelRangeFirst : tier.levelRangeFirst + 1;
-}
-
 void BM_SceneSwitch(benchmark::State& state) {
-    platform::Preferences::Instance().Reset();
-    platform::Preferences::Instance().SetInt(saved_keys::kCurrentLevel, BiggestLevel());
-    platform::Services::Reset();
-    platform::Random::Seed(7);
+    // The biggest level a player meets: the first of the shipped tier with the most steps.
+    const std::int32_t level = bench::FirstLevelOf(bench::LongestShippedTier());
+    bench::StartFresh(kSeed);
+    platform::Preferences::Instance().SetInt(saved_keys::kCurrentLevel, level);
     platform::AppOptions options;
     options.headless = true;
     platform::App app(options);

@@ -51,7 +51,7 @@ void Autopilot::BeforeFrame(platform::App& app) {
 void Autopilot::Drive(platform::Scene& scene) {
     if (Done()) return;
     if (finger_.AdvanceTap()) return;
-    if (auto* shop = scene.FindComponent<SkinSelector>()) {
+    if (auto* shop = shops_.FirstActive(scene)) {
         BuyTheTutorialSkin(*shop);
         return;
     }
@@ -136,7 +136,7 @@ void Autopilot::CountObjects(Main& main) {
 }
 
 void Autopilot::Steer(platform::Scene& scene, Player& ball) {
-    const auto snapshot = ReadSnapshot(scene, ball);
+    const auto snapshot = ReadSnapshot(scene, ball, pieces_);
     const platform::Camera* camera = platform::Camera::Main(scene);
     if (!snapshot || !camera) return;
     const LandingChoice choice = PlanLanding(*snapshot, kReactionSeconds);

@@ -4,7 +4,9 @@
 // finger (finger.h) to put it there. When the run ends it taps the end-screen button: continue after a
 // finish, restart after a death. After `tries` failed tries at one level it moves the saved level on by one,
 // as a player would through the menu's level field, and taps restart. When the menu prompts towards the shop
-// (which holds the ball), it goes there, buys the skin the shop points at and comes back.
+// (which holds the ball), it goes there, buys the skin the shop points at and comes back. The shop and the
+// pieces are found among the objects that entered play since the last frame (component_holders.h): a frame
+// does not walk every object of the scene.
 //
 // It keeps a record per level (tries, deaths, finished, seconds from the ball's release to the finish line),
 // and, for soak runs, the count of live objects at the start of every try, before its level is built (it
@@ -16,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "game/autopilot/component_holders.h"
 #include "game/autopilot/finger.h"
+#include "game/autopilot/scene_snapshot.h"
 #include "platform/core/ref.h"
 #include "platform/runtime/app.h"
 
@@ -78,6 +82,9 @@ private:
 
     Limits limits_;
     Finger finger_;
+    // What it reads every frame, kept between frames: the shop, and the pieces of the level.
+    ComponentHolders<SkinSelector> shops_;
+    PieceHolders pieces_;
     platform::Ref<Main> main_;  // the controller of the try in play; empty after a reload
     std::vector<LevelOutcome> outcomes_;
     int resolved_ = 0;  // levels finished or given up

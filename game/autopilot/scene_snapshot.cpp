@@ -39,7 +39,8 @@ std::optional<ObstacleKind> KindOf(const platform::Object& object, const platfor
 
 }  // namespace
 
-std::optional<LevelSnapshot> ReadSnapshot(const platform::Scene& scene, const Player& ball) {
+std::optional<LevelSnapshot> ReadSnapshot(const platform::Scene& scene, const Player& ball,
+                                          PieceHolders& pieces) {
     const platform::Camera* camera = platform::Camera::Main(scene);
     if (!camera || !ball.CMP_Rb || !ball.CMP_Box || !ball.CMP_Spr) return std::nullopt;
     const platform::Object& ballObject = ball.GetObject();
@@ -56,23 +57,28 @@ std::optional<LevelSnapshot> ReadSnapshot(const platform::Scene& scene, const Pl
     s.minX = cx - room;
     s.maxX = cx + room;
 
-    for (const platform::Object* object : scene.Objects()) {
-        if (!object->ActiveInHierarchy() || object->IsDestroying()) continue;
-        const float y = object->Position().y;
-        if (y > s.ball.y + kAboveBall || y < s.ball.y - kBelowBall) continue;
-        // Every piece's shape is a box; asked by its exact type, which is a plain compare per component.
-        const auto* collider = object->GetComponent<platform::BoxCollider>();
-        if (!collider || PartOfBall(*object, ballObject)) continue;
+    pieces.ForEach(scene, [&](const platform::Object& object) {
+        if (!object.ActiveInHierarchy() || object.IsDestroying()) return;
+        const float y = object.Position().y;
+        if (y > s.ball.y + kAboveBall || y < s.ball.y - kBelowBall) return;
+        // Asked by its exact type, which is a plain compare per component.
+        const auto* collider = object.GetComponent<platform::BoxCollider>();
+        if (!collider || PartOfBall(object, ballObject)) return;
         // A ghost brick that lets the ball through now may be solid again when the ball gets there.
-        if (!collider->IsEnabled() && !object->CompareTag(ball_tags::kBrick)) continue;
-        const auto kind = KindOf(*object, *collider);
-        if (!kind) continue;
+        if (!collider->IsEnabled() && !object.CompareTag(ball_tags::kBrick)) return;
+        const auto kind = KindOf(object, *collider);
+        if (!kind) return;
         Obstacle o{collider->Bounds(), {}, 0, *kind};
-        if (const platform::Rigidbody* body = BodyOf(*object)) {
+        if (const platform::Rigidbody* body = BodyOf(object)) {
             o.velocity = body->Velocity();
             if (body->Type() == platform::BodyType::Dynamic) o.accelerationY = gravity * body->GravityScale();
         }
         s.obstacles.push_back(o);
-    }
+    });
     return s;
+}
+
+std::optional<LevelSnapshot> ReadSnapshot(const platform::Scene& scene, const Player& ball) {
+    PieceHolders pieces;
+    return ReadSnapshot(scene, ball, pieces);
 }

@@ -56,6 +56,14 @@ const char* TemplateName(Piece piece) {
     return names[static_cast<std::size_t>(piece)];
 }
 
+// The tier record of a level with the values its file gave it: every play starts from them, not from the
+// scaling an earlier play of the tier left in the record.
+LevelTierDataSet& FileValuesOf(std::int32_t level) {
+    LevelTierDataSet& tier = Levels::LevelData(level);
+    Levels::RestoreFileValues(tier);
+    return tier;
+}
+
 }  // namespace
 
 void LevelGeneration::OnCreate() {
@@ -66,6 +74,8 @@ void LevelGeneration::OnCreate() {
 }
 
 void LevelGeneration::LoadNecessaryData() {
+    // What the scene reads of the tier until the answer comes (the sky sizes its clouds by it) is the file's.
+    if (main.currentLevel) FileValuesOf(main.currentLevel());
     platform::TuningService& tuning = platform::Services::Tuning();
     tuning.Initialize(platform::Settings::Instance().GetString("tuning.projectId"),
                       {.serviceEnabled = true, .askTimeoutSeconds = kAskTimeoutSeconds});
@@ -98,13 +108,13 @@ void LevelGeneration::SetLevelDifficulty(const platform::TuningAnswer& answer) {
 }
 
 void LevelGeneration::BuildLevel(std::int32_t level) {
+    // A retry scales the file values again; a breather level, which shares its tier's record with the odd
+    // level before it, counts its steps by the file's step size whatever was played before.
+    LevelTierDataSet& tier = FileValuesOf(level);
     if (level % 2 == 0) {
         GenerateBreatheLevel(level / 2);
         return;
     }
-    // A retry generates the same tier again: start from the level file, not from the last run's scaling.
-    LevelTierDataSet& tier = Levels::LevelData(level);
-    Levels::RestoreFileValues(tier);
     GenerateLevel(tier);
 }
 

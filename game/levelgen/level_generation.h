@@ -58,7 +58,8 @@ public:
     // Registers the "level" section of the state dump: the tier record of the current level.
     void OnCreate() override;
 
-    // Starts easy and asks the tuning service "HowHard"; returns at once. Each start of the scene calls it.
+    // Puts back the file values of the current level's tier record, starts easy and asks the tuning service
+    // "HowHard"; returns at once. Each start of the scene calls it.
     void LoadNecessaryData();
     // The answer's callback: chooses the profile, reports use of a recognised answer, builds the level, hides
     // the loading animation and tells the ball the level is there.
@@ -78,7 +79,8 @@ public:
 
 private:
     [[nodiscard]] const DifficultyProfile& ProfileOf(Difficulty choice) const;
-    // An ordinary level for an odd level number, a breather for an even one.
+    // An ordinary level for an odd level number, a breather for an even one, each from the file values of
+    // the level's tier record.
     void BuildLevel(std::int32_t level);
     // Copies the finish line template to the origin and makes the copy the controller's finish line.
     platform::Object* PlaceFinishLineCopy();

@@ -1,7 +1,7 @@
 // Levels: the tier table. Every level file of the text resource folder "Levels" is read once per run of the
 // app, on the first lookup, in the folder's natural order, and the table keeps its records until the app
 // ends: scene loads do not touch it. A lookup hands out the table's own record; the generator scales it in
-// place while a level is played and restores the file values before the next generation.
+// place while a level is played and restores the file values when the next play of its tier starts.
 #pragma once
 
 #include <cstdint>

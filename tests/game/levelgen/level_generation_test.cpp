@@ -180,6 +180,22 @@ TEST_F(LevelGenerationTest, ARetryScalesTheFileValuesAgainNotTheScaledOnes) {
     EXPECT_FLOAT_EQ(Levels::getLevelSet(3).levelStepSize, 2.2f);
 }
 
+// A hard play of level 5 leaves tier three's record scaled; what comes next must not see that.
+TEST_F(LevelGenerationTest, EveryPlayStartsFromItsTiersFileValues) {
+    Answer("hard");
+    ASSERT_EQ(Levels::getLevelSet(3).levelSteps, 17);
+    // The next start of the scene, before its answer comes: the sky reads the record meanwhile.
+    platform::Services::Reset();
+    generation_->LoadNecessaryData();
+    EXPECT_EQ(Levels::getLevelSet(3), TierThree());
+    platform::Services::Reset();
+
+    Answer("hard");
+    level_ = 6;  // the breather after it counts its steps by the same record
+    Answer("hard");
+    EXPECT_EQ(Levels::LevelData(6), TierThree());
+}
+
 TEST_F(LevelGenerationTest, EvenLevelIsABreatherWithLinkedStarsAndNoPieces) {
     level_ = 4;
     Answer("hard");
