@@ -32,10 +32,4 @@ Collider::Outline BoxCollider::LocalOutline() const {
     return outline;
 }
 
-// The corners of LocalOutline's first and third points, computed the same way.
-std::optional<platform::Bounds> BoxCollider::LocalBox() const {
-    const Vec2 h = size_ * 0.5f;
-    return platform::Bounds{{offset_.x - h.x, offset_.y - h.y}, {offset_.x + h.x, offset_.y + h.y}};
-}
-
 }  // namespace platform

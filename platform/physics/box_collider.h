@@ -17,7 +17,6 @@ public:
     void SetOffset(Vec2 offset);
 
     [[nodiscard]] Outline LocalOutline() const override;
-    [[nodiscard]] std::optional<platform::Bounds> LocalBox() const override;
 
 private:
     Vec2 size_{1, 1};

@@ -9,7 +9,6 @@
 
 #include <array>
 #include <memory>
-#include <optional>
 
 #include "platform/core/component.h"
 #include "platform/core/math.h"
@@ -58,9 +57,6 @@ public:
         int count = 0;
     };
     [[nodiscard]] virtual Outline LocalOutline() const = 0;
-    // The same shape as an upright box of the local space, for a shape that is one: the physics world builds
-    // those, most of a level, from two corners.
-    [[nodiscard]] virtual std::optional<platform::Bounds> LocalBox() const { return std::nullopt; }
 
 protected:
     // Subclasses call this after a change of their shape.

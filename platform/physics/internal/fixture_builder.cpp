@@ -3,7 +3,6 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <optional>
 #include <utility>
 
 #include "platform/core/log.h"
@@ -19,10 +18,13 @@
 namespace platform::internal {
 namespace {
 
-// The upright rectangle with opposite corners a and c, unless it is a sliver: most pieces of a level, made
-// without a square root, an arc tangent or a sine.
-bool SetAsUprightBox(b2Vec2 a, b2Vec2 c, b2PolygonShape& shape) {
-    const b2Vec2 lo = b2Min(a, c), hi = b2Max(a, c);
+// An upright rectangle and no sliver: most pieces of a level, made without a square root, an arc tangent or a
+// sine. Its corners may come in either turning order (a mirrored box is still a box) from any of them.
+bool SetAsUprightRectangle(const b2Vec2* p, b2PolygonShape& shape) {
+    const bool alongFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+    const bool acrossFirst = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+    if (!alongFirst && !acrossFirst) return false;
+    const b2Vec2 lo = b2Min(p[0], p[2]), hi = b2Max(p[0], p[2]);
     if (hi.x - lo.x < b2_linearSlop || hi.y - lo.y < b2_linearSlop) return false;
     // What SetAsBox makes of an unturned box, without its sine and cosine; the corners' values are kept.
     shape.m_count = 4;
@@ -36,13 +38,6 @@ bool SetAsUprightBox(b2Vec2 a, b2Vec2 c, b2PolygonShape& shape) {
     shape.m_normals[3].Set(-1, 0);
     shape.m_centroid = 0.5f * (lo + hi);
     return true;
-}
-
-// Its corners may come in either turning order (a mirrored box is still a box) from any of them.
-bool SetAsUprightRectangle(const b2Vec2* p, b2PolygonShape& shape) {
-    const bool alongFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
-    const bool acrossFirst = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
-    return (alongFirst || acrossFirst) && SetAsUprightBox(p[0], p[2], shape);
 }
 
 // A rectangle needs no hull: SetAsBox is several times cheaper than Set and gives exact normals. Levels place
@@ -64,12 +59,8 @@ bool SetAsRectangle(const b2Vec2* p, int count, b2PolygonShape& shape) {
 
 // Box2D asserts on slivers: every edge must be longer than its welding distance and the area real.
 bool MakeShape(const Collider& collider, const Object* frame, b2PolygonShape& shape) {
-    const FramePose pose = PoseInFrame(collider.GetObject(), frame);
-    // An unturned box's corners stay upright: the same shape as from its outline, with far less work.
-    if (pose.rotation == 0)
-        if (const std::optional<Bounds> box = collider.LocalBox())
-            if (SetAsUprightBox(ToB2(pose.Apply(box->min)), ToB2(pose.Apply(box->max)), shape)) return true;
     const Collider::Outline outline = collider.LocalOutline();
+    const FramePose pose = PoseInFrame(collider.GetObject(), frame);
     b2Vec2 points[b2_maxPolygonVertices];
     for (int i = 0; i < outline.count; ++i) points[i] = ToB2(pose.Apply(outline.points[i]));
     if (outline.count == 4 && SetAsUprightRectangle(points, shape)) return true;
