@@ -68,6 +68,8 @@ void AddFlames(platform::Scene& scene, Object& ball) {
         {{platform::Color::Bytes(255, 255, 255), 0}, {platform::Color::Bytes(230, 40, 20), 1}},
         {{1, 0}, {0.85f, 0.6f}, {0, 1}});
     flames.sortingOrder = kBallOrder - 1;  // over the trail, under the ball
+    // The power-up's chime as the flames light.
+    fire.AddComponent<platform::AudioSource>(sound::kPickup, 0.8f).SetPlayOnAwake(true);
     fire.SetActive(false);
 }
 

@@ -1,9 +1,11 @@
 #include "content/prefabs/effects.h"
 
 #include "content/anim/piece_graphs.h"
+#include "content/sound/sounds.h"
 #include "game/pieces/pause_particle_emission_on_time.h"
 #include "game/pieces/self_destruct_on_time.h"
 #include "platform/anim/animator.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/rigidbody.h"
@@ -174,6 +176,8 @@ platform::Object& MakeStarBurstTemplate(platform::Scene& scene) {
     ps.startSpeed = {1.5f, 4};
     ps.startSize = {0.1f, 0.22f};
     ps.startColor = platform::ColorRange(Color::Bytes(255, 230, 90), Color::Bytes(255, 180, 40));
+    // The pickup's chime rings from the burst, which outlives it (the star is gone at once).
+    o.AddComponent<platform::AudioSource>(sound::kPickup, 0.8f).SetPlayOnAwake(true);
     RemoveAfter(o, 1.0f);
     return o;
 }

@@ -57,7 +57,8 @@ void BuildProgressBar(platform::Scene& scene, Object& canvas, Main& main) {
                                  std::tuple{"NextLevel", kBarWidth / 2 + 60, &main.nextLevelNumber}}) {
         Object& circle = ui::Picture(scene, std::string(name) + "Circle", canvas, {x, 820}, {104, 104},
                                      "ui_circle", ui::kAccent);
-        *slot = &ui::Text(scene, name, circle, {0, 0}, {104, 104}, "", 46, true);
+        // Narrower than the circle, so long numbers keep clear of its rim.
+        *slot = &ui::Number(scene, name, circle, {0, 0}, {88, 104}, 46);
     }
 }
 
@@ -94,7 +95,8 @@ void BuildHud(platform::Scene& scene, Object& camera, Main& main) {
     popupCanvas.sortingOrder = -1;
     main.canvas = &popupCanvas;
 
-    auto& score = ui::Text(scene, "Score", canvas, {0, 690}, {700, 130}, "0", 112, true);
+    // As wide as the room left of the star counter on its right.
+    auto& score = ui::Number(scene, "Score", canvas, {0, 690}, {520, 130}, 112);
     main.scoreText = &score;
     main.bestScoreText = &ui::Text(scene, "BestScore", canvas, {0, 600}, {700, 60}, "", 42);
     BuildProgressBar(scene, canvas, main);

@@ -40,6 +40,14 @@ platform::Label& Text(platform::Scene& scene, const std::string& name, Object& p
     return label;
 }
 
+platform::Label& Number(platform::Scene& scene, const std::string& name, Object& parent, Vec2 position,
+                        Vec2 size, float fontSize) {
+    auto& label = Text(scene, name, parent, position, size, "0", fontSize, true);
+    label.wrap = false;
+    label.shrinkToFit = true;
+    return label;
+}
+
 Object& Picture(platform::Scene& scene, const std::string& name, Object& parent, Vec2 position, Vec2 size,
                 const char* sprite, platform::Color color) {
     Object& o = Rect(scene, name, parent, position, size);

@@ -32,6 +32,10 @@ platform::Object& FullRect(platform::Scene& scene, const std::string& name, plat
 platform::Label& Text(platform::Scene& scene, const std::string& name, platform::Object& parent,
                       platform::Vec2 position, platform::Vec2 size, const std::string& text, float fontSize,
                       bool bold = false);
+// A number that grows without bound (a level, a score, a star count): it stays on one line and shrinks to
+// fit its box rather than wrap out of it.
+platform::Label& Number(platform::Scene& scene, const std::string& name, platform::Object& parent,
+                        platform::Vec2 position, platform::Vec2 size, float fontSize);
 platform::Object& Picture(platform::Scene& scene, const std::string& name, platform::Object& parent,
                           platform::Vec2 position, platform::Vec2 size, const char* sprite,
                           platform::Color color = {});

@@ -6,6 +6,7 @@
 #include "content/scenes/game_scene_fixture.h"
 #include "game/flow/main.h"
 #include "platform/core/scene.h"
+#include "platform/storage/preferences.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 
@@ -64,6 +65,41 @@ TEST_F(PopupStackTest, PopupsArrivingCloseTogetherDoNotCoverEachOther) {
         ASSERT_GE(spans.size(), 2u) << "several stay up at once";
         for (std::size_t i = 1; i < spans.size(); ++i)
             EXPECT_LE(spans[i].top, spans[i - 1].bottom) << "popup " << i << " reaches into the one above it";
+    }
+}
+
+class HudNumbersTest : public testing_support::GameSceneTest {
+protected:
+    [[nodiscard]] const platform::RectTransform& RectOf(const char* path) const {
+        return *Scene().Find(path)->GetComponent<platform::RectTransform>();
+    }
+};
+
+// The level numbers, the star count and the score stay on one line inside their boxes, and the score clear of
+// the star counter beside it, however large they grow (a level jump reaches any level; scores saturate).
+TEST_F(HudNumbersTest, LargeNumbersStayOnOneLineInsideTheirBoxes) {
+    const struct {
+        std::int32_t level;
+        std::int32_t stars;
+        std::int32_t score;
+    } cases[] = {
+        {1, 0, 0}, {999, 9999, 999999}, {12345, 98765, 4654065}, {2147483646, 2147483647, 2147483647}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + ", " + std::to_string(c.stars) + " stars, score " +
+                     std::to_string(c.score));
+        platform::Preferences::Instance().SetInt("currentLevel", c.level);
+        platform::Preferences::Instance().SetInt("numStars", c.stars);
+        platform::Scene& scene = OpenBuiltMain();
+        scene.FindComponent<Main>()->SetScore(c.score);
+        Frames(2);
+        for (const char* path : {"Canvas/CurrentLevelCircle/CurrentLevel", "Canvas/NextLevelCircle/NextLevel",
+                                 "Canvas/StarCounter/Count", "Canvas/Score"}) {
+            const auto* label = scene.Find(path)->GetComponent<platform::Label>();
+            EXPECT_LE(label->TextSize().x, RectOf(path).Width()) << path << " \"" << label->text << "\"";
+        }
+        EXPECT_LE(RectOf("Canvas/Score").WorldCorners()[2].x,
+                  RectOf("Canvas/StarCounter").WorldCorners()[0].x)
+            << "the score reaches under the star counter";
     }
 }
 
