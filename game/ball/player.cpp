@@ -162,8 +162,14 @@ void Player::ClampToScreen() {
 }
 
 void Player::OnFixedUpdate() {
-    if (!ready_ || TutorialShown()) return;
-    if (IsIn(ball_states::kDeath) || IsIn(ball_states::kWin)) return;
+    if (!ready_) return;
+    PlayFixedStep();
+    // Last: the velocity the physics step starts from.
+    arrivalVelocity_ = CMP_Rb->Velocity();
+}
+
+void Player::PlayFixedStep() {
+    if (TutorialShown() || IsIn(ball_states::kDeath) || IsIn(ball_states::kWin)) return;
     if (!IsIn(ball_states::kWaitingForLevelGeneration)) Steer();
     CapFallSpeed();
     TestFastFall();

@@ -16,6 +16,7 @@
 
 #include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
+#include "platform/core/math.h"
 #include "platform/core/ref.h"
 
 class Main;
@@ -83,6 +84,9 @@ public:
     void PowerUpFireEnd();
     // Debris from the explosion template, thrown with 0.8 times the ball's velocity.
     void SpawnExplosion();
+    // The velocity the ball carried into the running physics step: what the things it touches in this step
+    // were hit with, before the step's solver and the ball's own bounce changed it.
+    [[nodiscard]] platform::Vec2 ArrivalVelocity() const { return arrivalVelocity_; }
 
 private:
     void FindParts();
@@ -92,6 +96,7 @@ private:
     void Steer();
     void SteerByKeys(const platform::Camera& camera);
     void HideMenuOnSwipe();
+    void PlayFixedStep();
     void CapFallSpeed();
     void TestFastFall();
     void CountSteps();
@@ -102,4 +107,5 @@ private:
     [[nodiscard]] bool TutorialShown() const;
 
     bool ready_ = false;  // every part the rules need was found at creation
+    platform::Vec2 arrivalVelocity_;
 };

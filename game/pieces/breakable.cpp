@@ -5,7 +5,6 @@
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collision.h"
-#include "platform/physics/rigidbody.h"
 #include "platform/render/particle_system.h"
 
 namespace {
@@ -28,7 +27,7 @@ void Breakable::TriggerRule(platform::Collider& other) {
     const bool onFire = ball->IsIn(ball_states::kPowerUpFireFalling);
     if (!permanentlyBreakable && !onFire) return;
     if (!onFire) PlayFreeStanding(crumple);
-    Shatter(ball->CMP_Rb);
+    Shatter(ball->ArrivalVelocity().y);
 }
 
 void Breakable::OnCollisionBegin(const platform::Collision& collision) {
@@ -36,7 +35,7 @@ void Breakable::OnCollisionBegin(const platform::Collision& collision) {
     const Player* ball = BallOf(collision.otherObject);
     if (!ball || !ball->IsIn(ball_states::kInvincible)) return;
     PlayFreeStanding(explosionSound);
-    Shatter(ball->CMP_Rb);
+    Shatter(ball->ArrivalVelocity().y);
 }
 
 void Breakable::SpawnExplosion() {
@@ -46,15 +45,14 @@ void Breakable::SpawnExplosion() {
     if (auto* box = copy.GetComponent<platform::BoxCollider>()) box->SetEnabled(false);
 }
 
-void Breakable::Shatter(const platform::Rigidbody* ballBody) {
+void Breakable::Shatter(float ballVy) {
     platform::Scene& scene = GetScene();
     if (breakParticleSystem) {
         const platform::Vec2 at = GetObject().Position().XY();
         platform::Object& copy = scene.Instantiate(*breakParticleSystem, platform::Vec3{at, 0});
         if (auto* particles = copy.GetComponent<platform::ParticleSystem>()) {
-            const float vy = ballBody ? ballBody->Velocity().y : 0;
-            particles->velocityOverLifetimeY = kVerticalShare * vy;
-            particles->velocityOverLifetimeX = {-kSidewaysShare * vy, kSidewaysShare * vy};
+            particles->velocityOverLifetimeY = kVerticalShare * ballVy;
+            particles->velocityOverLifetimeX = {-kSidewaysShare * ballVy, kSidewaysShare * ballVy};
         }
     }
     scene.Destroy(GetObject());

@@ -15,10 +15,6 @@
 
 class Player;
 
-namespace platform {
-class Rigidbody;
-}
-
 class Breakable : public platform::ComponentOf<Breakable> {
 public:
     platform::Ref<platform::Object> explosion;            // template of the debris SpawnExplosion throws
@@ -39,9 +35,11 @@ public:
     // A copy of explosion at the brick, its box collider disabled. For the brick's animations; the code never
     // calls it.
     void SpawnExplosion();
-    // The particles at the brick, moving vertically at 1.5 × the ball's vertical velocity and sideways by up
-    // to twice it either way; then the brick is destroyed.
-    void Shatter(const platform::Rigidbody* ballBody);
+    // The particles at the brick, moving vertically at 1.5 × ballVy (the ball's vertical velocity, units per
+    // second) and sideways by up to twice it either way; then the brick is destroyed. The rules pass the
+    // velocity the ball came in with: by the time the brick hears of a touch, the step's solver has stopped a
+    // landing ball and its bounce may have sent it back up.
+    void Shatter(float ballVy);
 
 private:
     void TriggerRule(platform::Collider& other);

@@ -135,9 +135,13 @@ void ContactTracker::Dispatch() {
     // ends only mark pairs. Collisions go first, so a landing reaches an object's solid rule before its
     // trigger rule whether the trigger began in this step or in the one before.
     const std::size_t n = pairs_.size();
+    // Looked at before any call: an object destroyed by these calls still hears of this step's contacts, and
+    // its partners of it.
+    for (Pair& pair : pairs_)
+        pair.gone = !pair.cut && (pair.a->GetObject().IsDestroying() || pair.b->GetObject().IsDestroying());
     for (const bool triggers : {false, true})
         for (std::size_t i = 0; i < n; ++i)
-            if (!pairs_[i].cut && pairs_[i].trigger == triggers) DispatchPair(pairs_[i]);
+            if (!pairs_[i].cut && !pairs_[i].gone && pairs_[i].trigger == triggers) DispatchPair(pairs_[i]);
     for (Pair& pair : pairs_) {
         pair.fresh = false;
         if (pair.ended) pair.cut = true;

@@ -4,6 +4,9 @@
 // this step, stay for every other pair still touching (asleep or not), collisions before trigger contacts.
 // Relative velocity and contact points of a begin are taken when Box2D reports it, before the solver runs.
 //
+// An object destroyed keeps its fixtures in the simulation until the frame ends, but for the game it is gone
+// from the next dispatch on: the pairs it belongs to are not called in the frame's later steps.
+//
 // Box2D tests a sensor only when a step starts, where the previous step left the bodies, and its
 // time-of-impact pass skips sensors: a fast body that crosses an object's trigger on its way into the
 // object's solid box hits the solid in one step and would meet the trigger only in the next, by when the
@@ -65,6 +68,7 @@ private:
         bool ended = false;     // stopped touching inside the step after beginning in it
         bool cut = false;       // gone: no more calls
         bool ahead = false;     // begun by the tracker; Box2D has not begun it yet (no contact pointer)
+        bool gone = false;      // an object of the pair was destroyed before this dispatch: no calls
         Vec2 relativeVelocity;  // a's velocity minus b's at the begin
         Manifold begin;
     };

@@ -79,26 +79,39 @@ TEST_F(BreakableTest, OnlyTheBallBreaksABrickAndOnlyOnce) {
     EXPECT_EQ(Named("BrickBreakableShatter").size(), 1u);
 }
 
-TEST_F(BreakableTest, ShardsFollowTheBallsVerticalVelocity) {
+// Through the physics: by the time the brick hears of the touch, the solver has stopped a landing ball and
+// its bounce has sent it back up, yet the shards go the way the ball came in.
+TEST_F(BreakableTest, ShardsFollowTheVelocityTheBallCameInWith) {
     struct Case {
-        float vy;
+        const char* name;
+        const char* state;
+        bool permanently;
+        float y;   // the ball's start, the brick's centre being at y = -2
+        float vy;  // its velocity, constant without gravity
         platform::FloatRange x;
-        platform::FloatRange y;
+        platform::FloatRange shardsY;
     };
-    const Case cases[] = {{-8, {16, -16}, -12}, {4, {-8, 8}, 6}, {0, 0, 0}};
+    const Case cases[] = {
+        {"landing", s::kNormalFalling, true, -1.3f, -8, {16, -16}, -12},
+        {"smashing", s::kInvincible, false, -1.3f, -12, {24, -24}, -18},
+        {"from below", s::kNormalFalling, true, -2.8f, 4, {-8, 8}, 6},
+        {"at rest in the trigger", s::kNormalFalling, true, -1.535f, 0, 0, 0},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.vy);
+        SCOPED_TRACE(c.name);
         StartWithPieces();
-        Object& brick = BrickOf(true, {1, -2});
+        Object& brick = BrickOf(c.permanently, {1, -2});
+        const std::string shatter = brick.Name() + "Shatter";
         Frame();
-        body().SetVelocity({3, c.vy});
-        Of(brick).OnTriggerBegin(box());
-        const std::vector<Object*> shards = Named("BrickBreakableShatter");
+        Enter(c.state);
+        Place({1, c.y}, {0, c.vy});
+        for (int i = 0; i < 30 && Named(shatter).empty(); ++i) Frame();
+        const std::vector<Object*> shards = Named(shatter);
         ASSERT_EQ(shards.size(), 1u);
         EXPECT_EQ(shards[0]->Position(), (platform::Vec3{1, -2, 0}));
         const auto& ps = *shards[0]->GetComponent<platform::ParticleSystem>();
         EXPECT_EQ(ps.velocityOverLifetimeX, c.x);
-        EXPECT_EQ(ps.velocityOverLifetimeY, c.y);
+        EXPECT_EQ(ps.velocityOverLifetimeY, c.shardsY);
         NextCase();
     }
 }

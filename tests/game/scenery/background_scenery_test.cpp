@@ -69,7 +69,8 @@ protected:
                                         scenery_->cloudSpr->Bounds().Size());
     }
     // Every cloud near enough the view to show in it is awake and drawn, every other asleep and undrawn.
-    void ExpectAwakeExactlyInSight() {
+    // Returns how many are awake.
+    std::size_t ExpectAwakeExactlyInSight() {
         const platform::Bounds view = camera_->ViewBounds();
         const float viewY = camera_->GetObject().Position().y;
         std::size_t awake = 0;
@@ -85,7 +86,7 @@ protected:
         for (const platform::Drawable* d : Scene().System<platform::RenderWorld>().InDrawingOrder())
             if (d->DrawnObject().Name() == "Cloud") ++drawnClouds;
         EXPECT_EQ(drawnClouds, awake);
-        EXPECT_LT(awake, scenery_->clouds.size()) << "the clouds out of sight sleep";
+        return awake;
     }
     // One frame of the sky with the camera resting at camY.
     void RestAt(float camY) {
@@ -161,7 +162,9 @@ TEST_F(BackgroundScenerySceneTest, ACloudWrapsOnlyOnceBeyondTheRightEdge) {
 }
 
 TEST_F(BackgroundScenerySceneTest, CloudsOutOfSightSleepAndWakeWhereTheirDriftHasTakenThem) {
-    ExpectAwakeExactlyInSight();
+    // At the top the clouds lie slot after slot below the view, the deepest out of sight. (Further down, a
+    // short level's few clouds may all have risen into sight.)
+    EXPECT_LT(ExpectAwakeExactlyInSight(), scenery_->clouds.size()) << "the clouds out of sight sleep";
     // The first cloud below the view that is asleep, and the camera's rest at which it reaches the camera.
     const float slot = Slot();
     std::size_t j = 2;

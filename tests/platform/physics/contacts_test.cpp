@@ -209,6 +209,12 @@ TEST_P(DestroyInContactTest, DestroyingFromOwnContactCallTakesEffectAtTheEndOfTh
     ASSERT_TRUE(doomedRef);
     EXPECT_TRUE(doomed.IsDestroying());
     EXPECT_EQ(LogOf(survivor).Count(Kind::CollisionBegin), 1);  // the contact happened for both
+    // Its fixtures stay until the frame ends, but its contacts are over: the later steps of a slow frame
+    // call neither side.
+    const std::size_t heard = LogOf(survivor).events.size();
+    for (int i = 0; i < 3; ++i) FixedStep();
+    EXPECT_EQ(LogOf(survivor).events.size(), heard);
+    EXPECT_EQ(LogOf(doomed).events.size(), 1u);
 
     scene.EndOfFrame();
     EXPECT_FALSE(doomedRef);
