@@ -44,7 +44,9 @@ void BuildSettings(platform::Scene& scene, Object& menu) {
         auto& button =
             ui::TextButton(scene, name, settings, {0, y}, {244, 76}, "", Color::Bytes(80, 120, 220));
         if (auto* label = button.GetObject().GetComponentInChildren<platform::Label>()) {
-            label->fontSize = 34;
+            // The size at which the longest switch ("Less motion: Off") fits, so every switch reads at one
+            // size and a press changes the word, not the size of the text.
+            label->fontSize = 24;
             label->wrap = false;
             label->shrinkToFit = true;
         }
