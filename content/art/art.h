@@ -9,7 +9,7 @@
 //   scenery    "sky_gradient", "sky_dawn", "sky_dusk", "sky_night", "cloud_1", "cloud_2", "cloud_3"
 //   effects    "particle_circle", "particle_soft", "particle_square", "particle_star", "particle_shard",
 //              "flash"
-//   interface  "ui_button", "ui_panel", "ui_card", "ui_circle", "ui_bar", "ui_field", "ui_star",
+//   interface  "ui_button", "ui_panel", "ui_column", "ui_card", "ui_circle", "ui_bar", "ui_field", "ui_star",
 //              "ui_sound_on", "ui_sound_off", "ui_gear", "ui_back", "ui_arrow", "ui_lock", "ui_play",
 //              "ui_check", "ui_swipe", "ui_fingertip"
 // World sprites are 128 pixels per world unit; interface sprites are sized in canvas units.

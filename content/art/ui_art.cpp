@@ -119,6 +119,8 @@ void Icons() {
 void RegisterInterfaceArt() {
     Panel("ui_button", 480, 144, 48, 0);
     Panel("ui_panel", 256, 256, 40, 0);
+    // A tall panel at half a column's size, so its corners stay round drawn over a 640 x 1200 column.
+    Panel("ui_column", 320, 600, 20, 0);
     Panel("ui_card", 920, 680, 64, 0);
     Panel("ui_field", 480, 120, 24, 4);
     {

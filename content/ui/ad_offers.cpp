@@ -20,8 +20,9 @@ namespace {
 using platform::Color;
 using platform::Object;
 
-// Just under the offer button it answers (the offers sit at y -110 of the end screen's panel).
-constexpr platform::Vec2 kDialogAt{0, -330};
+// Just under the card that holds the offer it answers (the card's foot is at y -230 of the end screen's
+// panel).
+constexpr platform::Vec2 kDialogAt{0, -350};
 constexpr platform::Vec2 kDialogSize{760, 230};
 
 Object& DialogTemplate(platform::Scene& scene, const char* name, const std::string& text) {

@@ -78,6 +78,9 @@ Object& PopupTemplate(platform::Scene& scene, const char* name, const PopupLook&
     auto& label = text.AddComponent<platform::Label>("", look.fontSize, look.color);
     text.AddComponent<HudText>();
     label.bold = true;
+    // One line, so the stack's spacing holds: the longest praise shrinks to the screen's width.
+    label.wrap = false;
+    label.shrinkToFit = true;
     label.shadowColor = ui::kShadowInk;
     label.shadowOffset = {0, -6};
     text.AddComponent<platform::Animator>(PopupGraph(kPopupRise));

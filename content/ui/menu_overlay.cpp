@@ -29,7 +29,7 @@ Object& IconButton(platform::Scene& scene, const char* name, Object& parent, Vec
                    Vec2 iconSize = {90, 90}) {
     Object& o = ui::Rect(scene, name, parent, position, kRoundButton);
     o.AddComponent<platform::Image>(platform::Sprite("ui_circle"), Color{1, 1, 1, 0.85f});
-    o.AddComponent<platform::Button>();
+    ui::AddButton(o);
     ui::Picture(scene, "Image", o, {0, 0}, iconSize, icon);
     return o;
 }
@@ -44,7 +44,9 @@ void BuildSettings(platform::Scene& scene, Object& menu) {
         auto& button =
             ui::TextButton(scene, name, settings, {0, y}, {244, 76}, "", Color::Bytes(80, 120, 220));
         if (auto* label = button.GetObject().GetComponentInChildren<platform::Label>()) {
-            label->fontSize = 34;
+            // The size at which the longest switch ("Less motion: Off") fits, so every switch reads at one
+            // size and a press changes the word, not the size of the text.
+            label->fontSize = 24;
             label->wrap = false;
             label->shrinkToFit = true;
         }
@@ -55,7 +57,7 @@ void BuildSettings(platform::Scene& scene, Object& menu) {
     Object& credits = ui::Rect(scene, "AttributionButton", settings, {62, -126}, kSmallRound);
     for (Object* o : {&sound, &credits}) {
         o->AddComponent<platform::Image>(platform::Sprite("ui_circle"), Color{1, 1, 1, 0.85f});
-        o->AddComponent<platform::Button>();
+        ui::AddButton(*o);
     }
     ui::Picture(scene, "Image", sound, {0, 0}, {64, 64}, "ui_sound_on");
     ui::Text(scene, "Label", credits, {0, 0}, kSmallRound, "i", 60, true).color = ui::kShadowInk;

@@ -38,7 +38,7 @@ platform::Button& BuildScreenHeader(platform::Scene& scene, platform::Object& ca
 
     platform::Object& back = ui::Rect(scene, "BackButton", header, {-430, 30}, {140, 140});
     back.AddComponent<platform::Image>(platform::Sprite("ui_circle"), platform::Color{1, 1, 1, 0.85f});
-    auto& button = back.AddComponent<platform::Button>();
+    auto& button = ui::AddButton(back);
     ui::Picture(scene, "Image", back, {0, 0}, {90, 90}, "ui_back");
     return button;
 }

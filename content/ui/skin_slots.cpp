@@ -37,7 +37,7 @@ platform::Label& Caption(platform::Scene& scene, const char* name, Object& paren
 // The last child, so a press anywhere on the slot lands on it.
 Object& WholeSlotButton(platform::Scene& scene, Object& slot) {
     Object& button = ui::Rect(scene, "Button", slot, {0, 0}, kSlotSize);
-    button.AddComponent<platform::Button>();
+    ui::AddButton(button);
     return button;
 }
 

@@ -1,5 +1,6 @@
 #include "content/ui/ui_kit.h"
 
+#include "content/sound/sounds.h"
 #include "platform/core/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -56,11 +57,17 @@ Object& Picture(platform::Scene& scene, const std::string& name, Object& parent,
     return o;
 }
 
+platform::Button& AddButton(Object& o) {
+    auto& button = o.AddComponent<platform::Button>();
+    button.clickSound = sound::kClick;
+    return button;
+}
+
 platform::Button& TextButton(platform::Scene& scene, const std::string& name, Object& parent, Vec2 position,
                              Vec2 size, const std::string& text, platform::Color color) {
     Object& o = Rect(scene, name, parent, position, size);
     o.AddComponent<platform::Image>(platform::Sprite("ui_button"), color);
-    auto& button = o.AddComponent<platform::Button>();
+    auto& button = AddButton(o);
     Text(scene, "Label", o, {0, 0}, {size.x * 0.92f, size.y}, text, size.y * 0.36f, true);
     return button;
 }

@@ -39,6 +39,8 @@ platform::Label& Number(platform::Scene& scene, const std::string& name, platfor
 platform::Object& Picture(platform::Scene& scene, const std::string& name, platform::Object& parent,
                           platform::Vec2 position, platform::Vec2 size, const char* sprite,
                           platform::Color color = {});
+// The screens' buttons: a Button on o that ticks when clicked.
+platform::Button& AddButton(platform::Object& o);
 // A button with an image and a child "Label".
 platform::Button& TextButton(platform::Scene& scene, const std::string& name, platform::Object& parent,
                              platform::Vec2 position, platform::Vec2 size, const std::string& text,

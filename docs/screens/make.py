@@ -62,7 +62,7 @@ STAGES = [
     dict(name="invincible", caption="A fast fall: the glowing, invincible ball and the camera's shake.",
          level=5, seed=3, sweep=lambda d: state(d) == "Invincible",
          tail=[{"frames": 6}], check=lambda d: state(d) == "Invincible"),
-    dict(name="bomb", caption="A bomb brick's fuse burnt down: its blast among moving, ghost and hinged bricks.",
+    dict(name="bomb", caption="A bomb brick's fuse burnt down: its blast, with the ball falling clear of it.",
          level=1, seed=7, assets="bomb", sweep=lambda d: in_view(d, "BombExplosion"),
          tail=[{"frames": 4}], check=lambda d: in_view(d, "BombExplosion", 4)),
     dict(name="cannons", caption="Side cannons at the edges fire straight and slanting shots across the level.",

@@ -189,14 +189,16 @@ std::string Autopilot::Summary() const {
                       "lines; objects at each try's start %s %zu",
                       finished, outcomes_.size(), limits_.tries, deaths, seconds,
                       objectsDrifted_ ? "drifted from" : "stayed at", baselineObjects_);
-    // Memory once the caches have filled, halfway and at the last try: flat when the last two agree.
+    // Memory once the caches have filled, halfway (never before the first sample, so a short run still reads
+    // in order) and at the last try: flat when the last two agree.
     const std::size_t tries = memory_.size();
     if (tries > kWarmTries) {
         const double mb = 1.0 / (1024.0 * 1024.0);
+        const std::size_t half = std::max(kWarmTries, tries / 2);
         std::snprintf(line + n, sizeof line - static_cast<std::size_t>(n),
                       "; memory %.1f MB at try %zu, %.1f MB at try %zu, %.1f MB at try %zu",
                       static_cast<double>(memory_[kWarmTries - 1]) * mb, kWarmTries,
-                      static_cast<double>(memory_[tries / 2 - 1]) * mb, tries / 2,
+                      static_cast<double>(memory_[half - 1]) * mb, half,
                       static_cast<double>(memory_.back()) * mb, tries);
     }
     return line;

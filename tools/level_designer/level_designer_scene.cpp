@@ -362,7 +362,7 @@ void BuildLevelDesignerScene(Scene& scene) {
     const DesignerSession& session = DesignerSession::Current();
 
     Box(scene, "ControlsPanel", canvas, 10, 10, {640, 1200})
-        .AddComponent<platform::Image>(platform::Sprite("ui_panel"), kPanel)
+        .AddComponent<platform::Image>(platform::Sprite("ui_column"), kPanel)
         .raycastTarget = false;
     BuildTopRows(scene, canvas, creator, session);
     const auto sliders = BuildWeightRows(scene, canvas, creator);

@@ -10,6 +10,7 @@
 #include "game/flow/saved_keys.h"
 #include "game/levelgen/level_generation.h"
 #include "game/levelgen/levels.h"
+#include "game/services/pelm_ads_banner.h"
 #include "platform/core/scene.h"
 #include "platform/storage/preferences.h"
 #include "platform/ui/button.h"
@@ -49,6 +50,9 @@ void BuildDesignerMain(platform::Scene& scene) {
     if (!generation || !main) return;
     generation->levelSeed = play->seed;
     generation->easyDict = generation->mediumDict = generation->hardDict = ProfileScalers(play->profile);
+    // A design play shows no banner: the strip would cover the way back at the foot of the screen and stay
+    // over the designer's own screen afterwards (nothing hides a banner once shown).
+    if (auto* banner = scene.FindComponent<PelmAdsBanner>()) banner->GetObject().RemoveComponent(*banner);
     auto& back = game->AddComponent<ReturnToDesigner>();
     back.player = main->player;
     // A ball resting on a brick never ends the run: the way back is also a button.

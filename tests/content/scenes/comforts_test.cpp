@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/ball/camera_controller.h"
 #include "game/ball/player.h"
@@ -15,6 +16,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/screen.h"
+#include "platform/ui/button.h"
 #include "platform/ui/label.h"
 #include "platform/ui/ui_query.h"
 
@@ -215,6 +217,25 @@ TEST_F(ComfortsTest, TheComfortKeysAreSavedWithTheirDefaultsBesideTheGamesKeys) 
     EXPECT_EQ(prefs.GetInt(comfort_keys::kReducedMotion, -1), 0);
     EXPECT_EQ(prefs.GetInt(comfort_keys::kLargeText, -1), 0);
     EXPECT_EQ(prefs.GetInt("currentLevel", -1), 1) << "the game's keys are as they were";
+}
+
+// The three switches read at one size, on or off: a press changes the word, not the size of the text.
+TEST_F(ComfortsTest, TheSettingsSwitchesReadAtOneSizeOnOrOff) {
+    OpenToMenu();
+    Scene().Find("Canvas/Menu/SettingsButton")->GetComponent<platform::Button>()->Click();
+    Frames(1);
+    const char* switches[] = {"VibrationButton", "ReducedMotionButton", "LargeTextButton"};
+    std::vector<float> heights;
+    for (int state = 0; state < 2; ++state) {
+        for (const char* name : switches) {
+            platform::Object* button = Scene().Find(std::string("Canvas/Menu/Settings/") + name);
+            heights.push_back(button->Child("Label")->GetComponent<platform::Label>()->TextSize().y);
+            button->GetComponent<platform::Button>()->Click();
+        }
+        Frames(1);
+    }
+    for (std::size_t i = 1; i < heights.size(); ++i)
+        EXPECT_EQ(heights[i], heights[0]) << switches[i % 3] << (i < 3 ? " as it starts" : " switched");
 }
 
 TEST_F(ComfortsTest, ReducedMotionKeepsTheCameraStillAndTheEffectsGentle) {

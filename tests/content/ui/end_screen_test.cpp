@@ -1,3 +1,5 @@
+#include "game/flow/end_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -99,6 +101,31 @@ TEST_F(EndScreenLayoutTest, HeadlineButtonsAndStarCounterNeverCollide) {
                 }
             }
         }
+    }
+}
+
+// The dialog that answers an advert not watched to the end shows where the offer puts it (beside the offer,
+// under the same parent): on screen, under the card, clear of the card's edge and of the buttons.
+TEST_F(EndScreenLayoutTest, TheUnwatchedAdvertsDialogSitsClearOfTheCard) {
+    for (bool completed : {true, false}) {
+        SCOPED_TRACE(completed ? "completed" : "failed");
+        std::vector<Piece> pieces = EndOfRun(7, completed);
+        const EndScreen& endScreen = *Scene().FindComponent<EndScreen>();
+        const platform::Object& card = completed ? *endScreen.completedCard : *endScreen.failedCard;
+        ASSERT_TRUE(card.ActiveInHierarchy());
+        Main& main = *Scene().FindComponent<Main>();
+        const platform::Button& offer = completed ? *main.getExtraStarsButton : *main.secondChanceButton;
+        const platform::Object* dialogTemplate =
+            Scene().FindTemplate(completed ? "StarAdNotCompletedDialog" : "SecondChanceAdNotCompletedDialog");
+        ASSERT_NE(dialogTemplate, nullptr);
+        const platform::Object& dialog = Scene().Instantiate(*dialogTemplate, offer.GetObject().Parent());
+        Frames(1);
+        const Bounds box = WorldRectOf(dialog);
+        const Vec2 half = platform::Canvas::Size() * 0.5f;
+        EXPECT_TRUE(box.min.y >= -half.y && box.max.y <= half.y) << "the dialog leaves the screen";
+        EXPECT_LE(box.max.y, WorldRectOf(card).min.y) << "the dialog lies over the card's edge";
+        for (const Piece& piece : pieces)
+            EXPECT_FALSE(Overlap(box, piece.box)) << "the dialog covers " << piece.name;
     }
 }
 

@@ -35,18 +35,27 @@ std::vector<Span> PopupTexts(platform::Scene& scene, const std::string& name) {
 class PopupStackTest : public testing_support::GameSceneTest {};
 
 // Popups that arrive together or close behind each other stack: each text clear of the others once it has
-// moved to its place, also when their text is set larger (as the large-text setting does).
+// moved to its place, also when their text is set larger (as the large-text setting does) and for the longest
+// praise, which keeps to one line across the screen.
 TEST_F(PopupStackTest, PopupsArrivingCloseTogetherDoNotCoverEachOther) {
+    constexpr const char* kLongestPraise = "OUT THE STRATSOSPHERE";
     const struct {
         const char* kind;
         int framesApart;
         float fontScale;
-    } cases[] = {{"ScorePopup", 0, 1},     {"ScorePopup", 3, 1},  {"ScorePopup", 8, 1},
-                 {"PraisePopup", 0, 1},    {"PraisePopup", 5, 1}, {"ScorePopup", 3, 1.25f},
-                 {"PraisePopup", 5, 1.25f}};
+        const char* text;  // the popups' text, or their score "+100", "+101", ... when empty
+    } cases[] = {{"ScorePopup", 0, 1, ""},
+                 {"ScorePopup", 3, 1, ""},
+                 {"ScorePopup", 8, 1, ""},
+                 {"PraisePopup", 0, 1, ""},
+                 {"PraisePopup", 5, 1, ""},
+                 {"ScorePopup", 3, 1.25f, ""},
+                 {"PraisePopup", 5, 1.25f, ""},
+                 {"PraisePopup", 5, 1, kLongestPraise},
+                 {"PraisePopup", 5, 1.25f, kLongestPraise}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.framesApart) + " frames apart, text x" +
-                     std::to_string(c.fontScale));
+                     std::to_string(c.fontScale) + " " + c.text);
         platform::Scene& scene = OpenBuiltMain();
         Main* main = scene.FindComponent<Main>();
         ASSERT_NE(main, nullptr);
@@ -56,11 +65,17 @@ TEST_F(PopupStackTest, PopupsArrivingCloseTogetherDoNotCoverEachOther) {
         for (int i = 0; i < 5; ++i) {
             platform::Object& popup = scene.Instantiate(prefab, &main->canvas->GetObject());
             auto* label = popup.GetComponentInChildren<platform::Label>();
-            label->text = "+" + std::to_string(100 + i);
+            label->text = *c.text ? std::string(c.text) : "+" + std::to_string(100 + i);
             label->fontSize *= c.fontScale;
             Frames(c.framesApart);
         }
         Frames(6);
+        for (const platform::Object* popup : scene.Find("Popups")->Children()) {
+            const platform::Object* text = popup->Child("Text");
+            EXPECT_LE(text->GetComponent<platform::Label>()->TextSize().x,
+                      text->GetComponent<platform::RectTransform>()->Width())
+                << "a popup's text wraps onto a second line";
+        }
         const std::vector<Span> spans = PopupTexts(scene, c.kind);
         ASSERT_GE(spans.size(), 2u) << "several stay up at once";
         for (std::size_t i = 1; i < spans.size(); ++i)

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/audio/audio.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/ui/image.h"
 #include "platform/ui/ui_fixture.h"
 
@@ -96,6 +100,24 @@ TEST_F(ButtonTest, ActionsKeepTheirStateAndACopyStartsWithoutThem) {
     EXPECT_EQ(last, 2);
     Object& copy = scene.Instantiate(button->GetObject(), canvas);
     EXPECT_EQ(copy.GetComponent<Button>()->ClickActionCount(), 0u);
+}
+
+// The click sound plays once a click, on a copy of the button too, and not for a button that takes no clicks.
+TEST_F(ButtonTest, AClickPlaysItsClickSound) {
+    const std::vector<float> tick(441, 0.5f);
+    AudioClip::Register("test-click", tick, 44100);
+    button->clickSound = "test-click";
+    Audio::ResetCounts();
+    Tap({100, -200});
+    EXPECT_EQ(Audio::PlayCount("test-click"), 1);
+    button->interactable = false;
+    Tap({100, -200});
+    EXPECT_EQ(Audio::PlayCount("test-click"), 1);
+    button->interactable = true;
+    Object& copy = scene.Instantiate(button->GetObject(), canvas);
+    copy.GetComponent<Button>()->Click();
+    EXPECT_EQ(Audio::PlayCount("test-click"), 2);
+    EXPECT_EQ(clicks, 1) << "the copy runs no action of the original";
 }
 
 }  // namespace

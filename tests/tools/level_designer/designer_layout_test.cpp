@@ -11,6 +11,7 @@
 #include "platform/render/text_style.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
@@ -79,6 +80,20 @@ std::optional<int> LinesOf(const platform::Label& label, float pixelsPerUnit) {
         ++lines;
     }
     return lines;
+}
+
+// The controls' panel is drawn at its own proportions, so its rounded corners stay round rather than swell
+// into ellipses that cut into the title.
+class DesignerPanelTest : public DesignerFixture {};
+
+TEST_F(DesignerPanelTest, TheControlsPanelKeepsItsPictureInProportion) {
+    const Object* panel = app_->CurrentScene().Find("Canvas/ControlsPanel");
+    ASSERT_NE(panel, nullptr);
+    const platform::Sprite& sprite = panel->GetComponent<platform::Image>()->sprite;
+    const Vec2 size = panel->GetComponent<platform::RectTransform>()->Size();
+    ASSERT_GT(sprite.PixelHeight(), 0);
+    EXPECT_NEAR(static_cast<float>(sprite.PixelWidth()) / static_cast<float>(sprite.PixelHeight()),
+                size.x / size.y, 0.02f);
 }
 
 // Every text on the designer's screen, at the default window and a wide one, in the widest states its
