@@ -97,8 +97,9 @@ Object& MakeHinged(platform::Scene& scene, const BrickParts& parts) {
     brick.AddComponent<platform::Rigidbody>();
     for (const float x : {-1.0f, 1.0f})
         brick.AddComponent<platform::HingeJoint>().SetAnchor({x * (0.5f * kBrickSize.x - kHingeInset), 0});
-    brick.AddComponent<HingedBrick>().creak = &SoundTemplate(scene, "Creak", sound::kCreak);
+    // Breakable first: a brick the ball smashes is gone before its hinge could creak.
     MakeBreakable(scene, brick, parts, Color::Bytes(150, 110, 220), false);
+    brick.AddComponent<HingedBrick>().creak = &SoundTemplate(scene, "Creak", sound::kCreak);
     return brick;
 }
 

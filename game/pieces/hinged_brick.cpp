@@ -19,7 +19,8 @@ void HingedBrick::OnCreate() {
 }
 
 void HingedBrick::OnCollisionBegin(const platform::Collision& collision) {
-    if (isOneHingeDestroyed || !collision.otherObject ||
+    // A brick broken by the same touch has no hinge left to give.
+    if (isOneHingeDestroyed || GetObject().IsDestroying() || !collision.otherObject ||
         !collision.otherObject->CompareTag(ball_tags::kPlayer))
         return;
     // The copy under the brick is made when the one creak comes, not for every hinged brick of the level.

@@ -1,7 +1,8 @@
 // HingedBrick: a brick that hangs on two hinge joints (a dynamic body held at both ends). The first time the
 // ball lands on it, the hinge on the ball's side gives way with a creak (the left one when the ball is
 // exactly above the brick's position) and the brick swings down on that side by physics alone; later
-// touches change nothing. The left hinge is the first HingeJoint of the object, the right one the second.
+// touches change nothing, and so does a touch that has just broken the brick (its Breakable, listed first,
+// heard it before). The left hinge is the first HingeJoint of the object, the right one the second.
 #pragma once
 
 #include "platform/audio/audio_source.h"

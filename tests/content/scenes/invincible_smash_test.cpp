@@ -63,6 +63,8 @@ TEST_P(InvincibleSmashTest, InvincibleBallSmashesWithTheExplosionAndThrowsDebris
     EXPECT_FALSE(brickRef) << "the brick was not smashed";
     EXPECT_EQ(platform::Audio::PlayCount(content::sound::kExplosion), 1);
     EXPECT_EQ(platform::Audio::PlayCount(content::sound::kCrumple), 0);
+    EXPECT_EQ(platform::Audio::PlayCount(content::sound::kCreak), 0)
+        << "a smashed brick keeps no hinge to creak";
     EXPECT_EQ(DebrisCount(), GetParam().debris ? 1 : 0);
 }
 
@@ -73,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(Speeds, InvincibleSmashTest,
                                            ArrivalCase{"SlowOnBreakable", "BrickBreakable", 2, 0.1f, false},
                                            ArrivalCase{"FastOnBreakable", "BrickBreakable", 20, 0.5f, false},
                                            ArrivalCase{"FastestOnBreakable", "BrickBreakable", 50, 0.5f,
-                                                       false}),
+                                                       false},
+                                           ArrivalCase{"SlowOnHinged", "BrickHinge", 2, 0.1f, true},
+                                           ArrivalCase{"FastOnHinged", "BrickHinge", 20, 0.5f, true}),
                          testing_support::CaseName());
 
 // A slow frame runs several physics steps; the smashed brick stays in the simulation until the frame ends,
