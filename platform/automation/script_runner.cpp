@@ -154,12 +154,18 @@ bool ScriptRunner::Click(App& app, const step::Click& s) {
         Fail(app, "\"" + s.path + "\" has no place on the screen to click");
         return true;
     }
-    // Press in one frame, release in the next, as a finger would.
-    if (app.FrameCount() == stepFrame_) {
+    // Press in one frame, release in the next, as a finger would, and end once a frame has seen the release:
+    // the click has then happened, and the next step's press is a touch of its own rather than one queued
+    // behind this release (back-to-back clicks lost every other one).
+    const std::int64_t i = app.FrameCount() - stepFrame_;
+    if (i == 0) {
         Input::Instance().Press(0, *centre);
         return false;
     }
-    Input::Instance().Release(0, *centre);
+    if (i == 1) {
+        Input::Instance().Release(0, *centre);
+        return false;
+    }
     return true;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The Showcase scene headless: a script clicks the button, types into the field, drags the red ball and takes a
-# screenshot; the dump and the pictures show all of it.
+# The Showcase scene headless: a script clicks the button three times back to back, types into the field, drags
+# the red ball and takes a screenshot; the dump and the pictures show all of it.
 set -euo pipefail
 plummet=$1
 source_dir=$2
@@ -10,6 +10,8 @@ cd "$source_dir"
 
 cat > "$work/script.json" <<JSON
 [{"frames": 5},
+ {"click": "Canvas/ClickButton"},
+ {"click": "Canvas/ClickButton"},
  {"click": "Canvas/ClickButton"},
  {"frames": 1},
  {"text": {"path": "Canvas/NumberField", "value": "-12a3"}},
@@ -28,7 +30,7 @@ objects = {o["path"]: o for o in dump["objects"]}
 problems = []
 if dump["camera"] != {"position": [0.0, 0.0], "size": 5.0, "aspect": 0.5625}:
     problems.append(f"camera {dump['camera']}")
-if objects["Canvas/ClickCount"].get("text") != "Clicks: 1":
+if objects["Canvas/ClickCount"].get("text") != "Clicks: 3":
     problems.append(f"click count {objects['Canvas/ClickCount'].get('text')}")
 if objects["Canvas/NumberField"].get("text") != "-123":
     problems.append(f"field {objects['Canvas/NumberField'].get('text')}")
