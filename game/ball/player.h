@@ -72,7 +72,8 @@ public:
     // Splash, "SpriteBounce" and "Bounce" triggers, a quarter turn, and velocity (0, bounceBackSpeed).
     // relativeY (units per second) only sets the strength of the haptic pulse.
     void Bounce(float relativeY);
-    // Death, unless invincible or on fire: sound, dead skin, a hop and a spin, then Main::GameOver.
+    // Death, unless invincible or on fire, or dead already: sound, dead skin, a hop and a spin, then
+    // Main::GameOver.
     void Die();
     // Second chance: back on the last brick landed on (or the top of the level if it is gone), camera with
     // it.
@@ -101,6 +102,8 @@ private:
     void TestFastFall();
     void CountSteps();
     void ShowScorePopups(std::int32_t points, std::int64_t run);
+    // In "Death", or ordered there and not yet taken by the machine.
+    [[nodiscard]] bool Dead() const;
     void HandleTrigger(platform::Collider& other);
     void HandleCollision(const platform::Collision& collision);
     void ReachFinishLine(float relativeY);

@@ -32,8 +32,14 @@ bool LandsOnTop(const platform::Collision& collision) {
 
 }  // namespace
 
+bool Player::Dead() const {
+    // A slow frame runs several physics steps before the machine takes the "Die" trigger, and the hazard is
+    // still touched in the later ones: from the order on, the ball is dead.
+    return IsIn(ball_states::kDeath) || CMP_Anim->IsTriggerSet(ball_params::kDie);
+}
+
 void Player::HandleTrigger(platform::Collider& other) {
-    if (!ready_ || IsIn(ball_states::kDeath)) return;
+    if (!ready_ || Dead()) return;
     platform::Object& object = other.GetObject();
     if (object.CompareTag(ball_tags::kLevelComplete) && !IsIn(ball_states::kWin)) ReachFinishLine(0);
     // Not during a transition: the pickup stays and is taken at a later step while the contact lasts.
@@ -56,7 +62,7 @@ void Player::HandleTrigger(platform::Collider& other) {
 }
 
 void Player::HandleCollision(const platform::Collision& collision) {
-    if (!ready_ || IsIn(ball_states::kDeath) || !collision.otherObject) return;
+    if (!ready_ || Dead() || !collision.otherObject) return;
     platform::Object& object = *collision.otherObject;
     if (object.CompareTag(ball_tags::kLevelComplete) && !IsIn(ball_states::kWin))
         ReachFinishLine(kFinishLineHit);
@@ -75,7 +81,7 @@ void Player::ReachFinishLine(float relativeY) {
 }
 
 void Player::Die() {
-    if (!ready_ || IsIn(ball_states::kInvincible) || IsIn(ball_states::kPowerUpFireFalling)) return;
+    if (!ready_ || Dead() || IsIn(ball_states::kInvincible) || IsIn(ball_states::kPowerUpFireFalling)) return;
     if (death) death->Play();
     CMP_Skin->SwitchSprite(SkinController::SkinState::Dead);
     CMP_Anim->SetTrigger(ball_params::kDie);
