@@ -12,15 +12,10 @@
 
 namespace {
 
-using platform::Rgba8;
-
-class NoticeTest : public testing_support::ServicesTest {
+class NoticeTest : public testing_support::DrawnServicesTest {
 protected:
     void SetUp() override {
-        ServicesTest::SetUp();
-        platform::Screen::SetWindowSize(540, 960);
-        target = platform::RenderTarget::CreateSoftware(540, 960);
-        ASSERT_TRUE(target);
+        DrawnServicesTest::SetUp();
         notice.Show("Progress could not be saved");
     }
     // The notice alone over a green picture: whether the pixel at y (window points) is the notice's strip.
@@ -30,7 +25,6 @@ protected:
         return target->ReadPixels().At(3, y).g < 200;
     }
 
-    std::unique_ptr<platform::RenderTarget> target;
     platform::Notice notice;
 };
 

@@ -19,13 +19,10 @@ bool Near(platform::Rgba8 a, platform::Rgba8 b) {
     return std::abs(a.r - b.r) <= 2 && std::abs(a.g - b.g) <= 2 && std::abs(a.b - b.b) <= 2;
 }
 
-class AdOverlayViewTest : public testing_support::ServicesTest {
+class AdOverlayViewTest : public testing_support::DrawnServicesTest {
 protected:
     void SetUp() override {
-        ServicesTest::SetUp();
-        platform::Screen::SetWindowSize(540, 960);
-        target = platform::RenderTarget::CreateSoftware(540, 960);
-        ASSERT_TRUE(target);
+        DrawnServicesTest::SetUp();
         Set("ads.loadSeconds", "0");
         Services::Ads().Initialize("4012345", false);
         Services::Ads().AddListener(listener);
@@ -33,7 +30,7 @@ protected:
     }
     void TearDown() override {
         Services::Ads().RemoveListener(listener);
-        ServicesTest::TearDown();
+        DrawnServicesTest::TearDown();
     }
     platform::Bitmap Draw() {
         target->Clear(kGame);
@@ -43,7 +40,6 @@ protected:
 
     static constexpr platform::Color kGame{0, 1, 0, 1};
     const platform::Rgba8 game = platform::Rgba8::From(kGame);
-    std::unique_ptr<platform::RenderTarget> target;
     testing_support::NullAdsListener listener;
 };
 

@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
+#include "platform/render/render_target.h"
+#include "platform/render/screen.h"
 #include "platform/services/services.h"
 
 namespace testing_support {
@@ -41,6 +44,19 @@ protected:
 
 private:
     int sink_ = 0;
+};
+
+// The same, with a software picture of the default window's size to draw the adverts and notices into.
+class DrawnServicesTest : public ServicesTest {
+protected:
+    void SetUp() override {
+        ServicesTest::SetUp();
+        platform::Screen::SetWindowSize(540, 960);
+        target = platform::RenderTarget::CreateSoftware(540, 960);
+        ASSERT_TRUE(target);
+    }
+
+    std::unique_ptr<platform::RenderTarget> target;
 };
 
 }  // namespace testing_support
