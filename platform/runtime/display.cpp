@@ -109,7 +109,7 @@ void Display::Draw(Scene& scene, RenderTarget& target, bool withAdvert) {
     DrawUi(scene, target);
     // The advert card covers everything, the game's interface included, except a pause screen.
     if (withAdvert) DrawAdOverlay(Services::Local().ads, target);
-    if (notice_) notice_->Draw(target);
+    if (notice_) notice_->Draw(target, withAdvert);
 }
 
 void Display::Show(Scene& scene, bool withAdvert) {

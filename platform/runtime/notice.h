@@ -18,8 +18,9 @@ public:
     void Update(float dt);
     // The text showing now, or "".
     [[nodiscard]] const std::string& Text() const { return text_; }
-    // Draws the showing notice, if any, in the target's drawable pixels.
-    void Draw(RenderTarget& target) const;
+    // Draws the showing notice, if any, in the target's drawable pixels: along the bottom edge, or on top of
+    // the ad service's banner strip when that shows there too (withAdvert false: no advert is drawn).
+    void Draw(RenderTarget& target, bool withAdvert) const;
 
 private:
     std::string text_;
