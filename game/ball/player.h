@@ -104,8 +104,11 @@ private:
     void ShowScorePopups(std::int32_t points, std::int64_t run);
     // In "Death", or ordered there and not yet taken by the machine.
     [[nodiscard]] bool Dead() const;
+    // In "Win", or sent there by the "Win" bool and not yet taken by the machine.
+    [[nodiscard]] bool Won() const;
     void HandleTrigger(platform::Collider& other);
     void HandleCollision(const platform::Collision& collision);
+    // Once, unless won already: a bounce, the "Win" bool and the winning skin.
     void ReachFinishLine(float relativeY);
     [[nodiscard]] bool TutorialShown() const;
 

@@ -38,10 +38,15 @@ bool Player::Dead() const {
     return IsIn(ball_states::kDeath) || CMP_Anim->IsTriggerSet(ball_params::kDie);
 }
 
+bool Player::Won() const {
+    // Likewise the finish line is still touched after the "Win" bool is set: from then on, the ball has won.
+    return IsIn(ball_states::kWin) || CMP_Anim->GetBool(ball_params::kWin);
+}
+
 void Player::HandleTrigger(platform::Collider& other) {
     if (!ready_ || Dead()) return;
     platform::Object& object = other.GetObject();
-    if (object.CompareTag(ball_tags::kLevelComplete) && !IsIn(ball_states::kWin)) ReachFinishLine(0);
+    if (object.CompareTag(ball_tags::kLevelComplete)) ReachFinishLine(0);
     // Not during a transition: the pickup stays and is taken at a later step while the contact lasts.
     if (object.CompareTag(ball_tags::kPowerUp) && !CMP_Anim->IsInTransition()) {
         if (auto* powerUp = object.GetComponent<PowerUp>())
@@ -64,8 +69,7 @@ void Player::HandleTrigger(platform::Collider& other) {
 void Player::HandleCollision(const platform::Collision& collision) {
     if (!ready_ || Dead() || !collision.otherObject) return;
     platform::Object& object = *collision.otherObject;
-    if (object.CompareTag(ball_tags::kLevelComplete) && !IsIn(ball_states::kWin))
-        ReachFinishLine(kFinishLineHit);
+    if (object.CompareTag(ball_tags::kLevelComplete)) ReachFinishLine(kFinishLineHit);
     const bool lands = IsIn(ball_states::kNormalFalling) || IsIn(ball_states::kMenu) ||
                        IsIn(ball_states::kInvincible) || IsIn(ball_states::kWin);
     if (!lands || !object.CompareTag(ball_tags::kBrick) || !LandsOnTop(collision)) return;
@@ -75,6 +79,7 @@ void Player::HandleCollision(const platform::Collision& collision) {
 }
 
 void Player::ReachFinishLine(float relativeY) {
+    if (Won()) return;
     Bounce(relativeY);
     CMP_Anim->SetBool(ball_params::kWin, true);
     CMP_Skin->SwitchSprite(SkinController::SkinState::Win);
