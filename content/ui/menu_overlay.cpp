@@ -24,6 +24,12 @@ constexpr float kSideX = 420;
 constexpr Vec2 kRoundButton{140, 140};
 constexpr float kSwipeReach = 105;  // canvas units either side of the hint's middle
 
+// A soft dark shadow under white text, which keeps it clear on the pale sky.
+void ShadeOnSky(platform::Label& label) {
+    label.shadowColor = platform::Color{ui::kShadowInk.r, ui::kShadowInk.g, ui::kShadowInk.b, 0.5f};
+    label.shadowOffset = {0, -5};
+}
+
 // A round button with an icon on it; the icon is the child "Image".
 Object& IconButton(platform::Scene& scene, const char* name, Object& parent, Vec2 position, const char* icon,
                    Vec2 iconSize = {90, 90}) {
@@ -81,9 +87,7 @@ void BuildLevelJump(platform::Scene& scene, Object& menu) {
 void BuildTitleAndHint(platform::Scene& scene, Object& menu) {
     auto& title = ui::Text(scene, "Title", menu, {0, 20}, {1000, 200}, "PLUMMET", 150, true);
     ui::StyleTitle(title, 12);
-    auto& hint = ui::Text(scene, "Hint", menu, {0, -260}, {1000, 100}, "Drag sideways to start", 56, true);
-    hint.shadowColor = platform::Color{ui::kShadowInk.r, ui::kShadowInk.g, ui::kShadowInk.b, 0.5f};
-    hint.shadowOffset = {0, -5};
+    ShadeOnSky(ui::Text(scene, "Hint", menu, {0, -260}, {1000, 100}, "Drag sideways to start", 56, true));
     Object& track =
         ui::Picture(scene, "Arrows", menu, {0, -380}, {400, 96}, "ui_swipe", Color{1, 1, 1, 0.75f});
     Object& finger = ui::Picture(scene, "Fingertip", track, {0, 0}, {104, 104}, "ui_fingertip");
@@ -108,7 +112,8 @@ Menu& BuildMenuOverlay(platform::Scene& scene, Object& canvas) {
 
     // Points down at the shop button.
     Object& tutorial = ui::Rect(scene, "Tutorial", menuObject, {110, -590}, {760, 130});
-    ui::Text(scene, "Text", tutorial, {-60, 0}, {640, 130}, "Buy your first skin in the shop!", 50, true);
+    ShadeOnSky(ui::Text(scene, "Text", tutorial, {-60, 0}, {640, 130}, "Buy your first skin in the shop!", 50,
+                        true));
     Object& arrow = ui::Picture(scene, "Arrow", tutorial, {310, -10}, {110, 110}, "ui_arrow");
     arrow.SetLocalRotation(-90);
     tutorial.SetActive(false);
