@@ -201,8 +201,12 @@ void Main::UpdateProgressBar() {
     const auto* ball = player->GetComponent<platform::SpriteRenderer>();
     const auto* finish = levelComplete->GetComponent<platform::SpriteRenderer>();
     if (!ball || !finish) return;
-    // Both are negative once the ball is under way; a finish line at y 0 gives no number and no change.
-    const float progress = platform::Clamp01(ball->Bounds().min.y / finish->Bounds().max.y);
+    // Both are negative once the ball is under way. A finish line whose top is not below the start (not
+    // placed yet: the level is still waiting for its tuning answer) gives no number and no change; the ball
+    // on its pad over it would read as a full bar, which never shrinks.
+    const float finishTop = finish->Bounds().max.y;
+    if (finishTop >= 0) return;
+    const float progress = platform::Clamp01(ball->Bounds().min.y / finishTop);
     platform::Object& bar = currentProgressBar->GetObject();
     if (progress > bar.LocalScale().x) bar.SetLocalScale({progress, 1, 1});
 }

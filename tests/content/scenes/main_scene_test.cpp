@@ -7,6 +7,7 @@
 #include "game/frontend/stars.h"
 #include "game_scene_fixture.h"
 #include "platform/automation/dump.h"
+#include "platform/core/settings.h"
 
 namespace {
 
@@ -50,6 +51,30 @@ TEST_F(MainSceneTest, TheStarCounterCountsToTheNewBalanceAfterACompletedLevel) {
     main->stars->ShowStarCounter();
     Seconds(3);
     EXPECT_EQ(counter.text, "65") << "a later addition counts too";
+}
+
+// A tuning service that answers late keeps the ball waiting on its pad before the level exists: the progress
+// bar stays empty through the wait (the finish line is not placed yet) and starts from empty once the ball
+// sets off.
+class SlowTuningTest : public testing_support::GameSceneTest {
+protected:
+    void TearDown() override {
+        platform::Settings::Instance().Reset();
+        GameSceneTest::TearDown();
+    }
+};
+
+TEST_F(SlowTuningTest, TheProgressBarStaysEmptyUntilTheBallSetsOff) {
+    ASSERT_FALSE(platform::Settings::Instance().Set("tuning.latencyMs", "2000"));
+    Open("Main");
+    Main& main = *Scene().FindComponent<Main>();
+    const auto bar = [&] { return main.currentProgressBar->GetObject().LocalScale().x; };
+    Seconds(1);
+    ASSERT_EQ(platform::BuildDump(*app)["ball"]["state"], "WaitingForLevelGeneration");
+    EXPECT_EQ(bar(), 0) << "while the level is not there";
+    Seconds(2);
+    ASSERT_NE(platform::BuildDump(*app)["ball"]["state"], "WaitingForLevelGeneration");
+    EXPECT_EQ(bar(), 0) << "the ball on its pad, the level just built";
 }
 
 }  // namespace
