@@ -42,7 +42,8 @@ bool App::HasWindow() const {
 }
 
 bool App::SaveScreenshot(const std::string& path) {
-    return display_->SaveScreenshot(*scene_, path);
+    // The picture the window shows: a pause screen over an advert's card.
+    return display_->SaveScreenshot(*scene_, !paused_, path);
 }
 
 bool App::LoadScene(const std::string& name) {

@@ -118,13 +118,13 @@ void Display::Show(Scene& scene, bool withAdvert) {
     target_->Present();
 }
 
-bool Display::SaveScreenshot(Scene& scene, const std::string& path) {
+bool Display::SaveScreenshot(Scene& scene, bool withAdvert, const std::string& path) {
     if (!target_) {
         const Vec2 size = Screen::WindowSize();
         target_ = RenderTarget::CreateSoftware(static_cast<int>(size.x), static_cast<int>(size.y));
         if (!target_) return false;
     }
-    Draw(scene, *target_, true);
+    Draw(scene, *target_, withAdvert);
     return SavePng(target_->ReadPixels(), path);
 }
 

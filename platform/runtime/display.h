@@ -42,8 +42,8 @@ public:
     void Show(Scene& scene, bool withAdvert);
     // The notice drawn over every picture from now on (owned by the caller; nullptr for none).
     void SetNotice(const Notice* notice) { notice_ = notice; }
-    // Draws the scene and writes it as a PNG; false (with a warning) when it cannot.
-    bool SaveScreenshot(Scene& scene, const std::string& path);
+    // Draws the scene as Show does and writes it as a PNG; false (with a warning) when it cannot.
+    bool SaveScreenshot(Scene& scene, bool withAdvert, const std::string& path);
 
 private:
     void Draw(Scene& scene, RenderTarget& target, bool withAdvert);

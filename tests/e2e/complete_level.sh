@@ -6,10 +6,7 @@ plummet=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-mkdir -p "$work/assets/Resources/Levels"
-cat > "$work/assets/Resources/Levels/levels1_2147483647.json" <<'JSON'
-{"levelSteps":6,"levelStepSize":3.0,"levelRangeFirst":1,"levelRangeLast":2147483647,"brickNo":1.0,"brickStandard":0.0,"brickBreakable":0.0,"brickHorizontallyScrolling":0.0,"brickGhost":0.0,"brickBomb":0.0,"brickHinge":0.0,"enemySpike":0.0,"enemySpikeNo":1.0,"enemySideNo":1.0,"enemySideCannonStraight":0.0,"enemySideCannon45":0.0,"enemySideCannonBoth":0.0,"powerupNo":1.0,"powerupFire":0.0}
-JSON
+source "$(dirname "$0")/support/empty_level.sh"
 cat > "$work/script.json" <<'JSON'
 [
   {"until": "/ball/state", "equals": "Menu", "timeout": 5},
