@@ -34,10 +34,11 @@ platform::Label& Caption(platform::Scene& scene, const char* name, Object& paren
     return label;
 }
 
-// The last child, so a press anywhere on the slot lands on it.
+// The last child, so a press anywhere on the slot lands on it. Silent: a tap on a skin the stars do not reach
+// does nothing at all, and a sound would say otherwise.
 Object& WholeSlotButton(platform::Scene& scene, Object& slot) {
     Object& button = ui::Rect(scene, "Button", slot, {0, 0}, kSlotSize);
-    ui::AddButton(button);
+    button.AddComponent<platform::Button>();
     return button;
 }
 

@@ -14,8 +14,8 @@ namespace {
 class ClickSoundTest : public testing_support::GameSceneTest,
                        public ::testing::WithParamInterface<const char*> {};
 
-// Every button a screen shows, hidden panels and the copies of templates (the shop's slots) included, ticks
-// once when clicked.
+// Every button a screen shows, hidden panels included, ticks once when clicked; the shop's skin slots (copies
+// of templates) stay silent, since a tap on a skin the stars do not reach must do nothing at all.
 TEST_P(ClickSoundTest, EveryButtonOfTheScreenTicksWhenClicked) {
     Open(GetParam());
     Frames(30);
@@ -28,7 +28,9 @@ TEST_P(ClickSoundTest, EveryButtonOfTheScreenTicksWhenClicked) {
     for (platform::Button* button : buttons) {
         platform::Audio::ResetCounts();
         button->Click();
-        EXPECT_EQ(platform::Audio::PlayCount(content::sound::kClick), 1) << button->GetObject().Path();
+        const bool slot = button->GetObject().Parent()->Name().starts_with("Slot ");
+        EXPECT_EQ(platform::Audio::PlayCount(content::sound::kClick), slot ? 0 : 1)
+            << button->GetObject().Path();
     }
 }
 
