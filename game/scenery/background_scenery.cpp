@@ -82,7 +82,8 @@ void BackgroundScenery::HangSky() {
     const auto* picture = sky.GetComponent<platform::SpriteRenderer>();
     const platform::Vec2 half = picture ? picture->Bounds().Size() * 0.5f : platform::Vec2{};
     if (half.x > 0 && half.y > 0)
-        sky.SetLocalScale({camera->HalfWidth() / half.x, camera->orthographicSize / half.y, 1});
+        sky.SetLocalScale({(camera->HalfWidth() + kSkyMargin) / half.x,
+                           (camera->orthographicSize + kSkyMargin) / half.y, 1});
 }
 
 void BackgroundScenery::OnUpdate() {

@@ -1,9 +1,9 @@
 // BackgroundScenery: the sky behind the gameplay scene, on the main camera beside its CameraController. When
 // it starts it lays out a column of half-transparent clouds, one slot (a cloud's height plus a gap) apart
 // below the camera, as many as a share (bgMoveYScaler) of the level's height holds, and hangs a gradient
-// picture ("Sky") on the camera that covers the view exactly. Each frame it puts every cloud at its height
-// for the camera's rest position: as the camera goes down the level a cloud rises through the view at its
-// own factor (bgMoveYScaler to 0.8) of the camera's speed, slower and smaller ones reading as farther
+// picture ("Sky") on the camera that covers the view and a margin round it. Each frame it puts every cloud at
+// its height for the camera's rest position: as the camera goes down the level a cloud rises through the view
+// at its own factor (bgMoveYScaler to 0.8) of the camera's speed, slower and smaller ones reading as farther
 // away. Clouds drift right by their own velocity and wrap round the view. Nothing here touches play.
 //
 // A long level holds thousands of clouds, and only a handful can be in view: a cloud out of sight sleeps (its
@@ -31,10 +31,13 @@ public:
     float bgMoveYScaler = 0;                   // slowest parallax factor, and the cloud field's share
     float padddingBetweenClouds = 0.2f;        // world units between two cloud slots
     static constexpr float horizontalMoveSpeed = 0.2f;  // fastest drift, units per second (0.3 of it slowest)
-    platform::Ref<platform::SpriteRenderer> cloudSpr;   // the template's; its bounds give the cloud size
-    platform::Ref<CameraController> mainCamera;         // on the same object
-    std::vector<cloud_field::Cloud> clouds;             // the placed clouds with their factors
-    float levelHeight = 0;                              // levelStepSize × levelSteps when it started
+    // How far the sky reaches past the view on every side: a shake of the picture alone (the camera's
+    // drawOffset, up to 0.12 units at a death) must not bare the view's edge.
+    static constexpr float kSkyMargin = 0.25f;
+    platform::Ref<platform::SpriteRenderer> cloudSpr;  // the template's; its bounds give the cloud size
+    platform::Ref<CameraController> mainCamera;        // on the same object
+    std::vector<cloud_field::Cloud> clouds;            // the placed clouds with their factors
+    float levelHeight = 0;                             // levelStepSize × levelSteps when it started
 
     [[nodiscard]] const char* TypeName() const override { return "BackgroundScenery"; }
     void OnStart() override;

@@ -4,6 +4,7 @@
 
 #include "content/scenes/game_scene_fixture.h"
 #include "game/ball/camera_controller.h"
+#include "game/ball/death_beat_anim.h"
 #include "game/flow/main.h"
 #include "game/scenery/cloud_field.h"
 #include "platform/core/scene.h"
@@ -121,14 +122,23 @@ TEST_F(BackgroundScenerySceneTest, LaysOutTheCloudsTheLevelAsksForAndASkyThatFil
 
     platform::Object* sky = camera_->GetObject().Child("Sky");
     ASSERT_NE(sky, nullptr) << "hung on the camera";
+    const float margin = BackgroundScenery::kSkyMargin;
+    // The death beat shakes the picture alone, by up to its power on each axis.
+    const float shake = DeathBeatAnim::Settings{}.shakePower;
     for (const float camY : {-1.0f, -40.0f}) {
         camera_->GetObject().SetPosition({0, camY, -10});
         const platform::Bounds drawn = sky->GetComponent<platform::SpriteRenderer>()->Bounds();
         const platform::Bounds view = camera_->ViewBounds();
-        EXPECT_NEAR(drawn.min.x, view.min.x, 1e-4f);
-        EXPECT_NEAR(drawn.max.x, view.max.x, 1e-4f);
-        EXPECT_NEAR(drawn.min.y, view.min.y, 1e-4f);
-        EXPECT_NEAR(drawn.max.y, view.max.y, 1e-4f);
+        EXPECT_NEAR(drawn.min.x, view.min.x - margin, 1e-4f);
+        EXPECT_NEAR(drawn.max.x, view.max.x + margin, 1e-4f);
+        EXPECT_NEAR(drawn.min.y, view.min.y - margin, 1e-4f);
+        EXPECT_NEAR(drawn.max.y, view.max.y + margin, 1e-4f);
+        for (const platform::Vec2 offset : {platform::Vec2{shake, shake}, platform::Vec2{-shake, -shake}}) {
+            EXPECT_LE(drawn.min.x, view.min.x + offset.x) << "no edge bared by the shake";
+            EXPECT_GE(drawn.max.x, view.max.x + offset.x);
+            EXPECT_LE(drawn.min.y, view.min.y + offset.y);
+            EXPECT_GE(drawn.max.y, view.max.y + offset.y);
+        }
     }
 }
 
