@@ -8,7 +8,6 @@
 // each type's components in creation order.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
@@ -35,12 +34,7 @@ struct FrameHooks {
     RunCalls fixedUpdate = nullptr;
     bool create = true;  // the type has an OnCreate of its own: pieces by the thousand mostly have none
     bool enable = true;  // the same for OnEnable
-    const std::size_t* typeNumber = nullptr;  // the type's number (NextComponentTypeNumber)
 };
-
-// Numbers the leaf component types from 0 at start-up, so that tables kept per type are indexed, not
-// searched.
-std::size_t NextComponentTypeNumber();
 
 class Component {
 public:
@@ -150,14 +144,11 @@ public:
             std::is_same_v<decltype(&T::OnFixedUpdate), Hook> ? nullptr : &RunFixedUpdates,
             !std::is_same_v<decltype(&T::OnCreate), Hook>,
             !std::is_same_v<decltype(&T::OnEnable), Hook>,
-            &typeNumber_,
         };
         return hooks;
     }
 
 private:
-    static inline const std::size_t typeNumber_ = NextComponentTypeNumber();
-
     static void RunUpdates(const std::vector<Component*>& components, std::size_t count) {
         for (std::size_t i = 0; i < count; ++i)
             if (components[i]->IsCallable()) static_cast<T*>(components[i])->T::OnUpdate();

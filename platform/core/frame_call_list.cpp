@@ -1,17 +1,18 @@
 #include "platform/core/frame_call_list.h"
 
+#include <algorithm>
+
 namespace platform {
 
-void FrameCallList::Add(Component& component, RunCalls run, std::size_t typeNumber) {
-    if (typeNumber < groupOfType_.size() && groupOfType_[typeNumber] != 0) {
-        groups_[groupOfType_[typeNumber] - 1].components.push_back(&component);
+void FrameCallList::Add(Component& component, RunCalls run) {
+    auto group = std::find_if(groups_.begin(), groups_.end(), [run](const Group& g) { return g.run == run; });
+    if (group != groups_.end()) {
+        group->components.push_back(&component);
         return;
     }
-    if (groupOfType_.size() <= typeNumber) groupOfType_.resize(typeNumber + 1, 0);
     // A type that comes with a level comes by the dozen: room for a few at once spares regrowing the list.
-    constexpr std::size_t kFirstRoom = 64;
+    constexpr std::size_t kFirstRoom = 16;
     Group& added = groups_.emplace_back(Group{run, {}});
-    groupOfType_[typeNumber] = groups_.size();
     added.components.reserve(kFirstRoom);
     added.components.push_back(&component);
 }

@@ -13,14 +13,10 @@ namespace platform {
 
 class FrameCallList {
 public:
-    // run is the hook's loop of the component's type, typeNumber that type's number.
-    void Add(Component& component, RunCalls run, std::size_t typeNumber);
+    void Add(Component& component, RunCalls run);
     void Remove(const Component& component);
     void RemoveIf(bool (*drop)(const Component*));
-    void Clear() {
-        groups_.clear();
-        groupOfType_.clear();
-    }
+    void Clear() { groups_.clear(); }
     // Components added by a call wait for the next run (they are not started yet anyway).
     void Run() const;
 
@@ -31,8 +27,6 @@ private:
     };
     // A deque keeps a group in place while a call adds a type.
     std::deque<Group> groups_;
-    // By type number: one past the index of the type's group, or 0 before its first component.
-    std::vector<std::size_t> groupOfType_;
 };
 
 }  // namespace platform

@@ -11,11 +11,6 @@ Component::~Component() {
     if (handle_) HandleTable::Remove(handle_);
 }
 
-std::size_t NextComponentTypeNumber() {
-    static std::size_t next = 0;
-    return next++;
-}
-
 Scene& Component::GetScene() const {
     return object_->GetScene();
 }

@@ -111,8 +111,8 @@ void Scene::Awaken(Object& object) {
         c->SetFlag(Component::kCreated, true);
         const FrameHooks& hooks = c->Hooks();
         c->SetFlag(Component::kHasOnEnable, hooks.enable);
-        if (hooks.update) updaters_.Add(*c, hooks.update, *hooks.typeNumber);
-        if (hooks.fixedUpdate) fixedUpdaters_.Add(*c, hooks.fixedUpdate, *hooks.typeNumber);
+        if (hooks.update) updaters_.Add(*c, hooks.update);
+        if (hooks.fixedUpdate) fixedUpdaters_.Add(*c, hooks.fixedUpdate);
         if (hooks.create) c->OnCreate();
     }
     for (std::size_t i = 0; i < comps.size(); ++i) {
