@@ -1,6 +1,7 @@
 # The two set-up commands of the README (`make run`, `make test`) and the developer targets.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+WEB_BUILD ?= build-web
 FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
@@ -13,7 +14,7 @@ SHOT ?= $(BUILD)/demo.png
 CMAKE_FLAGS = -DPLUMMET_WERROR=$(WERROR) -DCMAKE_RULE_MESSAGES=OFF
 QUIET = -- --no-print-directory
 
-.PHONY: deps configure build run designer test test-asan fuzz soak bench format clean
+.PHONY: deps configure build run designer test test-asan fuzz soak bench web test-web bench-web format clean
 
 deps:
 	@scripts/install-deps
@@ -76,8 +77,15 @@ soak: deps
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
 
+# The game for browsers and phones: $(WEB_BUILD)/plummet.html (README: "Play in a browser or on a phone").
+# The desktop game draws the page's icons.
+web: configure
+	@PLUMMET_WEB_TOOLS=1 scripts/install-deps
+	@cmake --build $(BUILD) -j $(JOBS) --target plummet $(QUIET)
+	@JOBS=$(JOBS) WERROR=$(WERROR) PLUMMET=$(PLUMMET) scripts/build-web $(WEB_BUILD)
+
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	@rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

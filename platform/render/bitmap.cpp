@@ -1,7 +1,10 @@
 #include "platform/render/bitmap.h"
 
 #include <SDL.h>
+// The web build leaves the screenshots' library out: a page has no file to write them to.
+#if !defined(__EMSCRIPTEN__)
 #include <SDL_image.h>
+#endif
 
 #include <cassert>
 #include <cmath>
@@ -53,6 +56,10 @@ bool SavePng(const Bitmap& bitmap, const std::string& path) {
         LogWarning("RENDER: nothing to save in " + path);
         return false;
     }
+#if defined(__EMSCRIPTEN__)
+    LogWarning("RENDER: no screenshots in a browser (" + path + ")");
+    return false;
+#else
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
                                            32, bitmap.Width() * 4, SDL_PIXELFORMAT_RGBA32);
@@ -60,6 +67,7 @@ bool SavePng(const Bitmap& bitmap, const std::string& path) {
     if (!ok) LogWarning("RENDER: cannot write " + path + ": " + SDL_GetError());
     SDL_FreeSurface(surface);
     return ok;
+#endif
 }
 
 }  // namespace platform

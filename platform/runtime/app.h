@@ -6,9 +6,10 @@
 // frame before and after.
 //
 // The pause (platform/core/pause.h) is read after the input: Escape, P or the pad's Start toggle it in a
-// scene with a pause screen, the window going away holds it in any. A paused frame runs only the systems' PausedFrame (the user interface), the
-// end of the frame and the drawing: game time, the fixed-step clock, the services' clock and the sounds
-// stand still, so play goes on exactly where it stopped, and the frame that resumes lasts at most 1/60 s.
+// scene with a pause screen, the window going away holds it in any. A paused frame runs only the systems'
+// PausedFrame (the user interface), the end of the frame and the drawing: game time, the fixed-step clock,
+// the services' clock and the sounds stand still, so play goes on exactly where it stopped, and the frame
+// that resumes lasts at most 1/60 s.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +53,9 @@ public:
     // Frames until Quit, the --frames limit or the window closes; the exit status. Windowed, each frame reads
     // the window's events first, lasts as long as it really took and is drawn at its end.
     int Run(FrameObserver* observer = nullptr);
+    // One turn of that loop: false, without a frame, once the run has ended (ExitStatus then tells how).
+    bool RunOnce(FrameObserver* observer = nullptr);
+    [[nodiscard]] int ExitStatus() const { return exitStatus_; }
     // Draws the current scene as it stands and writes it as a PNG file (window pixels; headless, the design
     // size); false, with a warning, when it cannot.
     bool SaveScreenshot(const std::string& path);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/core/web_page.h"
 #include "platform/input/window_events.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/camera.h"
@@ -86,7 +87,8 @@ float Display::Pace() {
         return static_cast<float>(kFrameSeconds);
     }
     double elapsed = static_cast<double>(now - lastFrame_) / frequency;
-    if (elapsed < kFrameSeconds) {
+    // A browser paces the frames itself; a sleep there would only spin.
+    if (elapsed < kFrameSeconds && !web::InBrowser()) {
         SDL_Delay(static_cast<Uint32>((kFrameSeconds - elapsed) * 1000.0));
         now = SDL_GetPerformanceCounter();
         elapsed = static_cast<double>(now - lastFrame_) / frequency;

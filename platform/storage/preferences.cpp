@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/quote.h"
+#include "platform/core/web_page.h"
 #include "platform/storage/files.h"
 #include "platform/storage/json_reader.h"
 
@@ -173,7 +174,11 @@ bool Preferences::Flush() {
     if (!Saves()) return false;
     // A text typed by the player may be bad UTF-8; it is saved with replacement characters, not refused.
     const std::string text = ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (WriteFileAtomically(FilePath(), text)) return true;
+    if (WriteFileAtomically(FilePath(), text)) {
+        // In a browser the folder lives in memory until the page copies it to IndexedDB.
+        web::SyncSaves();
+        return true;
+    }
     if (problem_.empty()) problem_ = kSaveFailed;
     return false;
 }
