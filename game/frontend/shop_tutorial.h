@@ -11,7 +11,7 @@ inline constexpr int kFromLevel = 2;
 inline constexpr int kStars = 10;
 
 // "tutorialPerformed" is absent, the saved "currentLevel" and "numStars" exist and reach the thresholds, and
-// CanBuyRed.
+// CanBuyRed; it only reads.
 [[nodiscard]] bool Due();
 // "red" is neither among the saved "unlockedSkins" nor the saved "skin".
 [[nodiscard]] bool CanBuyRed();
