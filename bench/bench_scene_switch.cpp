@@ -17,8 +17,8 @@
 #include <memory>
 #include <string>
 
-#include "game/ball/ball_states.h"
-#include "game/flow/saved_keys.h"
+#include "game/common/ball_states.h"
+#include "game/common/saved_keys.h"
 #include "platform/anim/animator.h"
 #include "platform/core/scene.h"
 #include "platform/runtime/app.h"

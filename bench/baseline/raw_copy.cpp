@@ -1,10 +1,10 @@
 #include <cmath>
 
 #include "baseline/raw_play.h"
-#include "game/ball/ball_states.h"
 #include "game/ball/camera_controller.h"
 #include "game/ball/player.h"
 #include "game/ball/skin_controller.h"
+#include "game/common/ball_states.h"
 #include "game/pieces/blow_up.h"
 #include "game/pieces/breakable.h"
 #include "game/pieces/cannon.h"

@@ -1,7 +1,7 @@
 #include "support/engine_play.h"
 
-#include "game/ball/ball_states.h"
-#include "game/flow/saved_keys.h"
+#include "game/common/ball_states.h"
+#include "game/common/saved_keys.h"
 #include "game/levelgen/levels.h"
 #include "platform/anim/animator.h"
 #include "platform/input/input.h"
