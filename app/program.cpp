@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/autopilot/autopilot.h"
+#include "game/common/scene_names.h"
 #include "platform/audio/audio.h"
 #include "platform/automation/drawing_hooks.h"
 #include "platform/automation/dump.h"
@@ -36,7 +37,7 @@ std::optional<std::string> ApplySettings(const platform::AppOptions& o,
     if (!script.settings.is_null())
         if (auto error = settings.SetFromJson(script.settings)) return o.script + ": " + *error;
     for (const auto& file : o.settingsFiles) {
-        const auto doc = platform::ReadJsonFile(file);
+        const auto doc = platform::ReadJsonFile(file, platform::kMaxSettingsBytes);
         if (!doc.value) return "the settings file " + doc.error;
         if (auto error = settings.SetFromJson(*doc.value)) return file + ": " + *error;
     }
@@ -100,6 +101,11 @@ public:
 
 }  // namespace
 
+const platform::ProgramFlags& GameFlags() {
+    static const platform::ProgramFlags flags{scene_names::kMain, {Autopilot::Flag()}};
+    return flags;
+}
+
 int Refuse(const std::string& name, const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", name.c_str(), message.c_str());
     return kBadInput;
@@ -109,11 +115,12 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
                const std::function<void()>& registerScenes) {
     platform::ParsedScript script;
     if (!options.script.empty()) {
-        const auto file = platform::ReadFile(options.script);
+        const auto file = platform::ReadFile(options.script, platform::kMaxScriptBytes);
         if (!file.text) return Refuse(name, "the script " + file.error);
         script = platform::ParseScript(*file.text, options.script);
         if (!script.error.empty()) return Refuse(name, script.error);
     }
+    Autopilot::DefineSettings();
     if (auto error = ApplySettings(options, script)) return Refuse(name, *error);
     const auto seed = SeedRandom(options, script);
     if (!std::filesystem::is_directory(options.assetsDir + "/Resources"))
@@ -157,7 +164,7 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
     app->LoadScene(options.startScene);
     if (!options.script.empty())
         observers->runner = std::make_unique<platform::ScriptRunner>(std::move(script.steps), name);
-    if (options.autopilot)
+    if (options.Has(Autopilot::Flag().flag))
         observers->autopilot = std::make_unique<Autopilot>(Autopilot::LimitsFromSettings());
     // A browser tab never reaches the exit below: its saves are written when the page is hidden.
     platform::web::OnPageHidden([] { platform::Preferences::Instance().Flush(); });

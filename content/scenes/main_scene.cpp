@@ -7,6 +7,7 @@
 #include "content/skins/skin_table.h"
 #include "content/sound/sounds.h"
 #include "content/ui/hud.h"
+#include "game/common/scene_names.h"
 #include "game/flow/main.h"
 #include "game/levelgen/level_generation.h"
 #include "platform/audio/audio_source.h"
@@ -31,7 +32,8 @@ void BuildMainScene(platform::Scene& scene) {
 
     SkinSelector& skins = BuildSkinTable(scene);
     platform::Object& debris = MakeExplosionTemplate(scene);
-    platform::Object& ball = MakeBall(scene, main, skins, {&MakeSplashTemplate(scene), &debris});
+    platform::Object& ball =
+        MakeBall(scene, main, skins, {&MakeSplashTemplate(scene), &debris, &MakeReviveBurstTemplate(scene)});
     main.player = &ball;
     platform::Object& camera = MakeCamera(scene, main, ball);
     MakeSky(scene, camera, main);
@@ -41,7 +43,7 @@ void BuildMainScene(platform::Scene& scene) {
 }
 
 void RegisterMainScene() {
-    platform::SceneRegistry::Register("Main", BuildMainScene);
+    platform::SceneRegistry::Register(scene_names::kMain, BuildMainScene);
 }
 
 }  // namespace content

@@ -6,8 +6,8 @@
 
 #include "game/autopilot/landing_planner.h"
 #include "game/autopilot/scene_snapshot.h"
-#include "game/ball/ball_states.h"
 #include "game/ball/player.h"
+#include "game/common/ball_states.h"
 #include "game/flow/main.h"
 #include "game/frontend/shop_tutorial.h"
 #include "game/frontend/skin_selector.h"
@@ -29,10 +29,21 @@ constexpr float kCloseEnough = 0.005f;  // units: no move for less
 constexpr std::size_t kWarmTries = 10;  // memory is compared from this try on: caches fill before it
 
 constexpr double kMaxLimit = 1e9;
+constexpr const char* kTriesKey = "autopilot.tries";
+constexpr const char* kLevelsKey = "autopilot.levels";
 
 }  // namespace
 
 Autopilot::Autopilot(Limits limits) : limits_(limits) {}
+
+platform::SwitchFlag Autopilot::Flag() {
+    return {"--autopilot", "a bot plays: it steers the ball and taps continue and restart"};
+}
+
+void Autopilot::DefineSettings() {
+    platform::Settings::Instance().Define({{kTriesKey, "3", platform::SettingKind::WholeNumber},
+                                           {kLevelsKey, "0", platform::SettingKind::WholeNumber}});
+}
 
 Autopilot::Limits Autopilot::LimitsFromSettings() {
     const auto& settings = platform::Settings::Instance();
@@ -40,7 +51,7 @@ Autopilot::Limits Autopilot::LimitsFromSettings() {
     const auto whole = [&](const char* key, double lo, double hi) {
         return static_cast<int>(std::clamp(settings.GetNumber(key), lo, hi));
     };
-    return {whole("autopilot.tries", 1, kMaxLimit), whole("autopilot.levels", 0, kMaxLimit)};
+    return {whole(kTriesKey, 1, kMaxLimit), whole(kLevelsKey, 0, kMaxLimit)};
 }
 
 void Autopilot::BeforeFrame(platform::App& app) {

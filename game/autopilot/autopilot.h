@@ -23,6 +23,7 @@
 #include "game/autopilot/scene_snapshot.h"
 #include "platform/core/ref.h"
 #include "platform/runtime/app.h"
+#include "platform/runtime/options.h"
 
 class Main;
 class Player;
@@ -52,6 +53,10 @@ public:
     static constexpr double kTrySeconds = 120;
 
     explicit Autopilot(Limits limits);
+    // The flag that lets the bot play the run, with its line of --help.
+    [[nodiscard]] static platform::SwitchFlag Flag();
+    // Makes the settings autopilot.tries and autopilot.levels known; once, before the settings are read.
+    static void DefineSettings();
     // The limits of the settings autopilot.tries (at least 1) and autopilot.levels.
     [[nodiscard]] static Limits LimitsFromSettings();
 

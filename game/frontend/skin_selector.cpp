@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
-#include "game/flow/saved_keys.h"
-#include "game/flow/scene_names.h"
+#include "game/common/saved_int.h"
+#include "game/common/saved_keys.h"
+#include "game/common/scene_names.h"
 #include "game/frontend/shop_tutorial.h"
 #include "game/frontend/skin_grid.h"
+#include "game/frontend/skin_names.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -28,17 +30,6 @@ std::string SavedString(const char* key, const char* fallback) {
     return prefs.GetString(key);
 }
 
-// Split at every ";"; empty pieces stay (and match no skin).
-std::vector<std::string> SplitNames(std::string_view text) {
-    std::vector<std::string> names;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(';', start);
-        names.emplace_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) return names;
-        start = end + 1;
-    }
-}
-
 float RectHeight(const platform::Object& o) {
     const auto* rect = o.GetComponent<platform::RectTransform>();
     return rect ? rect->Height() : 0;
@@ -55,7 +46,8 @@ void SkinSelector::OnStart() {
     if (backButton)
         backButton->AddClickAction([&scene = GetScene()] { scene.RequestLoad(scene_names::kMain); });
     skinSlots.clear();
-    const std::vector<std::string> owned = SplitNames(SavedString(saved_keys::kUnlockedSkins, kDefaultSkin));
+    const std::vector<std::string> owned =
+        SplitSkinNames(SavedString(saved_keys::kUnlockedSkins, kDefaultSkin));
     const std::string worn = SavedString(saved_keys::kSkin, kDefaultSkin);
     for (std::size_t i = 0; i < skins.size(); ++i) {
         const platform::Ref<Skin>& skin = skins[i];
@@ -148,9 +140,7 @@ void SkinSelector::AttemptPurchaseSkin(const std::shared_ptr<SkinSlot>& slot) {
 }
 
 std::int32_t SkinSelector::GetNumStars() const {
-    auto& prefs = platform::Preferences::Instance();
-    if (!prefs.HasKey(saved_keys::kNumStars)) SetNumStars(0);
-    return prefs.GetInt(saved_keys::kNumStars);
+    return ReadSavedInt(saved_keys::kNumStars, 0);
 }
 
 void SkinSelector::SetNumStars(std::int32_t numStars) const {

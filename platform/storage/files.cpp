@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -15,7 +17,11 @@
 namespace platform {
 namespace {
 
-constexpr const char* kTemporarySuffix = ".tmp-";
+// The hidden temporary beside path that a write goes through: ".name.tmp-" and a unique ending. Hidden, so a
+// folder reader that skips dot files (the text resources) never takes a leftover one.
+std::string TemporaryPrefix(const std::filesystem::path& path) {
+    return "." + path.filename().string() + ".tmp-";
+}
 
 bool WriteAll(int fd, const std::string& content) {
     std::size_t written = 0;
@@ -39,25 +45,50 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-FileText ReadFile(const std::string& path) {
+namespace {
+
+std::string SizeText(std::size_t bytes) {
+    if (bytes >= (std::size_t{1} << 20) && bytes % (std::size_t{1} << 20) == 0)
+        return std::to_string(bytes >> 20) + " MB";
+    if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KB";
+    return std::to_string(bytes) + " bytes";
+}
+
+}  // namespace
+
+FileText ReadFile(const std::string& path, std::size_t maxBytes) {
     FileText out;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a FIFO would wait for a writer at the open. A regular file ignores the flag.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        out.missing = errno == ENOENT;
-        out.error = path + (out.missing ? " does not exist"
-                                        : " cannot be read (" + std::string(std::strerror(errno)) + ")");
+        const int error = errno;
+        struct stat link {};
+        out.missing = error == ENOENT;
+        if (out.missing && ::lstat(path.c_str(), &link) == 0)
+            out.error = path + " is a link to nothing";
+        else
+            out.error = path + (out.missing ? " does not exist"
+                                            : " cannot be read (" + std::string(std::strerror(error)) + ")");
         return out;
     }
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    const bool known = ::fstat(fd, &info) == 0;
+    if (known && !S_ISREG(info.st_mode)) {
         ::close(fd);
-        out.error = path + " is a folder";
+        out.error = path + (S_ISDIR(info.st_mode) ? " is a folder" : " is not a regular file");
+        return out;
+    }
+    const std::string tooLarge = path + " is larger than " + SizeText(maxBytes);
+    if (known && static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        out.error = tooLarge;
         return out;
     }
     std::string text;
     std::vector<char> buffer(1 << 16);
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    // One byte past the cap tells a file that grew since the fstat.
+    while (text.size() <= maxBytes) {
+        const ssize_t n = ::read(fd, buffer.data(), std::min(buffer.size(), maxBytes + 1 - text.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             out.error = path + " cannot be read (" + std::strerror(errno) + ")";
@@ -68,18 +99,35 @@ FileText ReadFile(const std::string& path) {
         text.append(buffer.data(), static_cast<std::size_t>(n));
     }
     ::close(fd);
+    if (text.size() > maxBytes) {
+        out.error = tooLarge;
+        return out;
+    }
     out.text = std::move(text);
     return out;
 }
 
-std::optional<std::string> ReadTextFile(const std::string& path) {
-    return ReadFile(path).text;
+std::optional<std::string> ReadTextFile(const std::string& path, std::size_t maxBytes) {
+    return ReadFile(path, maxBytes).text;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& content) {
-    // Hidden, so a folder reader that skips dot files (the text resources) never takes a leftover temporary.
+std::string FollowLinks(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path at(path);
+    std::error_code ec;
+    // The kernel's own limit on links in one path.
+    for (int hop = 0; hop < 40 && fs::is_symlink(at, ec); ++hop) {
+        const fs::path target = fs::read_symlink(at, ec);
+        if (ec) break;
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    return at.string();
+}
+
+bool WriteFileAtomically(const std::string& linkOrPath, const std::string& content) {
+    const std::string path = FollowLinks(linkOrPath);
     const std::filesystem::path target(path);
-    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    std::string temp = (target.parent_path() / (TemporaryPrefix(target) + "XXXXXX")).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         LogWarning("STORAGE: cannot write a temporary file beside " + path + ": " + std::strerror(errno));
@@ -106,12 +154,30 @@ bool WriteFileAtomically(const std::string& path, const std::string& content) {
 
 void RemoveStaleTemporaries(const std::string& path) {
     namespace fs = std::filesystem;
-    const fs::path file(path);
-    const std::string prefix = file.filename().string() + kTemporarySuffix;
+    const fs::path file(FollowLinks(path));
+    const std::string prefix = TemporaryPrefix(file);
     const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
         if (it->path().filename().string().rfind(prefix, 0) == 0) fs::remove(it->path(), ec);
+}
+
+bool WriteFileInPlace(const std::string& path, const std::string& content) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        LogWarning("STORAGE: cannot write " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    // A full disk may only say so when the data is flushed; a device has nothing to flush.
+    const bool written = WriteAll(fd, content) && (!regular || ::fsync(fd) == 0);
+    const int writeError = errno;
+    const bool closed = ::close(fd) == 0;
+    if (written && closed) return true;
+    LogWarning("STORAGE: cannot write " + path + ": " + std::strerror(written ? errno : writeError));
+    if (regular) ::unlink(path.c_str());
+    return false;
 }
 
 bool WriteNewFile(const std::string& path, const std::string& content, bool& taken) {

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "content/scenes/game_scene_fixture.h"
-#include "game/ball/ball_states.h"
 #include "game/ball/player.h"
+#include "game/common/ball_states.h"
 #include "game/flow/main.h"
 #include "game/levelgen/levels.h"
 #include "platform/core/scene.h"
