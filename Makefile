@@ -14,7 +14,7 @@ SHOT ?= $(BUILD)/demo.png
 CMAKE_FLAGS = -DPLUMMET_WERROR=$(WERROR) -DCMAKE_RULE_MESSAGES=OFF
 QUIET = -- --no-print-directory
 
-.PHONY: deps configure build run designer test test-asan fuzz soak bench web test-web bench-web format clean
+.PHONY: deps configure build run designer test test-asan fuzz soak bench web test-web web-test-tools bench-web format clean
 
 deps:
 	@scripts/install-deps
@@ -83,6 +83,14 @@ web: configure
 	@PLUMMET_WEB_TOOLS=1 scripts/install-deps
 	@cmake --build $(BUILD) -j $(JOBS) --target plummet $(QUIET)
 	@JOBS=$(JOBS) WERROR=$(WERROR) PLUMMET=$(PLUMMET) scripts/build-web $(WEB_BUILD)
+
+# The web build played end to end in headless Chromium (tests/web/test_web.mjs).
+test-web: web web-test-tools
+	@node tests/web/test_web.mjs $(WEB_BUILD)
+
+web-test-tools:
+	@PLUMMET_BROWSER_TOOLS=1 scripts/install-deps
+	@cd tests/web && { [ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund --silent; }
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

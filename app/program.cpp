@@ -169,7 +169,13 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
     // A browser tab never reaches the exit below: its saves are written when the page is hidden.
     platform::web::OnPageHidden([] { platform::Preferences::Instance().Flush(); });
     platform::web::ShareState([app] { return platform::BuildDump(*app).dump(); });
-    platform::web::RunFrames([app, observers] { return app->RunOnce(observers.get()); });
+    platform::web::RunFrames([app, observers] {
+        const bool more = app->RunOnce(observers.get());
+        // A tab may be closed at any moment, without an exit: a change is saved by the frame that made it.
+        auto& prefs = platform::Preferences::Instance();
+        if (platform::web::InBrowser() && prefs.HasUnsavedChanges()) prefs.Flush();
+        return more;
+    });
     int status = app->ExitStatus();
     if (observers->autopilot) std::printf("%s\n", observers->autopilot->Summary().c_str());
     if (observers->recorder) {

@@ -34,8 +34,8 @@ void BuildIconScene(Scene& scene) {
     SpriteObject(scene, "Cloud", "cloud_1", {1.2f, 1.7f}, {1.1f, 1.1f, 1}, -50)
         .GetComponent<platform::SpriteRenderer>()
         ->color = {1, 1, 1, 0.7f};
-    SpriteObject(scene, "Brick", "brick_standard", {0, -1.2f}, {2.2f, 2.2f, 1}, 0);
-    SpriteObject(scene, "Ball", "ball_default", {0, 0.3f}, {3.2f, 3.2f, 1}, 10);
+    SpriteObject(scene, "Brick", "brick_standard", {0, -1.3f}, {2.4f, 2.4f, 1}, 0);
+    SpriteObject(scene, "Ball", "ball_red", {0, 0.35f}, {3.8f, 3.8f, 1}, 10);
 }
 
 void RegisterIconScene() {

@@ -48,6 +48,7 @@ void Preferences::Reset() {
     noSaveReason_.clear();
     problem_.clear();
     problemTaken_ = false;
+    unsaved_ = false;
 }
 
 std::optional<Preferences::Value> Preferences::ValueOf(const nlohmann::json& v) {
@@ -151,15 +152,22 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
 }
 
 void Preferences::SetInt(const std::string& key, std::int32_t value) {
-    values_[key] = value;
+    Store(key, value);
 }
 void Preferences::SetString(const std::string& key, const std::string& value) {
-    values_[key] = value;
+    Store(key, value);
+}
+void Preferences::Store(const std::string& key, Value value) {
+    auto [it, added] = values_.try_emplace(key, value);
+    if (!added && it->second == value) return;
+    it->second = std::move(value);
+    unsaved_ = true;
 }
 void Preferences::DeleteKey(const std::string& key) {
-    values_.erase(key);
+    if (values_.erase(key) > 0) unsaved_ = true;
 }
 void Preferences::DeleteAll() {
+    if (!values_.empty()) unsaved_ = true;
     values_.clear();
 }
 
@@ -172,6 +180,7 @@ nlohmann::json Preferences::ToJson() const {
 bool Preferences::Flush() {
     if (dataDir_.empty()) return true;
     if (!Saves()) return false;
+    unsaved_ = false;
     // A text typed by the player may be bad UTF-8; it is saved with replacement characters, not refused.
     const std::string text = ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (WriteFileAtomically(FilePath(), text)) {

@@ -48,6 +48,8 @@ public:
     // Writes prefs.json atomically; false (logged) when it could not or when this run does not save. Without
     // a folder it does nothing.
     bool Flush();
+    // True when a write since the last Flush changed the store.
+    [[nodiscard]] bool HasUnsavedChanges() const { return unsaved_; }
     // True unless this run was opened without saving.
     [[nodiscard]] bool Saves() const { return noSaveReason_.empty(); }
     // The text for the player about saving, once: the first failed save or the reason the run does not save.
@@ -64,12 +66,14 @@ private:
     // Copies the text of prefs.json aside under the first free backup name; false when it could not.
     bool KeepAside(const std::string& text, const std::string& why);
     void StopSaving(const std::string& reason);
+    void Store(const std::string& key, Value value);
 
     std::string dataDir_;
     std::map<std::string, Value> values_;
     std::string noSaveReason_;
     std::string problem_;
     bool problemTaken_ = false;
+    bool unsaved_ = false;
 };
 
 }  // namespace platform

@@ -25,7 +25,7 @@ export function serve(root) {
   return new Promise((resolve) => {
     server.listen(0, '127.0.0.1', () => {
       const url = `http://127.0.0.1:${server.address().port}/`;
-      resolve({ url, close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }) });
+      resolve({ url, close: () => new Promise((done) => { server.closeAllConnections(); server.close(() => done()); }) });
     });
   });
 }
