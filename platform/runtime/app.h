@@ -75,7 +75,6 @@ public:
     [[nodiscard]] const Notice& PlayerNotice() const { return notice_; }
 
 private:
-    void FixedStep();
     // Follows the pause's keys and the window; true when play resumes in this frame.
     bool UpdatePause();
     void PausedFrame();
