@@ -63,7 +63,9 @@ void Player::HandleTrigger(platform::Collider& other) {
         return;
     }
     const bool vulnerable = IsIn(ball_states::kNormalFalling) || IsIn(ball_states::kBouncing);
-    if (vulnerable && object.CompareTag(ball_tags::kDeath)) Die();
+    if (!vulnerable || !object.CompareTag(ball_tags::kDeath)) return;
+    killedBy = object.Name();
+    Die();
 }
 
 void Player::HandleCollision(const platform::Collision& collision) {

@@ -40,6 +40,7 @@ const std::vector<KeyRule>& Keys() {
         {"seed", "", Kind::WholeNumber},
         {"autopilot.tries", "3", Kind::WholeNumber},
         {"autopilot.levels", "0", Kind::WholeNumber},
+        {"autopilot.skill", "perfect", Kind::Choice, {"novice", "casual", "expert", "perfect"}},
     };
     return keys;
 }

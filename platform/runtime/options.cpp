@@ -38,6 +38,7 @@ std::string UsageText() {
            "  --headless          no window and no audio device; every frame is 1/60 s\n"
            "  --frames N          stop after N frames\n"
            "  --autopilot         a bot plays: it steers the ball and taps continue and restart\n"
+           "  --skill NAME        how well the bot plays: novice, casual, expert or perfect (the default)\n"
            "  --data-dir DIR      where saves and logs live (default $XDG_DATA_HOME/plummet)\n"
            "  --assets DIR        the folder holding Resources/ (default Assets)\n"
            "  --scene NAME        the start scene (default Main)\n"
@@ -68,9 +69,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             continue;
         }
         if (flag.rfind("--", 0) != 0) return ParseError{"unexpected argument \"" + flag + "\""};
-        static const char* kValued[] = {"--frames", "--data-dir",   "--assets", "--scene",
-                                        "--seed",   "--settings",   "--set",    "--script",
-                                        "--dump",   "--screenshot", "--window", "--record"};
+        static const char* kValued[] = {"--frames",   "--data-dir", "--assets", "--scene", "--seed",
+                                        "--settings", "--set",      "--script", "--dump",  "--screenshot",
+                                        "--window",   "--record",   "--skill"};
         bool known = false;
         for (const char* v : kValued) known = known || flag == v;
         if (!known) return ParseError{"unknown flag \"" + flag + "\" (see --help)"};
@@ -113,6 +114,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                                   "\""};
         } else if (flag == "--record") {
             o.record = value;
+        } else if (flag == "--skill") {
+            // The setting checks the name.
+            o.settings.emplace_back("autopilot.skill", value);
         }
     }
     return o;
