@@ -23,7 +23,7 @@ bool Has(const std::vector<std::string>& args, const char* flag) {
 }
 
 std::string Usage() {
-    const std::string game = platform::UsageText();
+    const std::string game = platform::UsageText(app::GameFlags());
     return std::string("usage: ") + kName + " [flags]   (run from the project's root)\n" +
            DesignerFlagsUsage() + game.substr(game.find('\n') + 1);
 }
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     const DesignerFlags flags = SplitDesignerFlags(std::vector<std::string>(argv + 1, argv + argc));
     if (!flags.error.empty()) return app::Refuse(kName, flags.error);
     const std::vector<std::string>& args = flags.gameArgs;
-    const auto parsed = platform::ParseOptions(args);
+    const auto parsed = platform::ParseOptions(args, app::GameFlags());
     if (std::holds_alternative<platform::HelpRequested>(parsed)) {
         std::fputs(Usage().c_str(), stdout);
         return 0;

@@ -8,9 +8,10 @@
 #include "platform/runtime/options.h"
 
 int main(int argc, char** argv) {
-    const auto parsed = platform::ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    const auto parsed =
+        platform::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), app::GameFlags());
     if (std::holds_alternative<platform::HelpRequested>(parsed)) {
-        std::fputs(platform::UsageText().c_str(), stdout);
+        std::fputs(platform::UsageText(app::GameFlags()).c_str(), stdout);
         return 0;
     }
     if (auto* error = std::get_if<platform::ParseError>(&parsed))

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/autopilot/autopilot.h"
+#include "game/common/scene_names.h"
 #include "platform/audio/audio.h"
 #include "platform/automation/drawing_hooks.h"
 #include "platform/automation/dump.h"
@@ -99,6 +100,12 @@ public:
 
 }  // namespace
 
+const platform::ProgramFlags& GameFlags() {
+    static const platform::ProgramFlags flags{
+        scene_names::kMain, {Autopilot::Flag()}, {Autopilot::SkillFlag()}};
+    return flags;
+}
+
 int Refuse(const std::string& name, const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", name.c_str(), message.c_str());
     return kBadInput;
@@ -113,6 +120,7 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
         script = platform::ParseScript(*file.text, options.script);
         if (!script.error.empty()) return Refuse(name, script.error);
     }
+    Autopilot::DefineSettings();
     if (auto error = ApplySettings(options, script)) return Refuse(name, *error);
     const auto seed = SeedRandom(options, script);
     if (!std::filesystem::is_directory(options.assetsDir + "/Resources"))
@@ -155,7 +163,8 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
     app.LoadScene(options.startScene);
     if (!options.script.empty())
         observers.runner = std::make_unique<platform::ScriptRunner>(std::move(script.steps), name);
-    if (options.autopilot) observers.autopilot = std::make_unique<Autopilot>(Autopilot::LimitsFromSettings());
+    if (options.Has(Autopilot::Flag().flag))
+        observers.autopilot = std::make_unique<Autopilot>(Autopilot::LimitsFromSettings());
     int status = app.Run(&observers);
     if (observers.autopilot) std::printf("%s\n", observers.autopilot->Summary().c_str());
     if (observers.recorder) {

@@ -12,6 +12,9 @@ namespace app {
 
 inline constexpr int kBadInput = 2;
 
+// The game's own part of the command line: its start scene and the autopilot's flag.
+const platform::ProgramFlags& GameFlags();
+
 // Prints "name: message" to standard error; the exit status for bad input.
 int Refuse(const std::string& name, const std::string& message);
 

@@ -33,11 +33,11 @@
 #include <set>
 #include <vector>
 
-#include "game/ball/ball_states.h"
 #include "game/ball/camera_controller.h"
 #include "game/ball/player.h"
 #include "game/ball/skin_controller.h"
-#include "game/flow/saved_keys.h"
+#include "game/common/ball_states.h"
+#include "game/common/saved_keys.h"
 #include "game/levelgen/level_tier_data_set.h"
 #include "game/pieces/blow_up.h"
 #include "game/pieces/breakable.h"

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/flow/saved_keys.h"
+#include "game/common/saved_keys.h"
 #include "platform/core/scene.h"
 #include "platform/runtime/app.h"
 #include "platform/storage/preferences.h"

@@ -4,7 +4,7 @@
 #include "content/ui/pause_screen.h"
 #include "content/ui/screen_frame.h"
 #include "content/ui/ui_kit.h"
-#include "game/flow/scene_names.h"
+#include "game/common/scene_names.h"
 #include "game/frontend/attribution_scene.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_registry.h"

@@ -7,6 +7,7 @@
 #include "content/skins/skin_table.h"
 #include "content/sound/sounds.h"
 #include "content/ui/hud.h"
+#include "game/common/scene_names.h"
 #include "game/flow/main.h"
 #include "game/levelgen/level_generation.h"
 #include "platform/audio/audio_source.h"
@@ -41,7 +42,7 @@ void BuildMainScene(platform::Scene& scene) {
 }
 
 void RegisterMainScene() {
-    platform::SceneRegistry::Register("Main", BuildMainScene);
+    platform::SceneRegistry::Register(scene_names::kMain, BuildMainScene);
 }
 
 }  // namespace content

@@ -7,7 +7,7 @@
 #include "content/ui/skin_slots.h"
 #include "content/ui/star_counter.h"
 #include "content/ui/ui_kit.h"
-#include "game/flow/scene_names.h"
+#include "game/common/scene_names.h"
 #include "game/frontend/skin_selector.h"
 #include "game/scenery/cloud_move.h"
 #include "platform/core/scene.h"

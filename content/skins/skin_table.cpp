@@ -3,7 +3,7 @@
 #include <string>
 
 #include "content/skins/skin_catalogue.h"
-#include "game/ball/skin.h"
+#include "game/common/skin.h"
 #include "game/frontend/skin_selector.h"
 #include "platform/core/scene.h"
 

@@ -7,8 +7,8 @@
 
 #include "game/autopilot/landing_planner.h"
 #include "game/autopilot/scene_snapshot.h"
-#include "game/ball/ball_states.h"
 #include "game/ball/player.h"
+#include "game/common/ball_states.h"
 #include "game/flow/main.h"
 #include "game/frontend/shop_tutorial.h"
 #include "game/frontend/skin_selector.h"
@@ -31,6 +31,9 @@ constexpr float kCloseEnough = 0.005f;  // units: no move for less
 constexpr std::size_t kWarmTries = 10;  // memory is compared from this try on: caches fill before it
 
 constexpr double kMaxLimit = 1e9;
+constexpr const char* kTriesKey = "autopilot.tries";
+constexpr const char* kLevelsKey = "autopilot.levels";
+constexpr const char* kSkillKey = "autopilot.skill";
 
 }  // namespace
 
@@ -45,14 +48,33 @@ std::uint64_t SeedFromTheGame() {
 
 Autopilot::Autopilot(Limits limits) : limits_(limits), skill_(limits.skill, SeedFromTheGame()) {}
 
+platform::SwitchFlag Autopilot::Flag() {
+    return {"--autopilot", "a bot plays: it steers the ball and taps continue and restart"};
+}
+
+platform::SettingFlag Autopilot::SkillFlag() {
+    return {"--skill", "NAME", kSkillKey,
+            "how well the bot plays: novice, casual, expert or perfect (the default)"};
+}
+
+void Autopilot::DefineSettings() {
+    // The skills' names are literals: their views end where the texts do.
+    std::vector<std::string> skills;
+    for (const Skill skill : kSkills) skills.emplace_back(SkillName(skill));
+    platform::Settings::Instance().Define(
+        {{kTriesKey, "3", platform::SettingKind::WholeNumber},
+         {kLevelsKey, "0", platform::SettingKind::WholeNumber},
+         {kSkillKey, SkillName(Skill::Perfect).data(), platform::SettingKind::Choice, skills}});
+}
+
 Autopilot::Limits Autopilot::LimitsFromSettings() {
     const auto& settings = platform::Settings::Instance();
     // Bounded before the cast: a setting may hold any whole number.
     const auto whole = [&](const char* key, double lo, double hi) {
         return static_cast<int>(std::clamp(settings.GetNumber(key), lo, hi));
     };
-    return {whole("autopilot.tries", 1, kMaxLimit), whole("autopilot.levels", 0, kMaxLimit),
-            SkillNamed(settings.GetString("autopilot.skill")).value_or(Skill::Perfect)};
+    return {whole(kTriesKey, 1, kMaxLimit), whole(kLevelsKey, 0, kMaxLimit),
+            SkillNamed(settings.GetString(kSkillKey)).value_or(Skill::Perfect)};
 }
 
 void Autopilot::BeforeFrame(platform::App& app) {

@@ -29,6 +29,7 @@
 #include "game/autopilot/skill_model.h"
 #include "platform/core/ref.h"
 #include "platform/runtime/app.h"
+#include "platform/runtime/options.h"
 
 class Main;
 class Player;
@@ -53,6 +54,13 @@ public:
     // The skill's misses are drawn from a generator seeded by a draw of a copy of the game's own: a seeded
     // run plays the same way again, and the game's draws are left as they were.
     explicit Autopilot(Limits limits);
+    // The flag that lets the bot play the run, with its line of --help.
+    [[nodiscard]] static platform::SwitchFlag Flag();
+    // Makes the settings autopilot.tries, autopilot.levels and autopilot.skill known; once, before the
+    // settings are read.
+    static void DefineSettings();
+    // The flag that sets the bot's skill (the setting autopilot.skill), with its line of --help.
+    [[nodiscard]] static platform::SettingFlag SkillFlag();
     // The limits of the settings autopilot.tries (at least 1), autopilot.levels and autopilot.skill.
     [[nodiscard]] static Limits LimitsFromSettings();
 

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "game/autopilot/autopilot.h"
-#include "game/flow/saved_keys.h"
+#include "game/common/saved_keys.h"
+#include "game/common/scene_names.h"
 #include "game/levelgen/levels.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/log.h"
@@ -21,8 +22,6 @@
 #include "platform/storage/preferences.h"
 
 namespace {
-
-constexpr const char* kScene = "Main";
 
 // What a trial changes of the process, taken when it begins and put back when it ends.
 class BorrowedState {
@@ -95,7 +94,7 @@ LevelOutcome PlayLevel(const LevelTierDataSet& tier, const std::string& profile,
 
 LevelOutcome PlayTableLevel(const std::vector<LevelTierDataSet>& table, std::int32_t level,
                             const std::string& profile, std::uint64_t seed, int tries, Skill skill) {
-    if (!platform::SceneRegistry::Find(kScene)) {
+    if (!platform::SceneRegistry::Find(scene_names::kMain)) {
         platform::LogWarning("AUTOPILOT: no scene \"Main\" to play a trial in");
         return {};
     }
@@ -119,7 +118,7 @@ LevelOutcome PlayTableLevel(const std::vector<LevelTierDataSet>& table, std::int
     options.frames = static_cast<std::int64_t>((Autopilot::kTrySeconds + 10) * 60 * clampedTries);
     platform::App app(options);
     app.Start();
-    app.LoadScene(kScene);
+    app.LoadScene(scene_names::kMain);
     Autopilot bot({clampedTries, 1, skill});
     app.Run(&bot);
     if (bot.Outcomes().empty()) return {};

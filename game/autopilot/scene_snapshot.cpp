@@ -1,7 +1,7 @@
 #include "game/autopilot/scene_snapshot.h"
 
-#include "game/ball/ball_states.h"
 #include "game/ball/player.h"
+#include "game/common/ball_states.h"
 #include "game/pieces/blow_up.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"

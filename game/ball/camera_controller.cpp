@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/ball/ball_states.h"
+#include "game/common/ball_states.h"
+#include "game/common/comfort_settings.h"
 #include "game/flow/main.h"
-#include "game/frontend/comfort_settings.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/frontend/comfort_settings.h"
+#include "game/common/comfort_settings.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/ball/ball_states.h"
 #include "game/ball/camera_controller.h"
 #include "game/ball/skin_controller.h"
+#include "game/common/ball_states.h"
 #include "game/flow/main.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"

@@ -1,10 +1,10 @@
 // The ball's contacts, death, revival, invincibility and fire power-up.
 #include <cmath>
 
-#include "game/ball/ball_states.h"
 #include "game/ball/camera_controller.h"
 #include "game/ball/player.h"
 #include "game/ball/skin_controller.h"
+#include "game/common/ball_states.h"
 #include "game/flow/main.h"
 #include "game/pieces/breakable.h"
 #include "game/pieces/power_up.h"

@@ -1,8 +1,8 @@
 #include "game/ball/skin_controller.h"
 
 #include "game/ball/player.h"
-#include "game/ball/skin.h"
-#include "game/flow/saved_keys.h"
+#include "game/common/saved_keys.h"
+#include "game/common/skin.h"
 #include "game/frontend/skin_selector.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"

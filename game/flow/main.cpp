@@ -4,11 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "game/ball/ball_states.h"
 #include "game/ball/camera_controller.h"
 #include "game/ball/player.h"
-#include "game/flow/saved_int.h"
-#include "game/flow/saved_keys.h"
+#include "game/common/ball_states.h"
+#include "game/common/saved_int.h"
+#include "game/common/saved_keys.h"
+#include "game/common/scene_names.h"
 #include "game/levelgen/level_generation.h"
 #include "game/levelgen/levels.h"
 #include "game/pieces/coin.h"
@@ -36,13 +37,6 @@ void SetShown(const platform::Ref<T>& component, bool shown) {
     if (component) component->GetObject().SetActive(shown);
 }
 
-// The int under key, writing fallback first when the key is absent.
-std::int32_t SavedInt(const char* key, std::int32_t fallback, void (Main::*write)(std::int32_t), Main& main) {
-    if (const auto saved = ReadSavedInt(key)) return *saved;
-    (main.*write)(fallback);
-    return fallback;
-}
-
 }  // namespace
 
 void Main::OnCreate() {
@@ -50,7 +44,7 @@ void Main::OnCreate() {
     platform::HapticsService& haptics = platform::Services::Haptics();
     if (haptics.IsSupported()) haptics.Vibrate();
     if (nextLevelButton)
-        nextLevelButton->AddClickAction([&scene = GetScene()] { scene.RequestLoad("Main"); });
+        nextLevelButton->AddClickAction([&scene = GetScene()] { scene.RequestLoad(scene_names::kMain); });
     SetHighScore(HighScore());
     SetScore(0);
     SetShown(nextLevelButton, false);
@@ -82,7 +76,7 @@ void Main::SetScore(std::int32_t score) {
 }
 
 std::int32_t Main::HighScore() {
-    return SavedInt(saved_keys::kHighScore, 0, &Main::SetHighScore, *this);
+    return ReadSavedInt(saved_keys::kHighScore, 0);
 }
 
 void Main::SetHighScore(std::int32_t highScore) {
@@ -91,7 +85,7 @@ void Main::SetHighScore(std::int32_t highScore) {
 }
 
 std::int32_t Main::CurrentLevel() {
-    return SavedInt(saved_keys::kCurrentLevel, 1, &Main::SetCurrentLevel, *this);
+    return ReadSavedInt(saved_keys::kCurrentLevel, 1);
 }
 
 void Main::SetCurrentLevel(std::int32_t level) {

@@ -1,6 +1,6 @@
 #include "game/frontend/attribution_scene.h"
 
-#include "game/flow/scene_names.h"
+#include "game/common/scene_names.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"

@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/frontend/comfort_settings.h"
+#include "game/common/comfort_settings.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/ui/button.h"

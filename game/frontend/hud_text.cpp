@@ -1,6 +1,6 @@
 #include "game/frontend/hud_text.h"
 
-#include "game/frontend/comfort_settings.h"
+#include "game/common/comfort_settings.h"
 #include "platform/core/object.h"
 #include "platform/ui/label.h"
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "game/flow/saved_int.h"
-#include "game/flow/saved_keys.h"
-#include "game/flow/scene_names.h"
+#include "game/common/saved_int.h"
+#include "game/common/saved_keys.h"
+#include "game/common/scene_names.h"
 #include "game/frontend/shop_tutorial.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/core/log.h"
@@ -30,9 +30,7 @@ void Menu::OnStart() {
 }
 
 bool Menu::SoundEnabled() {
-    if (const auto saved = ReadSavedInt(saved_keys::kSoundEnabled)) return *saved > 0;
-    SetSoundEnabled(true);
-    return true;
+    return ReadSavedInt(saved_keys::kSoundEnabled, 1) > 0;
 }
 
 void Menu::SetSoundEnabled(bool enabled) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string_view>
 
+#include "game/common/scene_names.h"
 #include "game/frontend/menu.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
@@ -71,7 +72,7 @@ void PauseScreen::ToggleSound() {
 }
 
 void PauseScreen::BackToMenu() {
-    GetScene().RequestLoad("Main");
+    GetScene().RequestLoad(scene_names::kMain);
 }
 
 void PauseScreen::ShowSound() {

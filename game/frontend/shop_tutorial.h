@@ -9,7 +9,8 @@ inline constexpr const char* kSkinName = "red";
 inline constexpr int kFromLevel = 2;
 inline constexpr int kStars = 10;
 
-// "tutorialPerformed" is absent, and the saved "currentLevel" and "numStars" exist and reach the thresholds.
+// "tutorialPerformed" is absent, and the saved "currentLevel" and "numStars" exist and reach the thresholds;
+// it only reads.
 [[nodiscard]] bool Due();
 
 }  // namespace shop_tutorial

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
-#include "game/flow/saved_keys.h"
-#include "game/flow/scene_names.h"
+#include "game/common/saved_int.h"
+#include "game/common/saved_keys.h"
+#include "game/common/scene_names.h"
 #include "game/frontend/shop_tutorial.h"
 #include "game/frontend/skin_grid.h"
 #include "platform/core/log.h"
@@ -148,9 +149,7 @@ void SkinSelector::AttemptPurchaseSkin(const std::shared_ptr<SkinSlot>& slot) {
 }
 
 std::int32_t SkinSelector::GetNumStars() const {
-    auto& prefs = platform::Preferences::Instance();
-    if (!prefs.HasKey(saved_keys::kNumStars)) SetNumStars(0);
-    return prefs.GetInt(saved_keys::kNumStars);
+    return ReadSavedInt(saved_keys::kNumStars, 0);
 }
 
 void SkinSelector::SetNumStars(std::int32_t numStars) const {

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "game/ball/skin.h"
+#include "game/common/skin.h"
 #include "game/frontend/skin_slot.h"
 #include "game/frontend/stars.h"
 #include "platform/core/component.h"

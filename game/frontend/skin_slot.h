@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "game/ball/skin.h"
+#include "game/common/skin.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "game/flow/saved_int.h"
-#include "game/flow/saved_keys.h"
+#include "game/common/saved_int.h"
+#include "game/common/saved_keys.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/core/object.h"
@@ -28,7 +28,7 @@ void Stars::OnCreate() {
 }
 
 void Stars::OnStart() {
-    SetNumStars(ReadSavedInt(saved_keys::kNumStars).value_or(0));
+    SetNumStars(ReadSavedInt(saved_keys::kNumStars, 0));
     numStarsToDisplay = NumStars();
 }
 

@@ -34,26 +34,43 @@ platform::Vec2 SpriteSize(const platform::Object* object) {
     return sprite ? sprite->Bounds().Size() : platform::Vec2{};
 }
 
-bool IsCannon(Piece piece) {
-    return piece == Piece::CannonStraight || piece == Piece::Cannon45 || piece == Piece::CannonBoth;
-}
+// Every kind of piece, in the order of Piece: the template's name for messages, where the component holds
+// the template, and whether the piece is a side cannon (placed at an edge, facing the other one).
+struct PieceKind {
+    Piece piece;
+    const char* templateName;
+    platform::Ref<platform::Object> LevelGeneration::*slot;
+    bool sideCannon = false;
+};
 
-const char* TemplateName(Piece piece) {
-    static const char* const names[kPieceCount] = {
-        "PREFAB_BRICK",
-        "PREFAB_BRICK_BREAKABLE",
-        "PREFAB_BRICK_HORIZONTAL_SCROLLING",
-        "PREFAB_BRICK_GHOST",
-        "PREFAB_BRICK_BOMB",
-        "PREFAB_BRICK_HINGE",
-        "PREFAB_ENEMY_SIDE_CANNON_STRAIGHT",
-        "PREFAB_ENEMY_SIDE_CANNON_45",
-        "PREFAB_ENEMY_SIDE_CANNON_BOTH",
-        "PREFAB_ENEMY_SPIKE",
-        "PREFAB_POWERUP_FIRE",
-        "PREFAB_COIN",
-    };
-    return names[static_cast<std::size_t>(piece)];
+constexpr PieceKind kPieceKinds[] = {
+    {Piece::Brick, "PREFAB_BRICK", &LevelGeneration::PREFAB_BRICK},
+    {Piece::BrickBreakable, "PREFAB_BRICK_BREAKABLE", &LevelGeneration::PREFAB_BRICK_BREAKABLE},
+    {Piece::BrickHorizontalScrolling, "PREFAB_BRICK_HORIZONTAL_SCROLLING",
+     &LevelGeneration::PREFAB_BRICK_HORIZONTAL_SCROLLING},
+    {Piece::BrickGhost, "PREFAB_BRICK_GHOST", &LevelGeneration::PREFAB_BRICK_GHOST},
+    {Piece::BrickBomb, "PREFAB_BRICK_BOMB", &LevelGeneration::PREFAB_BRICK_BOMB},
+    {Piece::BrickHinge, "PREFAB_BRICK_HINGE", &LevelGeneration::PREFAB_BRICK_HINGE},
+    {Piece::CannonStraight, "PREFAB_ENEMY_SIDE_CANNON_STRAIGHT",
+     &LevelGeneration::PREFAB_ENEMY_SIDE_CANNON_STRAIGHT, true},
+    {Piece::Cannon45, "PREFAB_ENEMY_SIDE_CANNON_45", &LevelGeneration::PREFAB_ENEMY_SIDE_CANNON_45, true},
+    {Piece::CannonBoth, "PREFAB_ENEMY_SIDE_CANNON_BOTH", &LevelGeneration::PREFAB_ENEMY_SIDE_CANNON_BOTH,
+     true},
+    {Piece::Spike, "PREFAB_ENEMY_SPIKE", &LevelGeneration::PREFAB_ENEMY_SPIKE},
+    {Piece::PowerupFire, "PREFAB_POWERUP_FIRE", &LevelGeneration::PREFAB_POWERUP_FIRE},
+    {Piece::Coin, "PREFAB_COIN", &LevelGeneration::PREFAB_COIN},
+};
+static_assert(std::size(kPieceKinds) == kPieceCount, "one row per kind of piece");
+
+constexpr bool InPieceOrder() {
+    for (std::size_t i = 0; i < kPieceCount; ++i)
+        if (static_cast<std::size_t>(kPieceKinds[i].piece) != i) return false;
+    return true;
+}
+static_assert(InPieceOrder(), "the rows follow the order of Piece");
+
+const PieceKind& KindOf(Piece piece) {
+    return kPieceKinds[static_cast<std::size_t>(piece)];
 }
 
 // The tier record of a level with the values its file gave it: every play starts from them, not from the
@@ -149,21 +166,7 @@ void LevelGeneration::GenerateBreatheLevel(std::int32_t level) {
 }
 
 const platform::Ref<platform::Object>& LevelGeneration::Template(Piece piece) const {
-    const platform::Ref<platform::Object>* templates[kPieceCount] = {
-        &PREFAB_BRICK,
-        &PREFAB_BRICK_BREAKABLE,
-        &PREFAB_BRICK_HORIZONTAL_SCROLLING,
-        &PREFAB_BRICK_GHOST,
-        &PREFAB_BRICK_BOMB,
-        &PREFAB_BRICK_HINGE,
-        &PREFAB_ENEMY_SIDE_CANNON_STRAIGHT,
-        &PREFAB_ENEMY_SIDE_CANNON_45,
-        &PREFAB_ENEMY_SIDE_CANNON_BOTH,
-        &PREFAB_ENEMY_SPIKE,
-        &PREFAB_POWERUP_FIRE,
-        &PREFAB_COIN,
-    };
-    return *templates[static_cast<std::size_t>(piece)];
+    return this->*KindOf(piece).slot;
 }
 
 PieceSizes LevelGeneration::MeasurePieces() const {
@@ -203,7 +206,7 @@ platform::Object* LevelGeneration::PlaceFinishLineCopy() {
 platform::Object* LevelGeneration::PlacePiece(const Placement& p, const platform::Object& original,
                                               platform::Object* parent) {
     platform::Scene& scene = GetScene();
-    if (IsCannon(p.piece)) {
+    if (KindOf(p.piece).sideCannon) {
         // Placed in the middle first; only a copy that carries a cannon is turned to fire away from its
         // edge and goes there.
         platform::Object& copy = scene.Instantiate(original, platform::Vec3{0, p.position.y, 0});
@@ -234,7 +237,7 @@ void LevelGeneration::Build(const LevelPlan& plan, platform::Object* finishLine)
         }
         if (reported[kind]) continue;
         reported[kind] = true;
-        platform::LogWarning("LEVELGEN: " + GetObject().Path() + ": " + TemplateName(p.piece) +
+        platform::LogWarning("LEVELGEN: " + GetObject().Path() + ": " + KindOf(p.piece).templateName +
                              " is not set; those pieces are left out");
     }
     GetScene().Reserve(plan.pieces.size(), components);

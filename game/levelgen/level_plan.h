@@ -10,7 +10,7 @@
 
 #include "platform/core/math.h"
 
-// One kind per template of LevelGeneration.
+// One kind per template of LevelGeneration (its table of kinds follows this order); Coin stays last.
 enum class Piece {
     Brick = 0,
     BrickBreakable = 1,
@@ -25,7 +25,7 @@ enum class Piece {
     PowerupFire = 10,
     Coin = 11,
 };
-inline constexpr std::size_t kPieceCount = 12;
+inline constexpr std::size_t kPieceCount = static_cast<std::size_t>(Piece::Coin) + 1;
 
 // The edge of the view a side cannon stands on; it fires toward the other one.
 enum class Edge { Left = 0, Right = 1 };

@@ -1,6 +1,6 @@
 #include "game/pieces/blow_up.h"
 
-#include "game/ball/ball_states.h"
+#include "game/common/ball_states.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"

@@ -1,7 +1,7 @@
 #include "game/pieces/breakable.h"
 
-#include "game/ball/ball_states.h"
 #include "game/ball/player.h"
+#include "game/common/ball_states.h"
 #include "platform/core/scene.h"
 #include "platform/physics/box_collider.h"
 #include "platform/physics/collision.h"

@@ -1,6 +1,6 @@
 #include "game/pieces/coin.h"
 
-#include "game/ball/ball_states.h"
+#include "game/common/ball_states.h"
 #include "game/flow/main.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"

@@ -1,6 +1,6 @@
 #include "game/pieces/hinged_brick.h"
 
-#include "game/ball/ball_states.h"
+#include "game/common/ball_states.h"
 #include "platform/core/log.h"
 #include "platform/physics/collision.h"
 

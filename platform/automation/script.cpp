@@ -176,6 +176,8 @@ nlohmann::ordered_json StepOf(const InputEvent& e) {
             return Step{{"stick", e.value}};
         case Kind::Away:
             return Step{{"focus", e.value > 0 ? "lost" : "gained"}};
+        case Kind::FieldText:
+            return Step{{"text", {{"path", e.path}, {"value", e.text}}}};
     }
     return nullptr;
 }

@@ -62,6 +62,8 @@ bool ScriptRunner::Perform(App& app, const ScriptStep& s) {
                                   Fail(app, "no object at \"" + t.path + "\"");
                               else if (!Hooks().setText || !Hooks().setText(*field, t.value))
                                   Fail(app, "\"" + t.path + "\" is not a text field");
+                              else
+                                  Input::Instance().NoteFieldText(t.path, t.value);
                               return true;
                           },
                           [&](const step::Dump& d) {
@@ -144,26 +146,28 @@ bool ScriptRunner::Drag(App& app, const step::Drag& s) {
 }
 
 bool ScriptRunner::Click(App& app, const step::Click& s) {
-    Object* button = app.CurrentScene().Find(s.path);
-    if (!button) {
-        Fail(app, "no object at \"" + s.path + "\"");
-        return true;
-    }
-    const auto centre = Hooks().screenCenter ? Hooks().screenCenter(*button) : std::nullopt;
-    if (!centre) {
-        Fail(app, "\"" + s.path + "\" has no place on the screen to click");
-        return true;
-    }
     // Press in one frame, release in the next, as a finger would, and end once a frame has seen the release:
     // the click has then happened, and the next step's press is a touch of its own rather than one queued
-    // behind this release (back-to-back clicks lost every other one).
+    // behind this release (back-to-back clicks lost every other one). The button is looked up once, at the
+    // press: a click that leaves the scene has no button to find afterwards.
     const std::int64_t i = app.FrameCount() - stepFrame_;
     if (i == 0) {
-        Input::Instance().Press(0, *centre);
+        Object* button = app.CurrentScene().Find(s.path);
+        if (!button) {
+            Fail(app, "no object at \"" + s.path + "\"");
+            return true;
+        }
+        const auto centre = Hooks().screenCenter ? Hooks().screenCenter(*button) : std::nullopt;
+        if (!centre) {
+            Fail(app, "\"" + s.path + "\" has no place on the screen to click");
+            return true;
+        }
+        clickAt_ = *centre;
+        Input::Instance().Press(0, clickAt_);
         return false;
     }
     if (i == 1) {
-        Input::Instance().Release(0, *centre);
+        Input::Instance().Release(0, clickAt_);
         return false;
     }
     return true;

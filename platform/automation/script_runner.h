@@ -36,6 +36,7 @@ private:
     bool stepStarted_ = false;
     std::int64_t stepFrame_ = 0;  // frame the current step began
     double stepTime_ = 0;         // run time (paused frames too) the current step began
+    Vec2 clickAt_{};              // where the current click step pressed
 };
 
 }  // namespace platform

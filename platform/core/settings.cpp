@@ -9,55 +9,38 @@
 namespace platform {
 namespace {
 
-enum class Kind { Text, Number, WholeNumber, Bool, Choice };
-
-struct KeyRule {
-    const char* key;
-    const char* fallback;
-    Kind kind;
-    std::vector<std::string> choices = {};
-    double max = 0;  // the largest number a Number or a bounded WholeNumber takes; 0 for no bound
-};
-
 // A service that answers later than an hour is as good as one that never answers.
 constexpr double kMaxServiceSeconds = 3600;
 
-std::string UpTo(const KeyRule& rule) {
+std::string UpTo(const SettingRule& rule) {
     return rule.max > 0 ? " and at most " + nlohmann::json(rule.max).dump() : "";
 }
 
 // Defaults of the account identifiers are the development accounts; a release sets its own.
-const std::vector<KeyRule>& Keys() {
-    static const std::vector<KeyRule> keys = {
-        {"ads.gameId", "4012345", Kind::Text},
-        {"ads.loadSeconds", "1", Kind::Number, {}, kMaxServiceSeconds},
-        {"ads.result", "manual", Kind::Choice, {"manual", "finished", "skipped", "failed"}},
-        {"ads.ready", "true", Kind::Bool},
-        {"tuning.projectId", "5b7a2f0e-3c1d-4e8a-9f61-2d4c8b1e7a90", Kind::Text},
-        {"tuning.policy", "random", Kind::Choice, {"random", "easy", "medium", "hard", "none", "offline"}},
-        {"tuning.latencyMs", "0", Kind::WholeNumber, {}, kMaxServiceSeconds * 1000},
-        {"haptics.supported", "false", Kind::Bool},
-        {"seed", "", Kind::WholeNumber},
-        {"autopilot.tries", "3", Kind::WholeNumber},
-        {"autopilot.levels", "0", Kind::WholeNumber},
-        {"autopilot.skill", "perfect", Kind::Choice, {"novice", "casual", "expert", "perfect"}},
+std::vector<SettingRule> PlatformKeys() {
+    return {
+        {"ads.gameId", "4012345", SettingKind::Text},
+        {"ads.loadSeconds", "1", SettingKind::Number, {}, kMaxServiceSeconds},
+        {"ads.result", "manual", SettingKind::Choice, {"manual", "finished", "skipped", "failed"}},
+        {"ads.ready", "true", SettingKind::Bool},
+        {"tuning.projectId", "5b7a2f0e-3c1d-4e8a-9f61-2d4c8b1e7a90", SettingKind::Text},
+        {"tuning.policy",
+         "random",
+         SettingKind::Choice,
+         {"random", "easy", "medium", "hard", "none", "offline"}},
+        {"tuning.latencyMs", "0", SettingKind::WholeNumber, {}, kMaxServiceSeconds * 1000},
+        {"haptics.supported", "false", SettingKind::Bool},
+        {"seed", "", SettingKind::WholeNumber},
     };
-    return keys;
 }
 
-const KeyRule* FindKey(const std::string& key) {
-    for (const auto& k : Keys())
-        if (key == k.key) return &k;
-    return nullptr;
-}
-
-std::optional<std::string> Check(const KeyRule& rule, const std::string& value) {
+std::optional<std::string> Check(const SettingRule& rule, const std::string& value) {
     const std::string bad = "bad value \"" + QuotePrefix(value) + "\" for setting " + rule.key + ": ";
     switch (rule.kind) {
-        case Kind::Text:
+        case SettingKind::Text:
             if (value.empty()) return bad + "expected a non-empty text";
             return std::nullopt;
-        case Kind::Number: {
+        case SettingKind::Number: {
             double d = 0;
             auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), d);
             // from_chars reads "nan" and "inf" too: !(d >= 0) refuses nan.
@@ -66,7 +49,7 @@ std::optional<std::string> Check(const KeyRule& rule, const std::string& value) 
                 return bad + "expected a number >= 0" + UpTo(rule);
             return std::nullopt;
         }
-        case Kind::WholeNumber: {
+        case SettingKind::WholeNumber: {
             std::uint64_t n = 0;
             auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
             if (ec != std::errc{} || p != value.data() + value.size() ||
@@ -74,10 +57,10 @@ std::optional<std::string> Check(const KeyRule& rule, const std::string& value) 
                 return bad + "expected a whole number >= 0" + UpTo(rule);
             return std::nullopt;
         }
-        case Kind::Bool:
+        case SettingKind::Bool:
             if (value != "true" && value != "false") return bad + "expected true or false";
             return std::nullopt;
-        case Kind::Choice:
+        case SettingKind::Choice:
             for (const auto& c : rule.choices)
                 if (c == value) return std::nullopt;
             std::string list;
@@ -94,21 +77,35 @@ Settings& Settings::Instance() {
     return settings;
 }
 
-Settings::Settings() {
+Settings::Settings() : rules_(PlatformKeys()) {
     Reset();
+}
+
+void Settings::Define(const std::vector<SettingRule>& rules) {
+    for (const auto& rule : rules) {
+        assert(!FindRule(rule.key) && "a setting is defined twice");
+        rules_.push_back(rule);
+        if (!values_.contains(rule.key)) values_[rule.key] = rule.fallback;
+    }
 }
 
 void Settings::Reset() {
     values_.clear();
     explicit_.clear();
-    for (const auto& k : Keys()) values_[k.key] = k.fallback;
+    for (const auto& k : rules_) values_[k.key] = k.fallback;
+}
+
+const SettingRule* Settings::FindRule(const std::string& key) const {
+    for (const auto& k : rules_)
+        if (key == k.key) return &k;
+    return nullptr;
 }
 
 std::optional<std::string> Settings::Set(const std::string& key, const std::string& value) {
-    const KeyRule* rule = FindKey(key);
+    const SettingRule* rule = FindRule(key);
     if (!rule) {
         std::string list;
-        for (const auto& k : Keys()) list += (list.empty() ? "" : ", ") + std::string(k.key);
+        for (const auto& k : rules_) list += (list.empty() ? "" : ", ") + std::string(k.key);
         return "unknown setting \"" + key + "\" (known: " + list + ")";
     }
     if (auto error = Check(*rule, value)) return error;

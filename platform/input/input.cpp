@@ -87,6 +87,10 @@ void Input::TypeText(std::string_view utf8) {
     pendingText_ += utf8;
 }
 
+void Input::NoteFieldText(const std::string& path, const std::string& text) {
+    if (listener_) listener_->Heard({.kind = InputEvent::Kind::FieldText, .text = text, .path = path});
+}
+
 void Input::PressEditKey(EditKey key) {
     if (listener_) listener_->Heard({.kind = InputEvent::Kind::Edit, .edit = key});
     pendingKeys_.push_back(key);

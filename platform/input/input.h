@@ -59,10 +59,11 @@ inline constexpr float kStickDeadZone = 0.25f;
 
 // One outside input as it arrived, for a recording.
 struct InputEvent {
-    enum class Kind { Press, Move, Release, Text, Edit, KeyDown, KeyUp, Stick, Away } kind;
+    enum class Kind { Press, Move, Release, Text, Edit, KeyDown, KeyUp, Stick, Away, FieldText } kind;
     int id = 0;          // Press, Move, Release: the touch
     Vec2 at{};           // Press, Move, Release: window pixels
-    std::string text{};  // Text
+    std::string text{};  // Text, FieldText: the text
+    std::string path{};  // FieldText: the field's object
     EditKey edit{};      // Edit
     Key key{};           // KeyDown, KeyUp
     float value = 0;     // Stick: raw x; Away: 1 away, 0 back
@@ -102,6 +103,9 @@ public:
     // to the frame that follows.
     void TypeText(std::string_view utf8);
     void PressEditKey(EditKey key);
+    // A script put text straight into the field at path. The game reads nothing of it here; it passes only
+    // so that a recording hears it too.
+    void NoteFieldText(const std::string& path, const std::string& text);
     [[nodiscard]] const std::string& TypedText() const { return typedText_; }
     [[nodiscard]] const std::vector<EditKey>& EditKeys() const { return editKeys_; }
     // Whether a text field has the focus: the window then turns text input (and an on-screen keyboard) on.

@@ -48,18 +48,49 @@ void Bitmap::BleedEdges() {
     }
 }
 
-bool SavePng(const Bitmap& bitmap, const std::string& path) {
+namespace {
+
+// An SDL stream that appends to a string, so the PNG is whole in memory before any of it reaches a file.
+SDL_RWops* OpenStringWriter(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->hidden.unknown.data1 = &out;
+    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
+std::optional<std::string> EncodePng(const Bitmap& bitmap) {
     if (bitmap.Empty()) {
-        LogWarning("RENDER: nothing to save in " + path);
-        return false;
+        LogWarning("RENDER: nothing to save in a picture");
+        return std::nullopt;
     }
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
                                            32, bitmap.Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool ok = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!ok) LogWarning("RENDER: cannot write " + path + ": " + SDL_GetError());
+    std::string png;
+    SDL_RWops* rw = surface ? OpenStringWriter(png) : nullptr;
+    const bool ok = rw && IMG_SavePNG_RW(surface, rw, 1) == 0;
+    if (!ok) LogWarning(std::string("RENDER: cannot make a PNG: ") + SDL_GetError());
     SDL_FreeSurface(surface);
-    return ok;
+    if (!ok) return std::nullopt;
+    return png;
 }
 
 }  // namespace platform

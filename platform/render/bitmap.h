@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ private:
     std::vector<Rgba8> pixels_;
 };
 
-// Writes the bitmap as a PNG file; false (with a warning naming the file) when it cannot.
-bool SavePng(const Bitmap& bitmap, const std::string& path);
+// The bitmap as the bytes of a PNG file; nullopt (with a warning) when it cannot be made.
+[[nodiscard]] std::optional<std::string> EncodePng(const Bitmap& bitmap);
 
 }  // namespace platform

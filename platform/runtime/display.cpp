@@ -16,6 +16,7 @@
 #include "platform/runtime/window_prefs.h"
 #include "platform/services/ad_overlay_view.h"
 #include "platform/services/services.h"
+#include "platform/storage/files.h"
 #include "platform/ui/ui_system.h"
 
 namespace platform {
@@ -125,7 +126,8 @@ bool Display::SaveScreenshot(Scene& scene, bool withAdvert, const std::string& p
         if (!target_) return false;
     }
     Draw(scene, *target_, withAdvert);
-    return SavePng(target_->ReadPixels(), path);
+    const auto png = EncodePng(target_->ReadPixels());
+    return png && WriteFileInPlace(path, *png);
 }
 
 }  // namespace platform

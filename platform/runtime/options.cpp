@@ -1,5 +1,6 @@
 #include "platform/runtime/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 
@@ -9,6 +10,12 @@ namespace {
 bool ParseWhole(const std::string& text, std::int64_t& out) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc{} && p == text.data() + text.size() && out >= 0;
+}
+
+// "  --flag              help": the flag padded to the column the helps start at.
+std::string UsageLine(const std::string& flag, const std::string& help) {
+    constexpr std::size_t kColumn = 20;
+    return "  " + flag + std::string(flag.size() < kColumn ? kColumn - flag.size() : 1, ' ') + help + "\n";
 }
 
 }  // namespace
@@ -33,15 +40,21 @@ bool ParseWindowSize(const std::string& value, int& width, int& height) {
     return true;
 }
 
-std::string UsageText() {
+bool AppOptions::Has(const std::string& flag) const {
+    return std::find(switches.begin(), switches.end(), flag) != switches.end();
+}
+
+std::string UsageText(const ProgramFlags& program) {
+    std::string switches;
+    for (const auto& s : program.switches) switches += UsageLine(s.flag, s.help);
+    for (const auto& s : program.settingFlags) switches += UsageLine(s.flag + " " + s.value, s.help);
     return "usage: plummet [flags]\n"
            "  --headless          no window and no audio device; every frame is 1/60 s\n"
-           "  --frames N          stop after N frames\n"
-           "  --autopilot         a bot plays: it steers the ball and taps continue and restart\n"
-           "  --skill NAME        how well the bot plays: novice, casual, expert or perfect (the default)\n"
+           "  --frames N          stop after N frames\n" +
+           switches +
            "  --data-dir DIR      where saves and logs live (default $XDG_DATA_HOME/plummet)\n"
-           "  --assets DIR        the folder holding Resources/ (default Assets)\n"
-           "  --scene NAME        the start scene (default Main)\n"
+           "  --assets DIR        the folder holding Resources/ (default Assets)\n" +
+           UsageLine("--scene NAME", "the start scene (default " + program.defaultScene + ")") +
            "  --seed N            seed the random generator for a reproducible run\n"
            "  --settings FILE     settings as a flat JSON object\n"
            "  --set KEY=VALUE     one setting (later ones win)\n"
@@ -54,9 +67,10 @@ std::string UsageText() {
            "  --help              this text\n";
 }
 
-ParseResult ParseOptions(const std::vector<std::string>& args) {
+ParseResult ParseOptions(const std::vector<std::string>& args, const ProgramFlags& program) {
     AppOptions o;
     o.dataDir = DefaultDataDir();
+    o.startScene = program.defaultScene;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& flag = args[i];
         if (flag == "--help" || flag == "-h") return HelpRequested{};
@@ -64,14 +78,22 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             o.headless = true;
             continue;
         }
-        if (flag == "--autopilot") {
-            o.autopilot = true;
+        const auto own = [&flag](const SwitchFlag& s) { return s.flag == flag; };
+        if (std::any_of(program.switches.begin(), program.switches.end(), own)) {
+            o.switches.push_back(flag);
+            continue;
+        }
+        const auto setter = std::find_if(program.settingFlags.begin(), program.settingFlags.end(),
+                                         [&flag](const SettingFlag& s) { return s.flag == flag; });
+        if (setter != program.settingFlags.end()) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return ParseError{flag + " needs a value"};
+            o.settings.emplace_back(setter->setting, args[++i]);
             continue;
         }
         if (flag.rfind("--", 0) != 0) return ParseError{"unexpected argument \"" + flag + "\""};
-        static const char* kValued[] = {"--frames",   "--data-dir", "--assets", "--scene", "--seed",
-                                        "--settings", "--set",      "--script", "--dump",  "--screenshot",
-                                        "--window",   "--record",   "--skill"};
+        static const char* kValued[] = {"--frames", "--data-dir",   "--assets", "--scene",
+                                        "--seed",   "--settings",   "--set",    "--script",
+                                        "--dump",   "--screenshot", "--window", "--record"};
         bool known = false;
         for (const char* v : kValued) known = known || flag == v;
         if (!known) return ParseError{"unknown flag \"" + flag + "\" (see --help)"};
@@ -114,9 +136,6 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                                   "\""};
         } else if (flag == "--record") {
             o.record = value;
-        } else if (flag == "--skill") {
-            // The setting checks the name.
-            o.settings.emplace_back("autopilot.skill", value);
         }
     }
     return o;

@@ -15,7 +15,11 @@
 namespace platform {
 namespace {
 
-constexpr const char* kTemporarySuffix = ".tmp-";
+// The hidden temporary beside path that a write goes through: ".name.tmp-" and a unique ending. Hidden, so a
+// folder reader that skips dot files (the text resources) never takes a leftover one.
+std::string TemporaryPrefix(const std::filesystem::path& path) {
+    return "." + path.filename().string() + ".tmp-";
+}
 
 bool WriteAll(int fd, const std::string& content) {
     std::size_t written = 0;
@@ -77,9 +81,8 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
 }
 
 bool WriteFileAtomically(const std::string& path, const std::string& content) {
-    // Hidden, so a folder reader that skips dot files (the text resources) never takes a leftover temporary.
     const std::filesystem::path target(path);
-    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".tmp-XXXXXX")).string();
+    std::string temp = (target.parent_path() / (TemporaryPrefix(target) + "XXXXXX")).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) {
         LogWarning("STORAGE: cannot write a temporary file beside " + path + ": " + std::strerror(errno));
@@ -107,11 +110,29 @@ bool WriteFileAtomically(const std::string& path, const std::string& content) {
 void RemoveStaleTemporaries(const std::string& path) {
     namespace fs = std::filesystem;
     const fs::path file(path);
-    const std::string prefix = file.filename().string() + kTemporarySuffix;
+    const std::string prefix = TemporaryPrefix(file);
     const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
         if (it->path().filename().string().rfind(prefix, 0) == 0) fs::remove(it->path(), ec);
+}
+
+bool WriteFileInPlace(const std::string& path, const std::string& content) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        LogWarning("STORAGE: cannot write " + path + ": " + std::strerror(errno));
+        return false;
+    }
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    // A full disk may only say so when the data is flushed; a device has nothing to flush.
+    const bool written = WriteAll(fd, content) && (!regular || ::fsync(fd) == 0);
+    const int writeError = errno;
+    const bool closed = ::close(fd) == 0;
+    if (written && closed) return true;
+    LogWarning("STORAGE: cannot write " + path + ": " + std::strerror(written ? errno : writeError));
+    if (regular) ::unlink(path.c_str());
+    return false;
 }
 
 bool WriteNewFile(const std::string& path, const std::string& content, bool& taken) {

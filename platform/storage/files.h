@@ -23,6 +23,10 @@ bool WriteFileAtomically(const std::string& path, const std::string& content);
 // Removes the temporaries that WriteFileAtomically leaves beside path when a process dies mid-write. Only for
 // a writer that knows no other process writes path now (it holds the folder's lock).
 void RemoveStaleTemporaries(const std::string& path);
+// Writes the file at path itself, with no temporary (path may be a device or a link the user named), every
+// byte checked through to the close. Returns false (and logs) on failure; a regular file cut short by it is
+// removed, for half a file is no use to anyone.
+bool WriteFileInPlace(const std::string& path, const std::string& content);
 // Writes a new file, never one that exists; false when path is taken (taken is then true) or on failure.
 bool WriteNewFile(const std::string& path, const std::string& content, bool& taken);
 // Creates a folder and its parents; true when it exists afterwards.

@@ -26,6 +26,7 @@ echo '[{"click": "No/Such/Button"}]' > "$work/noclick.json"
 echo '[{"until": "/nothing/here", "equals": 1, "timeout": 0.2}]' > "$work/timeout.json"
 echo '{"ads.result": "sometimes"}' > "$work/settings.json"
 echo '[{"touch": "down", "at": [1, 2], "id": "0"}]' > "$work/touchid.json"
+echo '[{"screenshot": "/dev/full"}]' > "$work/fullshot.json"
 mkdir -p "$work/folder.json"
 
 expect 2 'unknown flag "--fly"' --fly
@@ -43,6 +44,9 @@ expect 2 'step 1: "id" must be a whole number' --script "$work/touchid.json"
 expect 2 'folder.json is a folder' --script "$work/folder.json"
 expect 2 '--data-dir needs a value, not an empty text' --data-dir ""
 expect 2 'is a file, not a folder' --data-dir "$work/settings.json"
+# A picture that cannot be written all through (/dev/full takes nothing) is a failure, not a success.
+expect 1 'cannot write the screenshot /dev/full' --frames 1 --screenshot /dev/full
+expect 1 'step 1: cannot write /dev/full' --script "$work/fullshot.json"
 expect 0 'usage: plummet' --help
 
 [ "$failures" -eq 0 ] && echo "bad input: ok"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Replays: a real level played headless with a drag, held keys, a focus loss and a pause is recorded with
 # --record and played back with --script to the same dump, byte for byte, from a fresh data folder that
-# keeps its own saves. A run that ends on a failed step still leaves a recording that plays up to there.
+# keeps its own saves. A run that ends on a failed step still leaves a recording that plays up to there, and
+# a run whose script put text into a field replays with the same text.
 set -euo pipefail
 plummet=$1
 source_dir=$2
@@ -43,6 +44,21 @@ status=0
 test "$status" = 1
 "$plummet" --headless --data-dir "$work/replay-data2" --script "$work/fail-run.json" --dump "$work/refailed.json"
 cmp "$work/failed.json" "$work/refailed.json"
+
+# A level number put into the menu's field by a text step, and GO: the replay jumps to the same level.
+cat > "$work/jump.json" <<'JSON'
+[
+  {"until": "/ball/state", "equals": "Menu", "timeout": 5},
+  {"text": {"path": "Canvas/Menu/LevelNum", "value": "5"}},
+  {"click": "Canvas/Menu/LoadLevelButton"},
+  {"until": "/main/CurrentLevel", "equals": 5, "timeout": 5},
+  {"frames": 5}
+]
+JSON
+"$plummet" --headless --data-dir "$work/data3" --script "$work/jump.json" --record "$work/jump-run.json" \
+  --dump "$work/jumped.json" 2>/dev/null
+"$plummet" --headless --data-dir "$work/replay-data3" --script "$work/jump-run.json" --dump "$work/rejumped.json"
+cmp "$work/jumped.json" "$work/rejumped.json"
 
 python3 - "$work/recorded.json" "$work/run.json" <<'PY'
 import json, sys

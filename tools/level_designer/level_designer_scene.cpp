@@ -8,6 +8,7 @@
 #include "content/prefabs/pieces.h"
 #include "content/register_content.h"
 #include "content/ui/ui_kit.h"
+#include "game/common/scene_names.h"
 #include "game/levelgen/level_generation.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_registry.h"
@@ -270,7 +271,7 @@ void Play(LevelCreator& creator, LevelPreview& preview) {
     session.seed = std::to_string(*seed);
     session.status = "played " + std::string(ProfileName(preview.profile)) + ", seed " + session.seed;
     session.play = PlayRequest{*reading.tier, preview.profile, *seed};
-    creator.GetScene().RequestLoad("Main");
+    creator.GetScene().RequestLoad(scene_names::kMain);
 }
 
 LevelPreview& BuildPane(Scene& scene, Object& canvas, LevelCreator& creator, const DesignerSession& session) {
@@ -379,5 +380,5 @@ void BuildLevelDesignerScene(Scene& scene) {
 void RegisterLevelDesigner() {
     content::RegisterContent();
     platform::SceneRegistry::Register(kLevelDesignerScene, BuildLevelDesignerScene);
-    platform::SceneRegistry::Register("Main", BuildDesignerMain);
+    platform::SceneRegistry::Register(scene_names::kMain, BuildDesignerMain);
 }

@@ -4,10 +4,10 @@
 
 #include "content/scenes/main_scene.h"
 #include "content/ui/ui_kit.h"
-#include "game/ball/ball_states.h"
 #include "game/ball/player.h"
+#include "game/common/ball_states.h"
+#include "game/common/saved_keys.h"
 #include "game/flow/main.h"
-#include "game/flow/saved_keys.h"
 #include "game/levelgen/level_generation.h"
 #include "game/levelgen/levels.h"
 #include "game/services/pelm_ads_banner.h"

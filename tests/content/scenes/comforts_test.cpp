@@ -6,7 +6,7 @@
 
 #include "game/ball/camera_controller.h"
 #include "game/ball/player.h"
-#include "game/frontend/comfort_settings.h"
+#include "game/common/comfort_settings.h"
 #include "game_scene_fixture.h"
 #include "platform/automation/dump.h"
 #include "platform/core/pause.h"

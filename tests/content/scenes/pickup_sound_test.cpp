@@ -2,7 +2,7 @@
 
 #include "content/scenes/game_scene_fixture.h"
 #include "content/sound/sounds.h"
-#include "game/ball/ball_states.h"
+#include "game/common/ball_states.h"
 #include "game/flow/main.h"
 #include "game/pieces/coin.h"
 #include "platform/anim/animator.h"

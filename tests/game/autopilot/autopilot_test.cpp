@@ -6,8 +6,8 @@
 
 #include "content/scenes/game_scene_fixture.h"
 #include "game/autopilot/skill.h"
-#include "game/ball/ball_states.h"
 #include "game/ball/player.h"
+#include "game/common/ball_states.h"
 #include "game/flow/main.h"
 #include "game/levelgen/level_generation.h"
 #include "game/levelgen/levels.h"

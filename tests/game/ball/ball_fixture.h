@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "game/ball/anim_player_win.h"
-#include "game/ball/ball_states.h"
 #include "game/ball/camera_controller.h"
 #include "game/ball/player.h"
 #include "game/ball/power_up_fire_falling_anim.h"
-#include "game/ball/skin.h"
 #include "game/ball/skin_controller.h"
+#include "game/common/ball_states.h"
+#include "game/common/skin.h"
 #include "game/flow/main.h"
 #include "game/frontend/menu.h"
 #include "game/frontend/skin_selector.h"

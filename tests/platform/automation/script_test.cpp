@@ -77,10 +77,15 @@ TEST(DumpPointerTest, FindsWhatIsThereAndNothingElse) {
     EXPECT_FALSE(platform::DumpPointer::Parse("/a~"));
 }
 
+// A program of the platform's own: its start scene, one flag of its own and one that sets a setting.
+const platform::ProgramFlags kProgram{
+    "Start", {{"--bot", "a bot plays"}}, {{"--pace", "NAME", "bot.pace", "how fast the bot plays"}}};
+
 TEST(OptionsTest, ReadsTheFlags) {
-    const auto parsed = platform::ParseOptions({"--headless", "--frames", "120", "--seed", "9", "--set",
-                                                "ads.result=finished", "--scene", "Demo", "--data-dir", "d",
-                                                "--dump", "out.json", "--window", "1280x720"});
+    const auto parsed = platform::ParseOptions(
+        {"--headless", "--frames", "120", "--seed", "9", "--set", "ads.result=finished", "--scene", "Demo",
+         "--data-dir", "d", "--dump", "out.json", "--window", "1280x720"},
+        kProgram);
     const auto& o = std::get<platform::AppOptions>(parsed);
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
@@ -91,6 +96,25 @@ TEST(OptionsTest, ReadsTheFlags) {
     EXPECT_EQ(o.dump, "out.json");
     EXPECT_EQ(o.openWidth, 1280);
     EXPECT_EQ(o.openHeight, 720);
+    EXPECT_FALSE(o.Has("--bot"));
+}
+
+TEST(OptionsTest, TheProgramAddsItsStartSceneAndFlags) {
+    const auto parsed =
+        platform::ParseOptions({"--bot", "--set", "bot.pace=slow", "--pace", "fast", "--headless"}, kProgram);
+    const auto& o = std::get<platform::AppOptions>(parsed);
+    EXPECT_EQ(o.startScene, "Start");
+    EXPECT_TRUE(o.Has("--bot"));
+    // In order with --set: the later one wins.
+    using Setting = std::pair<std::string, std::string>;
+    EXPECT_EQ(o.settings, (std::vector<Setting>{{"bot.pace", "slow"}, {"bot.pace", "fast"}}));
+    const std::string usage = platform::UsageText(kProgram);
+    EXPECT_NE(usage.find("\n  --bot               a bot plays\n"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("\n  --pace NAME         how fast the bot plays\n"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("the start scene (default Start)"), std::string::npos) << usage;
+    // The platform knows no program's flag of its own.
+    EXPECT_TRUE(
+        std::holds_alternative<platform::ParseError>(platform::ParseOptions({"--autopilot"}, kProgram)));
 }
 
 TEST(OptionsTest, BadFlagsAreRefusedWithAMessage) {
@@ -104,13 +128,15 @@ TEST(OptionsTest, BadFlagsAreRefusedWithAMessage) {
           Case{{"--seed", "x"}, "--seed needs a whole number"}, Case{{"--set", "novalue"}, "KEY=VALUE"},
           Case{{"stray"}, "unexpected argument"}, Case{{"--window", "1280"}, "WIDTHxHEIGHT"},
           Case{{"--window", "0x720"}, "WIDTHxHEIGHT"}, Case{{"--window", "99999x720"}, "WIDTHxHEIGHT"},
-          Case{{"--data-dir", ""}, "--data-dir needs a value, not an empty text"}}) {
-        const auto parsed = platform::ParseOptions(c.args);
+          Case{{"--data-dir", ""}, "--data-dir needs a value, not an empty text"},
+          Case{{"--pace"}, "--pace needs a value"}, Case{{"--pace", ""}, "--pace needs a value"}}) {
+        const auto parsed = platform::ParseOptions(c.args, kProgram);
         const auto* error = std::get_if<platform::ParseError>(&parsed);
         ASSERT_NE(error, nullptr) << c.args[0];
         EXPECT_NE(error->message.find(c.message), std::string::npos) << error->message;
     }
-    EXPECT_TRUE(std::holds_alternative<platform::HelpRequested>(platform::ParseOptions({"--help"})));
+    EXPECT_TRUE(
+        std::holds_alternative<platform::HelpRequested>(platform::ParseOptions({"--help"}, kProgram)));
 }
 
 }  // namespace

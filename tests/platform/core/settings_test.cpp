@@ -54,4 +54,14 @@ TEST_F(SettingsTest, UnknownKeysAndBadValuesAreRefusedByName) {
     EXPECT_NE(big->find("\"18446744073709551615\""), std::string::npos) << *big;
 }
 
+TEST_F(SettingsTest, TheGameDefinesItsOwnKeys) {
+    EXPECT_TRUE(settings.Set("test.rounds", "2"));
+    settings.Define({{"test.rounds", "5", platform::SettingKind::WholeNumber}});
+    EXPECT_DOUBLE_EQ(settings.GetNumber("test.rounds"), 5);
+    EXPECT_TRUE(settings.Set("test.rounds", "many"));
+    EXPECT_FALSE(settings.Set("test.rounds", "2"));
+    settings.Reset();
+    EXPECT_DOUBLE_EQ(settings.GetNumber("test.rounds"), 5);
+}
+
 }  // namespace

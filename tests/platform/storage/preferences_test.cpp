@@ -1,5 +1,6 @@
 #include "platform/storage/preferences.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -20,7 +21,17 @@
 namespace {
 
 using platform::Preferences;
+using ::testing::Each;
+using ::testing::Not;
+using ::testing::StartsWith;
 using testing_support::TempDir;
+
+std::vector<std::string> Entries(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename());
+    return names;
+}
 
 class PreferencesTest : public ::testing::Test {
 protected:
@@ -199,10 +210,11 @@ TEST_F(PreferencesTest, AKillDuringAFlushLeavesAWholeFile) {
         int status = 0;
         waitpid(child, &status, 0);
         const auto text = platform::ReadTextFile(dir.File("prefs.json"));
-        // The next run clears what a killed write left behind.
-        std::ofstream(dir.File("prefs.json.tmp-killed")) << "{";
+        // The next run clears what a killed write left behind, and a temporary named as the writer names its
+        // own stands for one the kill missed.
+        std::ofstream(dir.File(".prefs.json.tmp-Kq81zX")) << "{";
         Preferences::Instance().Open(dir.Path());
-        EXPECT_FALSE(std::filesystem::exists(dir.File("prefs.json.tmp-killed")));
+        EXPECT_THAT(Entries(dir.Path()), Each(Not(StartsWith(".prefs.json.tmp-")))) << "round " << round;
         Preferences::Instance().Reset();
         if (!text) continue;  // killed before the first rename
         const auto doc = nlohmann::json::parse(*text, nullptr, false);

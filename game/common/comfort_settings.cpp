@@ -1,15 +1,13 @@
-#include "game/frontend/comfort_settings.h"
+#include "game/common/comfort_settings.h"
 
+#include "game/common/saved_int.h"
 #include "platform/render/particle_system.h"
 #include "platform/storage/preferences.h"
 
 namespace {
 
 bool SavedSwitch(const char* key, bool fallback) {
-    auto& prefs = platform::Preferences::Instance();
-    if (prefs.HasKey(key)) return prefs.GetInt(key) > 0;
-    prefs.SetInt(key, fallback ? 1 : 0);
-    return fallback;
+    return ReadSavedInt(key, fallback ? 1 : 0) > 0;
 }
 
 void SaveSwitch(const char* key, bool on) {
