@@ -36,7 +36,7 @@ std::optional<std::string> ApplySettings(const platform::AppOptions& o,
     if (!script.settings.is_null())
         if (auto error = settings.SetFromJson(script.settings)) return o.script + ": " + *error;
     for (const auto& file : o.settingsFiles) {
-        const auto doc = platform::ReadJsonFile(file);
+        const auto doc = platform::ReadJsonFile(file, platform::kMaxSettingsBytes);
         if (!doc.value) return "the settings file " + doc.error;
         if (auto error = settings.SetFromJson(*doc.value)) return file + ": " + *error;
     }
@@ -115,7 +115,7 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
                const std::function<void()>& registerScenes) {
     platform::ParsedScript script;
     if (!options.script.empty()) {
-        const auto file = platform::ReadFile(options.script);
+        const auto file = platform::ReadFile(options.script, platform::kMaxScriptBytes);
         if (!file.text) return Refuse(name, "the script " + file.error);
         script = platform::ParseScript(*file.text, options.script);
         if (!script.error.empty()) return Refuse(name, script.error);

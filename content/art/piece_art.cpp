@@ -94,12 +94,16 @@ void Bricks() {
 
 void Hazards() {
     {
+        // Dark iron with red-hot tips and a black rim: it has to read as danger on a pale day sky as well
+        // as on the night's.
         Painter p(64, 32);
-        const Color steel = Color::Bytes(190, 196, 210);
+        const Color iron = Color::Bytes(70, 74, 92);
+        const Color hot = Color::Bytes(235, 50, 40);
         for (float x : {16.0f, 48.0f}) {
             const Shape spike = Triangle({x - 15, 31}, {x, 2}, {x + 15, 31});
-            p.Fill(spike, LinearGradient({x - 15, 0}, {x + 15, 0}, steel, Shade(steel, 0.55f)));
-            p.Stroke(spike, 1.5f, Shade(steel, 0.4f));
+            p.Fill(spike, LinearGradient({x - 15, 0}, {x + 15, 0}, Shade(iron, 1.6f), iron));
+            p.Fill(Triangle({x - 5.5f, 13}, {x, 2}, {x + 5.5f, 13}), hot);
+            p.Stroke(spike, 2.5f, Color::Bytes(20, 20, 30));
         }
         Register("spike", p);
     }

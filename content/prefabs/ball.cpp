@@ -5,6 +5,7 @@
 #include "content/sound/sounds.h"
 #include "game/ball/camera_controller.h"
 #include "game/ball/player.h"
+#include "game/ball/revival_grace.h"
 #include "game/ball/skin_controller.h"
 #include "game/flow/main.h"
 #include "game/frontend/skin_selector.h"
@@ -94,6 +95,7 @@ Object& MakeBall(platform::Scene& scene, Main& main, SkinSelector& skins, const 
     Object& sounds = scene.CreateObject("Sounds", &ball);
     auto& skin = ball.AddComponent<SkinController>();
     skin.selector = &skins;
+    ball.AddComponent<RevivalGrace>().burst = parts.reviveBurst;
     auto& player = ball.AddComponent<Player>();
     player.main = &main;
     player.explosion = parts.explosion;

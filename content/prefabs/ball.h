@@ -16,6 +16,7 @@ inline constexpr float kCameraSize = 5;
 struct BallParts {
     platform::Object* splash;
     platform::Object* explosion;
+    platform::Object* reviveBurst;
 };
 
 // The ball "Player" waiting above the start pad, with its drawn child "PlayerSprite", its sounds and effects.

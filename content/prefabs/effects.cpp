@@ -36,6 +36,17 @@ ParticleSystem& Burst(platform::Object& o, int count, const char* sprite) {
     return ps;
 }
 
+// One soft disc of colour that swells from one size to another as it fades.
+void Flash(platform::Object& o, float seconds, float fromSize, float toSize, Color color, int order) {
+    auto& flash = Burst(o, 1, "particle_soft");
+    flash.startLifetime = {seconds, seconds};
+    flash.startSpeed = {0, 0};
+    flash.startSize = {fromSize, fromSize};
+    flash.endSize = toSize;
+    flash.startColor = platform::ColorRange(color, color);
+    flash.sortingOrder = order;
+}
+
 void RemoveAfter(platform::Object& o, float seconds) {
     o.AddComponent<SelfDestructOnTime>().timer = seconds;
 }
@@ -150,22 +161,38 @@ platform::Object& MakeConfettiTemplate(platform::Scene& scene) {
 
 platform::Object& MakeDeathBurstTemplate(platform::Scene& scene) {
     platform::Object& o = scene.CreateTemplate(kDeathBurst);
-    // A quick white flash of a ring, then grey shards that fall away.
-    auto& flash = Burst(o, 1, "particle_soft");
-    flash.startLifetime = {0.25f, 0.25f};
-    flash.startSpeed = {0, 0};
-    flash.startSize = {1.2f, 1.2f};
-    flash.endSize = 2.4f;
-    flash.sortingOrder = kBurstOrder;
+    // A red flash over a dark one, then dark and red shards that fall away: it reads on a pale sky as on
+    // the night's.
+    Flash(o, 0.3f, 1.8f, 3.2f, Color::Bytes(40, 20, 40, 200), kBurstOrder);
+    Flash(scene.CreateObject("Flash", &o), 0.25f, 1.4f, 2.6f, Color::Bytes(255, 70, 50), kBurstOrder + 1);
     platform::Object& shardsObject = scene.CreateObject("Shards", &o);
-    auto& shards = Burst(shardsObject, 22, "particle_circle");
+    auto& shards = Burst(shardsObject, 26, "particle_circle");
     shards.startLifetime = {0.35f, 0.7f};
     shards.startSpeed = {3, 7};
-    shards.startSize = {0.07f, 0.16f};
+    shards.startSize = {0.09f, 0.2f};
     shards.gravityModifier = 0.8f;
-    shards.startColor = platform::ColorRange(Color{1, 1, 1, 1}, Color::Bytes(150, 156, 170));
-    shards.sortingOrder = kBurstOrder;
+    shards.startColor = platform::ColorRange(Color::Bytes(230, 50, 40), Color::Bytes(50, 40, 60));
+    shards.sortingOrder = kBurstOrder + 1;
     RemoveAfter(o, 1.0f);
+    return o;
+}
+
+platform::Object& MakeReviveBurstTemplate(platform::Scene& scene) {
+    platform::Object& o = scene.CreateTemplate("ReviveBurst");
+    // A green ring of light that widens round the ball, and golden sparks rising from it.
+    Flash(o, 0.5f, 0.6f, 3.5f, Color::Bytes(90, 240, 140), kBurstOrder);
+    platform::Object& sparksObject = scene.CreateObject("Sparks", &o);
+    auto& sparks = Burst(sparksObject, 24, "particle_star");
+    sparks.startLifetime = {0.5f, 0.9f};
+    sparks.startSpeed = {1.5f, 4};
+    sparks.startSize = {0.1f, 0.22f};
+    sparks.shapeAngle = 90;
+    sparks.shapeSpread = 160;
+    sparks.gravityModifier = -0.2f;
+    sparks.startColor = platform::ColorRange(Color::Bytes(255, 240, 120), Color::Bytes(120, 255, 170));
+    sparks.sortingOrder = kBurstOrder;
+    o.AddComponent<platform::AudioSource>(sound::kRevive, 0.9f).SetPlayOnAwake(true);
+    RemoveAfter(o, 1.2f);
     return o;
 }
 

@@ -1,6 +1,6 @@
 // Effect templates of the gameplay scene: the bounce splash, the debris of a smashed brick, the shards of a
-// shattered brick, a bomb's blast, the confetti of a completed level, the burst of a death and the burst of a
-// taken star. Each removes itself when it is done.
+// shattered brick, a bomb's blast, the confetti of a completed level, the burst of a death, the burst of a
+// taken star and the burst of a revival. Each removes itself when it is done.
 #pragma once
 
 #include "platform/core/math.h"
@@ -24,5 +24,7 @@ platform::Object& MakeConfettiTemplate(platform::Scene& scene);
 inline constexpr const char* kDeathBurst = "DeathBurst";
 platform::Object& MakeDeathBurstTemplate(platform::Scene& scene);
 platform::Object& MakeStarBurstTemplate(platform::Scene& scene);
+// The ring, sparks and chime of a ball back in play after a second chance.
+platform::Object& MakeReviveBurstTemplate(platform::Scene& scene);
 
 }  // namespace content

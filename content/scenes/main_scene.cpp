@@ -32,7 +32,8 @@ void BuildMainScene(platform::Scene& scene) {
 
     SkinSelector& skins = BuildSkinTable(scene);
     platform::Object& debris = MakeExplosionTemplate(scene);
-    platform::Object& ball = MakeBall(scene, main, skins, {&MakeSplashTemplate(scene), &debris});
+    platform::Object& ball =
+        MakeBall(scene, main, skins, {&MakeSplashTemplate(scene), &debris, &MakeReviveBurstTemplate(scene)});
     main.player = &ball;
     platform::Object& camera = MakeCamera(scene, main, ball);
     MakeSky(scene, camera, main);

@@ -202,20 +202,71 @@ Samples Death() {
     return s;
 }
 
-// A bell chime of two rising notes, each with the inharmonic partials of a small bell.
+// One struck note of a small bell into s from start seconds on: the note and two inharmonic partials.
+void Bell(Samples& s, float start, float hz, float ring = 0.16f) {
+    Oscillator p1, p2, p3;
+    for (std::size_t i = static_cast<std::size_t>(start * kSampleRate); i < s.size(); ++i) {
+        const float t = TimeOf(i) - start;
+        s[i] += p1.Sine(hz) * AttackDecay(t, 0.002f, ring) + 0.3f * p2.Sine(hz * 2.76f) * Decay(t, 0.08f) +
+                0.12f * p3.Sine(hz * 5.4f) * Decay(t, 0.04f);
+    }
+}
+
+// A bell chime of two rising notes.
 Samples Pickup() {
     Samples s = Buffer(0.8f);
-    const float notes[][2] = {{0.0f, 1318.5f}, {0.075f, 1975.5f}};  // E6 then B6
-    for (const auto& [start, hz] : notes) {
-        Oscillator p1, p2, p3;
-        for (std::size_t i = static_cast<std::size_t>(start * kSampleRate); i < s.size(); ++i) {
-            const float t = TimeOf(i) - start;
-            s[i] += p1.Sine(hz) * AttackDecay(t, 0.002f, 0.16f) +
-                    0.3f * p2.Sine(hz * 2.76f) * Decay(t, 0.08f) +
-                    0.12f * p3.Sine(hz * 5.4f) * Decay(t, 0.04f);
-        }
-    }
+    Bell(s, 0.0f, 1318.5f);    // E6
+    Bell(s, 0.075f, 1975.5f);  // B6
     Finish(s, 0.6f);
+    return s;
+}
+
+// "You are back": a major arpeggio climbing an octave and a half over a swell that rises with it.
+Samples Revive() {
+    Samples s = Buffer(1.1f);
+    const float notes[] = {523.3f, 659.3f, 784.0f, 1046.5f, 1318.5f};  // C5 E5 G5 C6 E6
+    for (std::size_t k = 0; k < std::size(notes); ++k)
+        Bell(s, 0.07f * static_cast<float>(k), notes[k], 0.25f);
+    Oscillator swell;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeOf(i);
+        s[i] += 0.35f * swell.Sine(Glide(t, 262, 523, 0.3f)) * Gate(t, 0, 0.5f, 0.2f);
+    }
+    Finish(s, 0.7f);
+    return s;
+}
+
+// A purchase: the "ka-ching" of two quick high bells over a rattle of coins.
+Samples Purchase() {
+    Samples s = Buffer(0.7f);
+    Bell(s, 0.0f, 1568.0f, 0.08f);  // G6
+    Bell(s, 0.09f, 2093.0f, 0.3f);  // C7
+    Noise noise(83);
+    HighPass jingle;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeOf(i);
+        const float shimmer = 0.5f + 0.5f * std::sin(2 * 3.14159f * 28 * t);
+        s[i] += 0.3f * jingle.Process(noise.Next(), 6000) * shimmer * AttackDecay(t, 0.005f, 0.12f);
+    }
+    Finish(s, 0.65f);
+    return s;
+}
+
+// Putting a skin on: a soft swish that rises into a little pop.
+Samples Wear() {
+    Samples s = Buffer(0.3f);
+    Noise noise(97);
+    BandPass swish;
+    Oscillator pop;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const float t = TimeOf(i);
+        const float air =
+            swish.Process(noise.Next(), Glide(t, 800, 3000, 0.15f), 2) * Gate(t, 0, 0.16f, 0.08f);
+        const float blip =
+            pop.Sine(Glide(t - 0.14f, 400, 900, 0.03f)) * (t > 0.14f ? Decay(t - 0.14f, 0.04f) : 0);
+        s[i] = 0.8f * air + blip;
+    }
+    Finish(s, 0.55f);
     return s;
 }
 
@@ -242,9 +293,10 @@ void RegisterSounds() {
         Samples (*make)();
     };
     const Recipe recipes[] = {
-        {kPop, Pop},     {kCrumple, Crumple}, {kCreak, Creak},       {kExplosion, Explosion},
-        {kFuse, Fuse},   {kCannon, Cannon},   {kConfetti, Confetti}, {kPartyHorn, PartyHorn},
-        {kDeath, Death}, {kPickup, Pickup},   {kClick, Click}};
+        {kPop, Pop},           {kCrumple, Crumple}, {kCreak, Creak},       {kExplosion, Explosion},
+        {kFuse, Fuse},         {kCannon, Cannon},   {kConfetti, Confetti}, {kPartyHorn, PartyHorn},
+        {kDeath, Death},       {kPickup, Pickup},   {kClick, Click},       {kRevive, Revive},
+        {kPurchase, Purchase}, {kWear, Wear}};
     for (const Recipe& r : recipes) platform::AudioClip::Register(r.name, r.make(), kSampleRate);
 }
 

@@ -15,6 +15,9 @@ inline constexpr const char* kPartyHorn = "partyHorn";  // the level-completion 
 inline constexpr const char* kDeath = "death";          // the ball dies
 inline constexpr const char* kPickup = "pickup";        // a star or a power-up is taken
 inline constexpr const char* kClick = "click";          // a button press
+inline constexpr const char* kRevive = "revive";        // the ball is back after a second chance
+inline constexpr const char* kPurchase = "purchase";    // a skin is bought
+inline constexpr const char* kWear = "wear";            // a skin is put on
 
 // Makes every sound and registers it (about a tenth of a second of work). Call once at start-up, before the
 // first scene plays a sound; calling again replaces the clips with identical ones.

@@ -76,6 +76,7 @@ void BuildLevelJump(platform::Scene& scene, Object& menu) {
     auto& input = field.AddComponent<platform::InputField>();
     input.contentType = platform::InputField::ContentType::IntegerNumber;
     input.characterLimit = 11;
+    input.shrinkToFit = true;  // every digit of a ten-digit level shows inside the box
     input.placeholder = "Level";
     input.horizontal = platform::HorizontalAlign::Center;
     ui::TextButton(scene, "LoadLevelButton", menu, {135, kRowY}, {140, 110}, "GO",

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/ball/camera_controller.h"
+#include "game/ball/revival_grace.h"
 #include "game/ball/skin_controller.h"
 #include "game/common/ball_states.h"
 #include "game/flow/main.h"
@@ -80,6 +81,7 @@ void Player::FindParts() {
     CMP_Spr = ball.GetComponent<platform::SpriteRenderer>();
     CMP_Anim = ball.GetComponent<platform::Animator>();
     CMP_Skin = ball.GetComponent<SkinController>();
+    CMP_Grace = ball.GetComponent<RevivalGrace>();
     if (platform::Object* sprite = ball.Child("PlayerSprite")) {
         CMP_SPRITE_Anim = sprite->GetComponent<platform::Animator>();
         CMP_SPRITE_Spr = sprite->GetComponent<platform::SpriteRenderer>();

@@ -22,6 +22,7 @@
 
 class Main;
 class CameraController;
+class RevivalGrace;
 class SkinController;
 
 namespace platform {
@@ -43,12 +44,14 @@ public:
     float maxXSwipeSpeed = 5;      // units per second; kept for the scene, no rule reads it
     float keySteerSpeed = 1;       // view widths per second of the keys' and pad's steering at full tilt
     float bounceBackSpeed = 1.5f;  // units per second upward after a bounce
+    float idleHopVolume = 0.15f;   // 0..1, the landing sound while the menu shows: the ball hops on its pad
     platform::SpriteRenderer* CMP_Spr = nullptr;  // the ball's own sprite; the clamp and progress bar use it
     platform::Animator* CMP_Anim = nullptr;       // the ball states
     platform::Rigidbody* CMP_Rb = nullptr;
     platform::BoxCollider* CMP_Box = nullptr;
     SkinController* CMP_Skin = nullptr;
-    platform::Animator* CMP_SPRITE_Anim = nullptr;       // graph of the child "PlayerSprite"
+    RevivalGrace* CMP_Grace = nullptr;              // the grace after a revival; a ball without one has none
+    platform::Animator* CMP_SPRITE_Anim = nullptr;  // graph of the child "PlayerSprite"
     platform::SpriteRenderer* CMP_SPRITE_Spr = nullptr;  // sprite of the child "PlayerSprite"
     platform::Ref<platform::Object> lastBrickContact;    // the brick last landed on; the revival point
     std::int32_t lastStopStep = 0;       // step index where the ball was last seen not falling
@@ -78,7 +81,7 @@ public:
     // Main::GameOver.
     void Die();
     // Second chance: back on the last brick landed on (or the top of the level if it is gone), camera with
-    // it.
+    // it, and the grace that keeps it from dying at once in the hazard it died in.
     void Revive();
     // Winning skin and the "Invincible" trigger.
     void StartInvincible();

@@ -3,6 +3,7 @@
 
 #include "game/ball/camera_controller.h"
 #include "game/ball/player.h"
+#include "game/ball/revival_grace.h"
 #include "game/ball/skin_controller.h"
 #include "game/common/ball_states.h"
 #include "game/flow/main.h"
@@ -46,6 +47,8 @@ bool Player::Won() const {
 void Player::HandleTrigger(platform::Collider& other) {
     if (!ready_ || Dead()) return;
     platform::Object& object = other.GetObject();
+    const bool hazard = object.CompareTag(ball_tags::kDeath);
+    if (hazard && CMP_Grace) CMP_Grace->HazardTouched();
     if (object.CompareTag(ball_tags::kLevelComplete)) ReachFinishLine(0);
     // Not during a transition: the pickup stays and is taken at a later step while the contact lasts.
     if (object.CompareTag(ball_tags::kPowerUp) && !CMP_Anim->IsInTransition()) {
@@ -63,7 +66,7 @@ void Player::HandleTrigger(platform::Collider& other) {
         return;
     }
     const bool vulnerable = IsIn(ball_states::kNormalFalling) || IsIn(ball_states::kBouncing);
-    if (!vulnerable || !object.CompareTag(ball_tags::kDeath)) return;
+    if (!vulnerable || !hazard || (CMP_Grace && CMP_Grace->Holds())) return;
     killedBy = object.Name();
     Die();
 }
@@ -76,7 +79,10 @@ void Player::HandleCollision(const platform::Collision& collision) {
                        IsIn(ball_states::kInvincible) || IsIn(ball_states::kWin);
     if (!lands || !object.CompareTag(ball_tags::kBrick) || !LandsOnTop(collision)) return;
     lastBrickContact = &object;
-    if (pop) pop->Play();
+    if (pop) {
+        pop->SetVolume(IsIn(ball_states::kMenu) ? idleHopVolume : 1);
+        pop->Play();
+    }
     Bounce(collision.relativeVelocity.y);
 }
 
@@ -114,6 +120,7 @@ void Player::Revive() {
     CMP_Rb->SetFreezeRotation(true);
     CMP_Rb->SetVelocity({0, 0});
     if (cc) cc->SetOriginalPosition({0, at.y, cc->OriginalPosition().z});
+    if (CMP_Grace) CMP_Grace->Begin();
 }
 
 void Player::StartInvincible() {

@@ -26,7 +26,14 @@ void Menu::OnStart() {
     OnClick("SkinSceneButton", [&scene] { scene.RequestLoad(scene_names::kSkinSelection); });
     OnClick("Settings/AttributionButton", [&scene] { scene.RequestLoad(scene_names::kAttribution); });
     OnClick("LoadLevelButton", [this] { LoadTypedLevel(); });
-    if (platform::Object* tutorial = Tutorial(); tutorial && shop_tutorial::Due()) tutorial->SetActive(true);
+    if (platform::Object* tutorial = Tutorial(); tutorial && shop_tutorial::Due()) ShowTutorial(*tutorial);
+}
+
+void Menu::ShowTutorial(platform::Object& tutorial) {
+    tutorial.SetActive(true);
+    // The ball waits for the purchase: a hint to drag would send the player the wrong way.
+    for (const char* name : {"Hint", "Arrows"})
+        if (platform::Object* hint = GetObject().Child(name)) hint->SetActive(false);
 }
 
 bool Menu::SoundEnabled() {
@@ -67,11 +74,17 @@ void Menu::ToggleSettings() {
 }
 
 void Menu::LoadTypedLevel() {
-    const platform::Object* field = GetObject().Child("LevelNum");
-    const auto* input = field ? field->GetComponent<platform::InputField>() : nullptr;
+    platform::Object* field = GetObject().Child("LevelNum");
+    auto* input = field ? field->GetComponent<platform::InputField>() : nullptr;
     if (!input) return;
     const std::optional<std::int32_t> level = platform::ParseInt32(input->Text());
     if (!level) return;
+    if (*level < 1) {
+        input->SetText("");
+        input->placeholder = levelRefused;
+        input->placeholderColor = levelRefusedColor;
+        return;
+    }
     platform::Preferences::Instance().SetInt(saved_keys::kCurrentLevel, *level);
     GetScene().RequestLoad(scene_names::kMain);
 }

@@ -8,6 +8,7 @@
 #include "game/common/scene_names.h"
 #include "game/frontend/shop_tutorial.h"
 #include "game/frontend/skin_grid.h"
+#include "game/frontend/skin_names.h"
 #include "platform/core/log.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
@@ -29,17 +30,6 @@ std::string SavedString(const char* key, const char* fallback) {
     return prefs.GetString(key);
 }
 
-// Split at every ";"; empty pieces stay (and match no skin).
-std::vector<std::string> SplitNames(std::string_view text) {
-    std::vector<std::string> names;
-    for (std::size_t start = 0;;) {
-        const std::size_t end = text.find(';', start);
-        names.emplace_back(text.substr(start, end - start));
-        if (end == std::string_view::npos) return names;
-        start = end + 1;
-    }
-}
-
 float RectHeight(const platform::Object& o) {
     const auto* rect = o.GetComponent<platform::RectTransform>();
     return rect ? rect->Height() : 0;
@@ -56,7 +46,8 @@ void SkinSelector::OnStart() {
     if (backButton)
         backButton->AddClickAction([&scene = GetScene()] { scene.RequestLoad(scene_names::kMain); });
     skinSlots.clear();
-    const std::vector<std::string> owned = SplitNames(SavedString(saved_keys::kUnlockedSkins, kDefaultSkin));
+    const std::vector<std::string> owned =
+        SplitSkinNames(SavedString(saved_keys::kUnlockedSkins, kDefaultSkin));
     const std::string worn = SavedString(saved_keys::kSkin, kDefaultSkin);
     for (std::size_t i = 0; i < skins.size(); ++i) {
         const platform::Ref<Skin>& skin = skins[i];

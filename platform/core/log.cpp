@@ -1,8 +1,12 @@
 #include "platform/core/log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace platform {
@@ -64,8 +68,32 @@ void RunWithStderrToLog(const std::function<void()>& action) {
 
 void OpenLogFile(const std::string& path) {
     CloseLogFile();
-    State().file = std::fopen(path.c_str(), "a");
-    if (!State().file) LogWarning("LOG: cannot open " + path + " for appending");
+    std::string why;
+    State().file = OpenForAppending(path, why);
+    if (!State().file)
+        LogWarning("LOG: cannot append to " + path + " (" + why + "); the log goes to the terminal only");
+}
+
+std::FILE* OpenForAppending(const std::string& path, std::string& why) {
+    // Not blocking: a FIFO with no reader would hold the open, and one with a reader the writes.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
+    if (fd < 0) {
+        // A FIFO without a reader, or a device, refuses a write-only open that does not wait.
+        why = errno == ENXIO ? "it is not a regular file" : std::strerror(errno);
+        return nullptr;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        why = "it is not a regular file";
+        return nullptr;
+    }
+    std::FILE* file = ::fdopen(fd, "a");
+    if (!file) {
+        why = std::strerror(errno);
+        ::close(fd);
+    }
+    return file;
 }
 
 void CloseLogFile() {

@@ -2,6 +2,7 @@
 // plummet.log in it. Lines carry a module tag ("PHYSICS: ...") so a reader can tell who spoke.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,9 @@ void RunWithStderrToLog(const std::function<void()>& action);
 
 // Opens (appending) the log file; lines before this go to standard error only.
 void OpenLogFile(const std::string& path);
+// A regular file opened for appending, created when missing; nullptr, with the reason in why, when it cannot
+// be, or when path is no regular file (a FIFO, a device), which is never waited on.
+[[nodiscard]] std::FILE* OpenForAppending(const std::string& path, std::string& why);
 void CloseLogFile();
 
 // Tests observe the log through a sink; the returned id removes it.

@@ -106,4 +106,17 @@ Vec2 MeasureText(std::string_view text, const TextStyle& style) {
     return {static_cast<float>(w), static_cast<float>(h)};
 }
 
+float FittedPixelSize(std::string_view text, const TextStyle& style, float width) {
+    // Glyph widths round to whole pixels, so a line does not narrow exactly with its size: measure again.
+    constexpr int kTries = 4;
+    TextStyle line = style;
+    line.wrap = false;
+    for (int i = 0; i < kTries && !text.empty(); ++i) {
+        const float measured = MeasureText(text, line).x;
+        if (measured <= width) break;
+        line.pixelSize *= width / measured * (i == 0 ? 1.0f : 0.99f);
+    }
+    return line.pixelSize;
+}
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 // How text is set: its size in drawable pixels, its face (DejaVu Sans, bold and italic) and its alignment in
-// the box it is drawn in. MeasureText gives the size a line of text takes, for carets and layout.
+// the box it is drawn in. MeasureText gives the size a line of text takes, for carets and layout;
+// FittedPixelSize shrinks a line into a width.
 #pragma once
 
 #include <string_view>
@@ -22,5 +23,7 @@ struct TextStyle {
 
 // Width and height in drawable pixels of text set on one line; 0 × 0 when no font could be found.
 [[nodiscard]] Vec2 MeasureText(std::string_view text, const TextStyle& style);
+// The style's pixel size, or a smaller one at which the text set on one line is at most width wide.
+[[nodiscard]] float FittedPixelSize(std::string_view text, const TextStyle& style, float width);
 
 }  // namespace platform

@@ -57,23 +57,22 @@ void LocalAnalyticsService::Report(const char* event, const nlohmann::ordered_js
 void LocalAnalyticsService::Append(const std::string& line) {
     if (path_.empty()) return;
     // Opened per event: events are rare, and a folder that comes back is written to again.
-    std::FILE* file = std::fopen(path_.c_str(), "a");
+    std::string why;
+    std::FILE* file = OpenForAppending(path_, why);
     bool written = file != nullptr;
-    int error = written ? 0 : errno;
     if (file) {
         if (std::fputs(line.c_str(), file) < 0 || std::fputc('\n', file) == EOF) {
             written = false;
-            error = errno;
+            why = std::strerror(errno);
         }
         if (std::fclose(file) != 0 && written) {
             written = false;
-            error = errno;
+            why = std::strerror(errno);
         }
     }
     if (written || writeFailed_) return;
     writeFailed_ = true;
-    LogWarning("ANALYTICS: cannot append to " + path_ + ": " + std::strerror(error) +
-               "; later failures are not reported");
+    LogWarning("ANALYTICS: cannot append to " + path_ + ": " + why + "; later failures are not reported");
 }
 
 nlohmann::json LocalAnalyticsService::Dump() const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/core/log.h"
+#include "platform/storage/files.h"
 #include "platform/storage/json_reader.h"
 
 namespace platform {
@@ -22,7 +23,7 @@ void LocalRemoteSettingsService::Fetch(FetchHandler handler) {
 
 RemoteSettingsResponse LocalRemoteSettingsService::Read() {
     if (path_.empty()) return {};
-    const JsonDocument<> doc = ReadJsonFile(path_);
+    const JsonDocument<> doc = ReadJsonFile(path_, kMaxSettingsBytes);
     if (doc.missing) return {};
     if (!doc.value) {
         LogWarning("REMOTE SETTINGS: " + doc.error + "; using defaults");

@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -43,25 +45,50 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-FileText ReadFile(const std::string& path) {
+namespace {
+
+std::string SizeText(std::size_t bytes) {
+    if (bytes >= (std::size_t{1} << 20) && bytes % (std::size_t{1} << 20) == 0)
+        return std::to_string(bytes >> 20) + " MB";
+    if (bytes >= 1024 && bytes % 1024 == 0) return std::to_string(bytes >> 10) + " KB";
+    return std::to_string(bytes) + " bytes";
+}
+
+}  // namespace
+
+FileText ReadFile(const std::string& path, std::size_t maxBytes) {
     FileText out;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a FIFO would wait for a writer at the open. A regular file ignores the flag.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
-        out.missing = errno == ENOENT;
-        out.error = path + (out.missing ? " does not exist"
-                                        : " cannot be read (" + std::string(std::strerror(errno)) + ")");
+        const int error = errno;
+        struct stat link {};
+        out.missing = error == ENOENT;
+        if (out.missing && ::lstat(path.c_str(), &link) == 0)
+            out.error = path + " is a link to nothing";
+        else
+            out.error = path + (out.missing ? " does not exist"
+                                            : " cannot be read (" + std::string(std::strerror(error)) + ")");
         return out;
     }
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    const bool known = ::fstat(fd, &info) == 0;
+    if (known && !S_ISREG(info.st_mode)) {
         ::close(fd);
-        out.error = path + " is a folder";
+        out.error = path + (S_ISDIR(info.st_mode) ? " is a folder" : " is not a regular file");
+        return out;
+    }
+    const std::string tooLarge = path + " is larger than " + SizeText(maxBytes);
+    if (known && static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
+        ::close(fd);
+        out.error = tooLarge;
         return out;
     }
     std::string text;
     std::vector<char> buffer(1 << 16);
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    // One byte past the cap tells a file that grew since the fstat.
+    while (text.size() <= maxBytes) {
+        const ssize_t n = ::read(fd, buffer.data(), std::min(buffer.size(), maxBytes + 1 - text.size()));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             out.error = path + " cannot be read (" + std::strerror(errno) + ")";
@@ -72,15 +99,33 @@ FileText ReadFile(const std::string& path) {
         text.append(buffer.data(), static_cast<std::size_t>(n));
     }
     ::close(fd);
+    if (text.size() > maxBytes) {
+        out.error = tooLarge;
+        return out;
+    }
     out.text = std::move(text);
     return out;
 }
 
-std::optional<std::string> ReadTextFile(const std::string& path) {
-    return ReadFile(path).text;
+std::optional<std::string> ReadTextFile(const std::string& path, std::size_t maxBytes) {
+    return ReadFile(path, maxBytes).text;
 }
 
-bool WriteFileAtomically(const std::string& path, const std::string& content) {
+std::string FollowLinks(const std::string& path) {
+    namespace fs = std::filesystem;
+    fs::path at(path);
+    std::error_code ec;
+    // The kernel's own limit on links in one path.
+    for (int hop = 0; hop < 40 && fs::is_symlink(at, ec); ++hop) {
+        const fs::path target = fs::read_symlink(at, ec);
+        if (ec) break;
+        at = target.is_absolute() ? target : at.parent_path() / target;
+    }
+    return at.string();
+}
+
+bool WriteFileAtomically(const std::string& linkOrPath, const std::string& content) {
+    const std::string path = FollowLinks(linkOrPath);
     const std::filesystem::path target(path);
     std::string temp = (target.parent_path() / (TemporaryPrefix(target) + "XXXXXX")).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
@@ -109,7 +154,7 @@ bool WriteFileAtomically(const std::string& path, const std::string& content) {
 
 void RemoveStaleTemporaries(const std::string& path) {
     namespace fs = std::filesystem;
-    const fs::path file(path);
+    const fs::path file(FollowLinks(path));
     const std::string prefix = TemporaryPrefix(file);
     const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
     std::error_code ec;

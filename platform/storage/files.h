@@ -1,6 +1,7 @@
 // Whole-file text reading and writing, and the atomic replace that the preferences store relies on.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -9,16 +10,29 @@ namespace platform {
 struct FileText {
     std::optional<std::string> text;  // the whole file, when it could be read
     bool missing = false;             // true when nothing is at the path
-    std::string error;  // "<path> does not exist", "<path> is a folder", "<path> cannot be read (<reason>)"
+    // "<path> does not exist", "... is a link to nothing", "... is a folder", "... is not a regular file",
+    // "... is larger than 1 MB", "... cannot be read (<reason>)"
+    std::string error;
 };
 
-// Reads the whole file, telling a missing file from one that is there but cannot be read.
-FileText ReadFile(const std::string& path);
+// The most a file of each kind the game reads may hold: far above any real one, far below what parsing it
+// would take of the memory. A larger file is refused with a message that names the cap.
+inline constexpr std::size_t kMaxSaveBytes = std::size_t{1} << 20;      // prefs.json: a few dozen keys
+inline constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;  // --settings, remote settings
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;   // --script: an hour's recording
+inline constexpr std::size_t kMaxResourceBytes = std::size_t{1} << 20;  // a level file, the credits
+
+// Reads the whole of a regular file of at most maxBytes, telling a missing file from one that is there but
+// cannot be read. Never blocks: a FIFO, a device (a link to /dev/zero) or a folder is refused at once.
+FileText ReadFile(const std::string& path, std::size_t maxBytes);
 // The whole file, or nothing when it cannot be read.
-std::optional<std::string> ReadTextFile(const std::string& path);
+std::optional<std::string> ReadTextFile(const std::string& path, std::size_t maxBytes);
+// Where path leads once every symbolic link on its last part is followed (path itself when it is no link).
+std::string FollowLinks(const std::string& path);
 // Writes the file through a hidden temporary of its own beside it (".name.tmp-" and a unique ending, so that
 // two writers never share one), flushed to disk and renamed over the old one, so a crash at any moment leaves
-// the old or the new content. Returns false (and logs) on failure.
+// the old or the new content. A link is written through: its target gets the content and the link stays.
+// Returns false (and logs) on failure.
 bool WriteFileAtomically(const std::string& path, const std::string& content);
 // Removes the temporaries that WriteFileAtomically leaves beside path when a process dies mid-write. Only for
 // a writer that knows no other process writes path now (it holds the folder's lock).

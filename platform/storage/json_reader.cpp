@@ -64,8 +64,8 @@ std::string ParseErrorMessage(std::string_view text, const std::string& source, 
 
 }  // namespace internal
 
-JsonDocument<> ReadJsonFile(const std::string& path) {
-    FileText file = ReadFile(path);
+JsonDocument<> ReadJsonFile(const std::string& path, std::size_t maxBytes) {
+    FileText file = ReadFile(path, maxBytes);
     if (!file.text) return {std::nullopt, file.error, file.missing};
     return ParseJsonText(*file.text, path);
 }

@@ -49,8 +49,8 @@ JsonDocument<Json> ParseJsonText(std::string_view text, const std::string& sourc
     return out;
 }
 
-// Reads the file at path and parses it; the error says when the file is missing (missing is then set too),
-// a folder or unreadable.
-JsonDocument<> ReadJsonFile(const std::string& path);
+// Reads the file at path (at most maxBytes, see ReadFile) and parses it; the error says when the file is
+// missing (missing is then set too), no regular file, too large or unreadable.
+JsonDocument<> ReadJsonFile(const std::string& path, std::size_t maxBytes);
 
 }  // namespace platform

@@ -80,7 +80,7 @@ void Preferences::StopSaving(const std::string& reason) {
 
 void Preferences::Load() {
     const std::string path = FilePath();
-    const FileText file = ReadFile(path);
+    const FileText file = ReadFile(path, kMaxSaveBytes);
     if (file.missing) return;
     if (!file.text) {
         LogWarning("PREFS: " + file.error +

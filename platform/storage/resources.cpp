@@ -59,18 +59,19 @@ std::vector<TextResource> Resources::LoadAll(const std::string& folder) {
     const fs::path dir = fs::path(Root()) / "Resources" / folder;
     std::error_code ec;
     std::vector<fs::path> files;
+    // Hidden files are nobody's resources (a save's temporaries); anything else that is no regular file (a
+    // folder, a broken link, a FIFO) is read only to be refused with its reason.
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-        if (it->is_regular_file(ec) && it->path().filename().string().front() != '.')
-            files.push_back(it->path());
+        if (it->path().filename().string().front() != '.') files.push_back(it->path());
     std::sort(files.begin(), files.end(),
               [](const fs::path& a, const fs::path& b) { return NaturalLess(a.filename(), b.filename()); });
     for (const auto& f : files) {
-        auto text = ReadTextFile(f.string());
-        if (!text) {
-            LogWarning("RESOURCES: cannot read " + f.string() + "; skipped");
+        FileText file = ReadFile(f.string(), kMaxResourceBytes);
+        if (!file.text) {
+            LogWarning("RESOURCES: " + file.error + "; skipped");
             continue;
         }
-        out.push_back({f.stem().string(), f.string(), std::move(*text)});
+        out.push_back({f.stem().string(), f.string(), std::move(*file.text)});
     }
     return out;
 }

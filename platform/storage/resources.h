@@ -19,8 +19,8 @@ public:
     // The folder holding Resources/; set once from --assets.
     static void SetAssetsRoot(std::string root);
     [[nodiscard]] static const std::string& AssetsRoot();
-    // Every readable file of the folder, naturally ordered; an unreadable one is named in the log and
-    // skipped.
+    // Every readable file of the folder, naturally ordered; anything else in it (a folder, a broken link, a
+    // FIFO, a file over kMaxResourceBytes) is named in the log with its reason and skipped.
     [[nodiscard]] static std::vector<TextResource> LoadAll(const std::string& folder);
 };
 

@@ -137,6 +137,7 @@ void InputField::DrawUi(const CanvasView& view, RenderTarget& target) const {
     TextStyle pixels = style;
     pixels.pixelSize *= view.unitPixels * std::fabs(GetObject().LossyScale().y);
     const ScreenRect area{q.center.x - q.size.x * 0.5f, q.center.y - q.size.y * 0.5f, q.size.x, q.size.y};
+    if (shrinkToFit) pixels.pixelSize = FittedPixelSize(shown, pixels, area.width);
     if (!shown.empty() && pixels.pixelSize >= 1) target.DrawText(shown, pixels, colour, area);
 
     if (!IsFocused() || std::fmod(Time(), 2.0 * kBlinkSeconds) >= kBlinkSeconds) return;

@@ -30,7 +30,8 @@ public:
     Color textColor = Color::Bytes(30, 30, 30);
     Color placeholderColor = Color::Bytes(128, 128, 128);
     HorizontalAlign horizontal = HorizontalAlign::Left;
-    float padding = 16;  // canvas units between the box's sides and the text
+    float padding = 16;        // canvas units between the box's sides and the text
+    bool shrinkToFit = false;  // text wider than the box is drawn smaller to stay inside it (never larger)
 
     [[nodiscard]] const char* TypeName() const override { return "InputField"; }
     void OnDisable() override;

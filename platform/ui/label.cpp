@@ -35,19 +35,7 @@ std::string Label::ShownText() const {
 float Label::FittedSize() const {
     const auto* rect = GetObject().GetComponent<RectTransform>();
     if (!shrinkToFit || !rect || fontSize <= 0) return fontSize;
-    TextStyle style = Style();
-    style.wrap = false;
-    const std::string shown = ShownText();
-    // Glyph widths round to whole pixels, so a line does not narrow exactly with its size: measure again.
-    constexpr int kTries = 4;
-    float size = fontSize;
-    for (int i = 0; i < kTries; ++i) {
-        style.pixelSize = size;
-        const float width = MeasureText(shown, style).x;
-        if (width <= rect->Width()) break;
-        size *= rect->Width() / width * (i == 0 ? 1.0f : 0.99f);
-    }
-    return size;
+    return FittedPixelSize(ShownText(), Style(), rect->Width());
 }
 
 Vec2 Label::TextSize() const {

@@ -112,7 +112,7 @@ bool LevelCreator::OpenLevel(std::int32_t begin, std::int32_t end) {
         Report("not opened: there is no file " + path, true);
         return false;
     }
-    const auto text = platform::ReadTextFile(path);
+    const auto text = platform::ReadTextFile(path, platform::kMaxResourceBytes);
     const auto tier = text ? ParseLevelFile(*text, path) : std::nullopt;
     if (!tier) {
         Report("not opened: " + path + " is not a readable level file", true);

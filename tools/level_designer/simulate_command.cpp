@@ -8,7 +8,7 @@
 #include "tools/level_designer/simulation.h"
 
 int RunSimulateCommand(const SimulateRequest& request, std::uint64_t firstSeed, std::FILE* out) {
-    const platform::FileText file = platform::ReadFile(request.tierFile);
+    const platform::FileText file = platform::ReadFile(request.tierFile, platform::kMaxResourceBytes);
     if (!file.text) {
         std::fprintf(stderr, "plummet-designer: the level file %s\n", file.error.c_str());
         return 2;

@@ -14,7 +14,7 @@ using namespace content::sound;
 TEST(SoundsTest, EverySoundIsRegisteredAudibleAndEndsInSilence) {
     RegisterSounds();
     for (const char* name : {kPop, kCrumple, kCreak, kExplosion, kFuse, kCannon, kConfetti, kPartyHorn,
-                             kDeath, kPickup, kClick}) {
+                             kDeath, kPickup, kClick, kRevive, kPurchase, kWear}) {
         SCOPED_TRACE(name);
         const auto clip = platform::AudioClip::Find(name);
         ASSERT_NE(clip, nullptr);

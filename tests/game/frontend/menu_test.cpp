@@ -112,45 +112,62 @@ TEST_F(MenuTest, TheCreditsAndShopButtonsOpenTheirScenes) {
     EXPECT_EQ(PendingLoad(), "SkinSelection");
 }
 
-TEST_F(MenuTest, TheShopPromptShowsFromLevelTwoWithTenStarsUntilTheTutorialIsDone) {
+TEST_F(MenuTest, TheShopPromptShowsFromLevelTwoWithTenStarsWhileRedCanBeBought) {
     struct Case {
         const char* name;
         std::optional<int> level, stars, performed;
         bool shown;
+        const char* worn = nullptr;      // "skin"
+        const char* unlocked = nullptr;  // "unlockedSkins"
     };
     for (const Case& c :
          {Case{"due", 2, 10, std::nullopt, true}, Case{"later level", 9, 300, std::nullopt, true},
           Case{"level 1", 1, 10, std::nullopt, false}, Case{"9 stars", 2, 9, std::nullopt, false},
           Case{"no stars key", 2, std::nullopt, std::nullopt, false},
           Case{"no level key", std::nullopt, 10, std::nullopt, false},
-          Case{"performed as 0", 2, 10, 0, false}, Case{"performed", 2, 10, 1, false}}) {
+          Case{"performed as 0", 2, 10, 0, false}, Case{"performed", 2, 10, 1, false},
+          Case{"red worn, not owned", 2, 10, std::nullopt, false, "red"},
+          Case{"red owned", 2, 10, std::nullopt, false, "default", "default;red"},
+          Case{"red owned first", 2, 10, std::nullopt, false, nullptr, "red;default"},
+          Case{"another skin worn and owned", 2, 10, std::nullopt, true, "blue", "default;blue"},
+          Case{"a name that contains red", 2, 10, std::nullopt, true, nullptr, "default;redder"}}) {
         auto& prefs = platform::Preferences::Instance();
         prefs.Reset();
         if (c.level) prefs.SetInt("currentLevel", *c.level);
         if (c.stars) prefs.SetInt("numStars", *c.stars);
         if (c.performed) prefs.SetInt("tutorialPerformed", *c.performed);
+        if (c.worn) prefs.SetString("skin", c.worn);
+        if (c.unlocked) prefs.SetString("unlockedSkins", c.unlocked);
         Start();
         EXPECT_EQ(menu_->IsTutorialShown(), c.shown) << c.name;
+        EXPECT_EQ(Child("Hint").ActiveSelf(), !c.shown)
+            << c.name << ": the start hint gives way to the prompt";
+        EXPECT_EQ(Child("Arrows").ActiveSelf(), !c.shown) << c.name;
         EXPECT_EQ(prefs.HasKey("numStars"), c.stars.has_value()) << c.name << ": the menu only reads";
     }
 }
 
-TEST_F(MenuTest, TheLevelFieldJumpsToAWholeNumberAndIgnoresAnythingElse) {
+TEST_F(MenuTest, TheLevelFieldJumpsToALevelFromOneUpAndIgnoresAnythingElse) {
     struct Case {
         const char* text;
         std::optional<int> level;  // none: nothing saved and nothing loaded
+        bool refused = false;      // a number below 1: the field empties and says why
     };
-    for (const Case c :
-         {Case{"7", 7}, Case{"0", 0}, Case{"-3", -3}, Case{" +12 ", 12}, Case{"2147483647", 2147483647},
-          Case{"-2147483648", -2147483647 - 1}, Case{"abc", std::nullopt}, Case{"7a", std::nullopt},
-          Case{"", std::nullopt}, Case{"2147483648", std::nullopt}, Case{"+-3", std::nullopt},
-          Case{"1.5", std::nullopt}}) {
+    for (const Case c : {Case{"7", 7}, Case{"1", 1}, Case{" +12 ", 12}, Case{"2147483647", 2147483647},
+                         Case{"0", std::nullopt, true}, Case{"-3", std::nullopt, true},
+                         Case{"-2147483648", std::nullopt, true}, Case{"abc", std::nullopt},
+                         Case{"7a", std::nullopt}, Case{"", std::nullopt}, Case{"2147483648", std::nullopt},
+                         Case{"+-3", std::nullopt}, Case{"1.5", std::nullopt}}) {
         platform::Preferences::Instance().SetInt("currentLevel", 4);
         Start();
-        Child("LevelNum").GetComponent<platform::InputField>()->SetText(c.text);
+        auto& field = *Child("LevelNum").GetComponent<platform::InputField>();
+        field.SetText(c.text);
         Click("LoadLevelButton");
         EXPECT_EQ(platform::Preferences::Instance().GetInt("currentLevel"), c.level.value_or(4)) << c.text;
         EXPECT_EQ(PendingLoad(), c.level ? "Main" : "") << c.text;
+        if (!c.refused) continue;
+        EXPECT_EQ(field.Text(), "") << c.text;
+        EXPECT_EQ(field.placeholder, "1 or more") << c.text;
     }
 }
 

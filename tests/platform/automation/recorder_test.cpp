@@ -73,7 +73,7 @@ TEST(RecorderTest, WritesTheSetUpAndEveryInputByFrameAsAScriptAfterEachFrame) {
     input.SetKey(platform::Key::Left, true);
     input.SetStick(0.3f);
     frames(2);
-    const auto midway = ParseScript(*platform::ReadTextFile(path));
+    const auto midway = ParseScript(*platform::ReadTextFile(path, platform::kMaxScriptBytes));
     ASSERT_EQ(midway.error, "") << "a crash now would leave a script that plays";
     ASSERT_EQ(midway.steps.size(), 5u);
     EXPECT_EQ(std::get<platform::step::Frames>(midway.steps.back()).count, 2);
@@ -82,7 +82,7 @@ TEST(RecorderTest, WritesTheSetUpAndEveryInputByFrameAsAScriptAfterEachFrame) {
     frames(4);
     recorder.reset();
     input.Reset();
-    const auto script = ParseScript(*platform::ReadTextFile(path));
+    const auto script = ParseScript(*platform::ReadTextFile(path, platform::kMaxScriptBytes));
     ASSERT_EQ(script.error, "");
     EXPECT_EQ(script.seed, 7u);
     EXPECT_EQ(script.settings, (nlohmann::json{{"ads.ready", "false"}}));

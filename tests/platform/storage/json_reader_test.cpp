@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "platform/storage/files.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -47,11 +48,11 @@ TEST(JsonReaderTest, BracketsInsideStringsAndSaneNestingAreRead) {
 
 TEST(JsonReaderTest, FilesThatCannotBeReadAreToldApart) {
     testing_support::TempDir dir;
-    const auto missing = platform::ReadJsonFile(dir.File("none.json"));
+    const auto missing = platform::ReadJsonFile(dir.File("none.json"), platform::kMaxSettingsBytes);
     EXPECT_TRUE(missing.missing);
     EXPECT_NE(missing.error.find("does not exist"), std::string::npos);
     std::filesystem::create_directory(dir.File("folder.json"));
-    const auto folder = platform::ReadJsonFile(dir.File("folder.json"));
+    const auto folder = platform::ReadJsonFile(dir.File("folder.json"), platform::kMaxSettingsBytes);
     EXPECT_FALSE(folder.missing);
     EXPECT_EQ(folder.error, dir.File("folder.json") + " is a folder");
 }

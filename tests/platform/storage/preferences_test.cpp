@@ -49,7 +49,7 @@ TEST_F(PreferencesTest, FlushedValuesSurviveAReload) {
     prefs.Open(dir.Path());
     EXPECT_EQ(prefs.GetInt("currentLevel"), 3);
     EXPECT_EQ(prefs.GetString("skin"), "red");
-    const auto text = platform::ReadTextFile(dir.File("prefs.json"));
+    const auto text = platform::ReadTextFile(dir.File("prefs.json"), platform::kMaxSaveBytes);
     EXPECT_EQ(nlohmann::json::parse(*text), (nlohmann::json{{"currentLevel", 3}, {"skin", "red"}}));
 }
 
@@ -88,14 +88,14 @@ TEST_F(PreferencesTest, AFileThatIsNotJsonIsKeptAsideUnderANameOfItsOwn) {
         EXPECT_FALSE(prefs.HasKey("currentLevel")) << i;
         const std::string backup =
             dir.File(i == 0 ? "prefs.json.bad" : "prefs.json.bad" + std::to_string(i + 1));
-        EXPECT_EQ(platform::ReadTextFile(backup), texts[i]) << i;
+        EXPECT_EQ(platform::ReadTextFile(backup, platform::kMaxSaveBytes), texts[i]) << i;
         ASSERT_FALSE(warnings.empty());
         EXPECT_NE(warnings[0].find("prefs.json"), std::string::npos) << warnings[0];
         EXPECT_LT(warnings[0].size(), 300u) << "the warning quotes at most a short prefix";
         prefs.SetInt("currentLevel", 2);
         EXPECT_TRUE(prefs.Flush());
     }
-    EXPECT_EQ(platform::ReadTextFile(dir.File("prefs.json.bad")), texts[0]);
+    EXPECT_EQ(platform::ReadTextFile(dir.File("prefs.json.bad"), platform::kMaxSaveBytes), texts[0]);
 }
 
 // One bad value no longer throws the whole save away: the good keys stay, the bad ones are named.
@@ -111,7 +111,7 @@ TEST_F(PreferencesTest, OnlyTheBadValuesStartFromTheirDefaults) {
     for (const auto& w : warnings) all += w + "\n";
     EXPECT_NE(all.find("\"numStars\" holds 1.5"), std::string::npos) << all;
     EXPECT_NE(all.find("\"x\" holds 99999999999"), std::string::npos) << all;
-    EXPECT_EQ(platform::ReadTextFile(dir.File("prefs.json.bad")), text);
+    EXPECT_EQ(platform::ReadTextFile(dir.File("prefs.json.bad"), platform::kMaxSaveBytes), text);
 }
 
 // A save that is there but cannot be read (here a folder in its place) is never written over.
@@ -136,7 +136,8 @@ TEST_F(PreferencesTest, ARunWithoutSavingReadsButNeverWrites) {
     EXPECT_EQ(prefs.GetInt("currentLevel"), 5);
     prefs.SetInt("currentLevel", 6);
     EXPECT_FALSE(prefs.Flush());
-    EXPECT_EQ(platform::ReadTextFile(dir.File("prefs.json")), R"({"currentLevel": 5, "numStars": 1.5})");
+    EXPECT_EQ(platform::ReadTextFile(dir.File("prefs.json"), platform::kMaxSaveBytes),
+              R"({"currentLevel": 5, "numStars": 1.5})");
     EXPECT_FALSE(std::filesystem::exists(dir.File("prefs.json.bad")));
     EXPECT_EQ(prefs.TakeProblem(), "not saved");
     EXPECT_EQ(prefs.TakeProblem(), std::nullopt);
@@ -168,7 +169,7 @@ TEST_F(PreferencesTest, TwoWritersNeverLeaveATornSave) {
     }
     for (int i = 0; i < 200; ++i) {
         usleep(1000);
-        const auto text = platform::ReadTextFile(dir.File("prefs.json"));
+        const auto text = platform::ReadTextFile(dir.File("prefs.json"), platform::kMaxSaveBytes);
         if (!text) continue;
         const auto doc = nlohmann::json::parse(*text, nullptr, false);
         ASSERT_TRUE(doc.is_object()) << *text;
@@ -209,7 +210,7 @@ TEST_F(PreferencesTest, AKillDuringAFlushLeavesAWholeFile) {
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        const auto text = platform::ReadTextFile(dir.File("prefs.json"));
+        const auto text = platform::ReadTextFile(dir.File("prefs.json"), platform::kMaxSaveBytes);
         // The next run clears what a killed write left behind, and a temporary named as the writer names its
         // own stands for one the kill missed.
         std::ofstream(dir.File(".prefs.json.tmp-Kq81zX")) << "{";

@@ -18,7 +18,7 @@ using testing_support::WriteTierFileIn;
 class LevelCreatorTest : public DesignerFixture {
 protected:
     [[nodiscard]] std::string Read(const std::string& name) const {
-        return platform::ReadTextFile((Folder() / name).string()).value_or("");
+        return platform::ReadTextFile((Folder() / name).string(), platform::kMaxResourceBytes).value_or("");
     }
 };
 
