@@ -1,11 +1,15 @@
 // Drawing a busy frame on SDL's software renderer (the headless screenshot path): 500 rotated, tinted sprites
 // and 200 particles through the engine — camera, drawing order, sprite renderers, a particle system — against
-// the same picture drawn with SDL calls by hand (colour and alpha modulation, then a rotated copy per
-// sprite).
+// the same picture drawn with SDL calls by hand: each sprite's texture with its tint's colour baked in once
+// (as the engine's software target does), its alpha modulated and a rotated copy per sprite, and the
+// particles as turned, coloured squares in one geometry call.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <random>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "content/art/art.h"
@@ -83,53 +87,97 @@ void BM_EngineDraw(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineDraw)->Unit(benchmark::kMillisecond);
 
-void DrawByHand(SDL_Renderer* r, SDL_Texture* t, Vec2 centre, Vec2 size, float angle, Color c) {
-    SDL_SetTextureColorMod(t, Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255));
-    SDL_SetTextureAlphaMod(t, Uint8(c.a * 255));
-    const SDL_FRect dst{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y};
-    SDL_RenderCopyExF(r, t, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+// A sprite as the raw side keeps it: its texture with the tint's colour baked in, as the engine's software
+// target keeps it, and the tint's alpha applied at draw.
+struct RawSprite {
+    SDL_Texture* texture;
+    bool opaque;
+    Vec2 centre, size;
+    float angle;
+    Uint8 alpha;
+};
+
+void DrawByHand(SDL_Renderer* r, const RawSprite& s) {
+    SDL_SetTextureBlendMode(s.texture, s.opaque && s.alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureAlphaMod(s.texture, s.alpha);
+    const SDL_FRect dst{s.centre.x - s.size.x / 2, s.centre.y - s.size.y / 2, s.size.x, s.size.y};
+    SDL_RenderCopyExF(r, s.texture, nullptr, &dst, s.angle, nullptr, SDL_FLIP_NONE);
+}
+
+SDL_Color Bytes(Color c) {
+    return {Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), Uint8(c.a * 255)};
+}
+
+// A particle: a turned, coloured square of the spark's picture, as the engine's particle system draws it.
+struct RawParticle {
+    Vec2 centre;
+    float half, angle;
+    SDL_Color color;
+};
+
+// Every particle as two triangles of one geometry call.
+void DrawParticles(SDL_Renderer* r, SDL_Texture* t, const std::vector<RawParticle>& particles,
+                   std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+    vertices.clear();
+    indices.clear();
+    for (const RawParticle& p : particles) {
+        const Vec2 ax = platform::Rotate({p.half, 0}, p.angle);
+        const Vec2 ay{-ax.y, ax.x};
+        const int base = static_cast<int>(vertices.size());
+        for (const auto& [corner, uv] : {std::pair{-ax - ay, Vec2{0, 0}}, std::pair{ax - ay, Vec2{1, 0}},
+                                         std::pair{ax + ay, Vec2{1, 1}}, std::pair{-ax + ay, Vec2{0, 1}}}) {
+            const Vec2 at = p.centre + corner;
+            vertices.push_back({{at.x, at.y}, p.color, {uv.x, uv.y}});
+        }
+        indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(r, t, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
 }
 
 void BM_RawDraw(benchmark::State& state) {
     content::RegisterArt();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    struct Sprite {
-        SDL_Texture* texture;
-        Vec2 centre, size;
-        float angle;
-        Color tint;
-    };
-    std::vector<Sprite> sprites;
+    std::map<std::pair<std::string, std::uint32_t>, SDL_Texture*> baked;  // by sprite and tint colour
+    std::vector<RawSprite> sprites;
     for (const Placement& p : Placements()) {
         const platform::Sprite s(p.sprite);
+        const SDL_Color tint = Bytes(p.tint);
+        SDL_Texture*& t = baked[{p.sprite, Uint32{tint.r} << 16 | Uint32{tint.g} << 8 | tint.b}];
+        if (!t) t = bench::RawTextureOf(renderer, s.Asset()->pixels, tint);
         sprites.push_back(
-            {bench::RawTextureOf(renderer, platform::Sprite(p.sprite).Asset()->pixels),
+            {t,
+             bench::IsOpaque(s.Asset()->pixels),
              {kWidth / 2 + p.position.x * kUnitPixels, kHeight / 2 - p.position.y * kUnitPixels},
              s.Size() * (p.scale * kUnitPixels),
              -p.rotation,
-             p.tint});
+             tint.a});
     }
     SDL_Texture* spark = bench::RawTextureOf(renderer, platform::Sprite("particle_star").Asset()->pixels);
     std::mt19937 random(11);
     std::uniform_real_distribution<float> unit(0, 1);
-    std::vector<Sprite> particles;
+    std::vector<RawParticle> particles;
     for (int i = 0; i < kParticles; ++i) {
-        const float size = (0.1f + 0.15f * unit(random)) * kUnitPixels;
+        const float half = 0.5f * (0.1f + 0.15f * unit(random)) * kUnitPixels;
+        const Vec2 centre{kWidth / 2 + (unit(random) - 0.5f) * 2 * kUnitPixels,
+                          kHeight / 2 + (unit(random) - 0.5f) * 2 * kUnitPixels};
+        const float angle = unit(random) * 360;
         particles.push_back(
-            {spark,
-             {kWidth / 2 + (unit(random) - 0.5f) * 2 * kUnitPixels,
-              kHeight / 2 + (unit(random) - 0.5f) * 2 * kUnitPixels},
-             {size, size},
-             unit(random) * 360,
-             platform::Lerp(Color::Bytes(255, 220, 80), Color::Bytes(255, 90, 160), unit(random))});
+            {centre, half, angle,
+             Bytes(platform::Lerp(Color::Bytes(255, 220, 80), Color::Bytes(255, 90, 160), unit(random)))});
     }
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
     for (auto _ : state) {
         SDL_SetRenderDrawColor(renderer, 40, 44, 60, 255);
         SDL_RenderFillRect(renderer, nullptr);
-        for (const Sprite& s : sprites) DrawByHand(renderer, s.texture, s.centre, s.size, s.angle, s.tint);
-        for (const Sprite& p : particles) DrawByHand(renderer, p.texture, p.centre, p.size, p.angle, p.tint);
+        for (const RawSprite& s : sprites) DrawByHand(renderer, s);
+        DrawParticles(renderer, spark, particles, vertices, indices);
     }
+    for (auto& [key, texture] : baked) SDL_DestroyTexture(texture);
+    SDL_DestroyTexture(spark);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }

@@ -1,8 +1,8 @@
-// The engine's physics step (sync from the objects, Box2D step, pose write-back, contact calls to the
-// components) against Box2D stepping the same world by hand: one bouncing ball, a level of static bricks, 20
-// kinematic bricks moving sideways and 30 cannon balls flying across the rows, refired when they leave. Both
-// sides run the same game rules, the engine through its components and the raw side in plain loops and a
-// contact listener. The runtime's whole fixed step is measured too, for reference.
+// The game's whole fixed step (every component's fixed-step call, then the physics step: sync from the
+// objects, Box2D step, pose write-back, contact calls to the components) against Box2D stepping the same
+// world by hand: one bouncing ball, a level of static bricks, 20 kinematic bricks moving sideways and 30
+// cannon balls flying across the rows, refired when they leave. Both sides run the same game rules, the
+// engine through its components and the raw side in plain loops and a contact listener.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
@@ -144,43 +144,11 @@ void BuildEngineScene(platform::Scene& scene, const Layout& layout) {
     scene.FinishBuilding();
 }
 
-// What the runtime does for one fixed step: every component's fixed-step call, then the physics step.
-void RuntimeFixedStep(platform::Scene& scene) {
-    scene.StartPending();
-    scene.Clock().BeginFixedStep();
-    scene.FixedUpdate();
-    for (platform::SceneSystem* system : scene.Systems()) system->FixedStep(kStep);
-    scene.Clock().EndFixedStep();
-}
-
-// The physics step with its contact calls, the movers' and cannons' rules called in plain loops as the raw
-// side runs them; the scene's own walk over every component is left out.
+// The game's whole fixed step: every component's fixed-step call (the movers' and cannon balls' rules among
+// them), then the physics step with its contact calls, as the runtime runs it each step.
 struct EngineLevel {
-    explicit EngineLevel(const Layout& layout) {
-        BuildEngineScene(scene, layout);
-        scene.StartPending();
-        for (platform::Object* o : scene.Objects()) {
-            if (auto* m = o->GetComponent<Mover>()) movers.push_back(m);
-            if (auto* c = o->GetComponent<CannonBall>()) balls.push_back(c);
-        }
-        world = &scene.System<platform::PhysicsWorld>();
-    }
-    void Step() {
-        for (Mover* m : movers) m->OnFixedUpdate();
-        for (CannonBall* c : balls) c->OnFixedUpdate();
-        world->FixedStep(kStep);
-    }
-    platform::Scene scene{"bench"};
-    platform::PhysicsWorld* world = nullptr;
-    std::vector<Mover*> movers;
-    std::vector<CannonBall*> balls;
-};
-
-// For reference, not compared: the same through the runtime's fixed step, whose walk over every live
-// component (each brick's collider among them) is the scene's cost, not the physics'.
-struct RuntimeLevel {
-    explicit RuntimeLevel(const Layout& layout) { BuildEngineScene(scene, layout); }
-    void Step() { RuntimeFixedStep(scene); }
+    explicit EngineLevel(const Layout& layout) { BuildEngineScene(scene, layout); }
+    void Step() { scene.FixedStep(); }
     platform::Scene scene{"bench"};
 };
 
@@ -297,9 +265,6 @@ void BM_Play(benchmark::State& state) {
 void BM_EnginePhysics(benchmark::State& state) {
     BM_Play<EngineLevel>(state);
 }
-void BM_EngineRuntimeFixedStep(benchmark::State& state) {
-    BM_Play<RuntimeLevel>(state);
-}
 void BM_RawPhysics(benchmark::State& state) {
     BM_Play<RawWorld>(state);
 }
@@ -308,7 +273,6 @@ void PlayArguments(benchmark::internal::Benchmark* b) {
     b->Arg(1000)->Arg(10000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
 BENCHMARK(BM_EnginePhysics)->Apply(PlayArguments);
-BENCHMARK(BM_EngineRuntimeFixedStep)->Apply(PlayArguments);
 BENCHMARK(BM_RawPhysics)->Apply(PlayArguments);
 
 std::string Name(const char* benchmark, int bricks) {

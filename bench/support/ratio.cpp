@@ -21,7 +21,7 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const auto& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations <= 0) continue;
+            if (run.run_type != Run::RT_Iteration || run.iterations <= 0 || run.error_occurred) continue;
             benchmark::BenchmarkName name = run.run_name;
             name.repetitions.clear();
             const double t = run.GetAdjustedRealTime();

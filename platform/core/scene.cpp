@@ -305,6 +305,14 @@ void Scene::StartPending() {
     }
 }
 
+void Scene::FixedStep() {
+    StartPending();
+    clock_.BeginFixedStep();
+    FixedUpdate();
+    for (SceneSystem* system : systemOrder_) system->FixedStep(clock_.fixedDeltaTime);
+    clock_.EndFixedStep();
+}
+
 void Scene::FixedUpdate() {
     fixedUpdaters_.Run();
 }

@@ -121,6 +121,9 @@ public:
 
     // --- frame loop phases, called by the runtime ---
     void StartPending();
+    // One whole fixed step: components waiting to start start, every fixed-step call, then each system's
+    // FixedStep (the physics step and its contact calls), on the clock's fixed step.
+    void FixedStep();
     void FixedUpdate();
     void Update();
     void RunTasks();

@@ -63,16 +63,6 @@ bool App::LoadScene(const std::string& name) {
     return true;
 }
 
-void App::FixedStep() {
-    Scene& s = *scene_;
-    s.StartPending();
-    FrameClock& clock = s.Clock();
-    clock.BeginFixedStep();
-    s.FixedUpdate();
-    for (SceneSystem* system : s.Systems()) system->FixedStep(clock.fixedDeltaTime);
-    clock.EndFixedStep();
-}
-
 void App::SetTitle(const std::string& title) {
     display_->SetTitle(title);
 }
@@ -118,7 +108,7 @@ void App::Frame(float dt) {
     // While an advert covers the screen its card takes the touches.
     RouteAdOverlayTouches(Services::Local().ads, Input::Instance(), Screen::WindowSize());
     fixedStepsLastFrame_ = stepper_.Advance(dt);
-    for (int i = 0; i < fixedStepsLastFrame_; ++i) FixedStep();
+    for (int i = 0; i < fixedStepsLastFrame_; ++i) s.FixedStep();
     s.StartPending();
     s.Update();
     s.RunTasks();

@@ -6,9 +6,10 @@
 // frame before and after.
 //
 // The pause (platform/core/pause.h) is read after the input: Escape, P or the pad's Start toggle it in a
-// scene with a pause screen, the window going away holds it in any. A paused frame runs only the systems' PausedFrame (the user interface), the
-// end of the frame and the drawing: game time, the fixed-step clock, the services' clock and the sounds
-// stand still, so play goes on exactly where it stopped, and the frame that resumes lasts at most 1/60 s.
+// scene with a pause screen, the window going away holds it in any. A paused frame runs only the systems'
+// PausedFrame (the user interface), the end of the frame and the drawing: game time, the fixed-step clock,
+// the services' clock and the sounds stand still, so play goes on exactly where it stopped, and the frame
+// that resumes lasts at most 1/60 s.
 #pragma once
 
 #include <cstdint>
@@ -74,7 +75,6 @@ public:
     [[nodiscard]] const Notice& PlayerNotice() const { return notice_; }
 
 private:
-    void FixedStep();
     // Follows the pause's keys and the window; true when play resumes in this frame.
     bool UpdatePause();
     void PausedFrame();

@@ -26,13 +26,7 @@ public:
         clock.BeginFrame(dt);
         clock.time += dt;
         ++clock.frame;
-        for (int i = 0; i < fixedSteps; ++i) {
-            scene.StartPending();
-            clock.BeginFixedStep();
-            scene.FixedUpdate();
-            for (auto* system : scene.Systems()) system->FixedStep(clock.fixedDeltaTime);
-            clock.EndFixedStep();
-        }
+        for (int i = 0; i < fixedSteps; ++i) scene.FixedStep();
         scene.StartPending();
         scene.Update();
         scene.RunTasks();

@@ -92,11 +92,7 @@ protected:
         FrameClock& clock = scene.Clock();
         ++clock.frame;
         clock.time += 0.02;
-        scene.StartPending();
-        clock.BeginFixedStep();
-        scene.FixedUpdate();
-        for (SceneSystem* system : scene.Systems()) system->FixedStep(0.02f);
-        clock.EndFixedStep();
+        scene.FixedStep();
     }
 
     // Whole frames of one fixed step each.
