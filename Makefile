@@ -14,7 +14,7 @@ SHOT ?= $(BUILD)/demo.png
 CMAKE_FLAGS = -DPLUMMET_WERROR=$(WERROR) -DCMAKE_RULE_MESSAGES=OFF
 QUIET = -- --no-print-directory
 
-.PHONY: deps configure build run designer test test-asan fuzz soak bench web test-web web-test-tools bench-web format clean
+.PHONY: deps configure build run designer test test-asan fuzz soak bench golden web test-web web-test-tools bench-web format clean
 
 deps:
 	@scripts/install-deps
@@ -76,6 +76,10 @@ soak: deps
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+# Writes the golden record of the levels afresh, on purpose: after a change meant to alter the levels.
+golden: build
+	@PLUMMET_RENEW_GOLDEN=1 $(BUILD)/tests/game_tests --gtest_filter='GoldenLevels.*' --gtest_brief=1
 
 # The game for browsers and phones: $(WEB_BUILD)/plummet.html (README: "Play in a browser or on a phone").
 # The desktop game draws the page's icons.
