@@ -52,6 +52,12 @@ void Display::SetTitle(const std::string& title) {
 }
 
 void Display::ToggleFullscreen() {
+    // A page goes fullscreen through the browser, as the settings' switch asks it; a browser grants it only
+    // on a touch or a key, so the choice is not restored on the next visit.
+    if (web::InBrowser()) {
+        web::SetFullscreen(!web::IsFullscreen());
+        return;
+    }
     const bool fullscreen = !target_->IsFullscreen();
     target_->SetFullscreen(fullscreen);
     // Not every window manager gives the window its size back (none at all does not): the saved one is.

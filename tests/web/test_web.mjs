@@ -1,7 +1,7 @@
 // `make test-web`: the web build played end to end in headless Chromium at a phone's size. The page loads
 // over a local server and shows the menu with its title; a drag starts the level and play goes on until
-// the level's state changes; a setting changed in the menu is still there after a reload; and with the
-// server stopped, a second load plays from the service worker's store.
+// the level's state changes; a setting changed in the menu is still there after a reload; the settings'
+// fullscreen switch and F11 fill the screen; and with the server stopped, a second load plays from the service worker's store.
 // Usage: node test_web.mjs PAGE_DIR. Prints one line per check and "N passed, M failed" last.
 import { drag, launch, object, PHONE, sleep, state, tap, waitFor } from './browser.mjs';
 import { serve } from './serve.mjs';
@@ -94,6 +94,21 @@ try {
     s = await waitFor(page, inMenu, 'the menu after the second reload');
     expect(s.prefs.largeText !== large, `large text is ${s.prefs.largeText} again after the reload`);
     expect(s.prefs.currentLevel >= 1 && 'highScore' in s.prefs, 'the saved game is gone');
+  });
+
+  await check('the fullscreen switch and F11 fill the screen and give it back', async () => {
+    const fullscreen = () => page.evaluate(() => document.fullscreenElement !== null);
+    const label = (t) => object(t, 'Canvas/Menu/Settings/FullscreenButton/Label')?.text;
+    let s = await state(page);
+    await tap(page, PHONE, object(s, 'Canvas/Menu/SettingsButton').position);
+    s = await waitFor(page, (t) => object(t, 'Canvas/Menu/Settings')?.active, 'the settings panel');
+    expect(label(s) === 'Fullscreen: Off', `the switch says "${label(s)}"`);
+    await tap(page, PHONE, object(s, 'Canvas/Menu/Settings/FullscreenButton').position);
+    s = await waitFor(page, (t) => label(t) === 'Fullscreen: On', 'the switch to say On');
+    expect(await fullscreen(), 'the switch says On but the page is not fullscreen');
+    await page.keyboard.press('F11');
+    s = await waitFor(page, (t) => label(t) === 'Fullscreen: Off', 'F11 to leave fullscreen');
+    expect(!(await fullscreen()), 'the switch says Off but the page is fullscreen');
   });
 
   await check('with the server stopped, a second load plays from the service worker', async () => {
