@@ -101,7 +101,8 @@ public:
 }  // namespace
 
 const platform::ProgramFlags& GameFlags() {
-    static const platform::ProgramFlags flags{scene_names::kMain, {Autopilot::Flag()}};
+    static const platform::ProgramFlags flags{
+        scene_names::kMain, {Autopilot::Flag()}, {Autopilot::SkillFlag()}};
     return flags;
 }
 

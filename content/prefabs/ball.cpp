@@ -116,6 +116,8 @@ Object& MakeCamera(platform::Scene& scene, Main& main, Object& ball) {
     follow.player = &ball;
     follow.main = &main;
     follow.minVelocityEffectBegin = kFastFall;
+    // The banner advert takes the window's lowest sixteenth: the level's end stays in sight above it.
+    follow.bottomStripShare = 1.0f / 16;
     return o;
 }
 

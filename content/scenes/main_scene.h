@@ -1,6 +1,6 @@
 // "Main": the gameplay scene. One load is one attempt at one level: the game controller and the level
-// generator, the ball on its start pad, the following camera, the HUD with the menu overlay, the skin table, and
-// the templates of every piece and effect the run copies.
+// generator, the ball on its start pad, the following camera, the HUD with the menu overlay, the skin table,
+// and the templates of every piece and effect the run copies.
 #pragma once
 
 namespace platform {

@@ -6,6 +6,7 @@
 #include "game/flow/end_screen.h"
 #include "game/flow/end_screen_keys.h"
 #include "game/flow/main.h"
+#include "game/frontend/hud_text.h"
 #include "platform/anim/animator.h"
 #include "platform/core/scene.h"
 #include "platform/render/sprite_renderer.h"
@@ -21,16 +22,17 @@ using platform::Object;
 using platform::Vec2;
 
 // Canvas units, y up from the middle. The HUD reaches down to about y 570 and a completed level leaves the
-// ball about 750 below the middle: the card stays between.
-constexpr float kHeadlineY = 330;
-constexpr float kNextY = 110;
-constexpr float kOfferY = -110;
+// ball about 750 below the middle: the card stays between, and shrinks from the bottom when an offer goes.
+constexpr float kCardTop = 480;
+constexpr float kHeadlineY = 400;
+constexpr float kResultY = 305;
+constexpr float kDetailY = 240;
+constexpr float kNextY = 100;
+constexpr float kOfferY = -75;
 constexpr Vec2 kNextSize{740, 150};
 constexpr Vec2 kOfferSize{740, 130};
+constexpr Vec2 kLineSize{820, 64};
 constexpr float kCardWidth = 920;
-constexpr float kCardTop = 450;
-constexpr float kCardBottom = -230;
-constexpr float kFailedCardTop = 235;
 constexpr Color kCardColor = Color::Bytes(44, 62, 112, 240);
 constexpr Color kDim = Color::Bytes(10, 16, 40, 120);
 // The dim sits over the pieces and their effects and under the ball's trail and the ball.
@@ -39,9 +41,21 @@ constexpr int kDimOrder = 30;
 // software renderer scales the whole quad before it clips it.
 constexpr platform::Vec2 kDimSize{7, 11};
 
-Object& Card(platform::Scene& scene, const char* name, Object& parent, float top) {
-    return ui::Picture(scene, name, parent, {0, (top + kCardBottom) * 0.5f}, {kCardWidth, top - kCardBottom},
-                       "ui_card", kCardColor);
+platform::Label& Headline(platform::Scene& scene, const char* name, Object& panel) {
+    auto& headline = ui::Text(scene, name, panel, {0, kHeadlineY}, {860, 140}, "", 84, true);
+    ui::StyleTitle(headline, 7);
+    headline.wrap = false;
+    headline.shrinkToFit = true;
+    return headline;
+}
+
+// One line of the result, larger with the large-text comfort and never past the card's sides.
+platform::Label& ResultLine(platform::Scene& scene, const char* name, Object& panel, float y) {
+    auto& line = ui::Text(scene, name, panel, {0, y}, kLineSize, "", 44, false);
+    line.wrap = false;
+    line.shrinkToFit = true;
+    line.GetObject().AddComponent<HudText>();
+    return line;
 }
 
 platform::Button& EndButton(platform::Scene& scene, const char* name, Object& parent, float y, Vec2 size,
@@ -77,14 +91,13 @@ void BuildEndScreen(platform::Scene& scene, Object& canvas, Object& camera, Main
 
     Object& panel = ui::FullRect(scene, "Panel", root);
     endScreen.animators.emplace_back(&panel.AddComponent<platform::Animator>(EndPanelGraph()));
-    endScreen.completedCard = &Card(scene, "CompletedCard", panel, kCardTop);
-    endScreen.failedCard = &Card(scene, "FailedCard", panel, kFailedCardTop);
-
-    auto& headline = ui::Text(scene, "LevelCompleteText", panel, {0, kHeadlineY}, {860, 140}, "", 88, true);
-    ui::StyleTitle(headline, 7);
-    headline.wrap = false;
-    headline.shrinkToFit = true;
-    main.levelCompleteText = &headline;
+    endScreen.card = &ui::Picture(scene, "Card", panel, {0, 0}, {kCardWidth, 100}, "ui_card", kCardColor);
+    endScreen.cardTop = kCardTop;
+    main.levelCompleteText = &Headline(scene, "LevelCompleteText", panel);
+    endScreen.failedHeadline = &Headline(scene, "GameOverText", panel);
+    endScreen.failedHeadline->text = "Game Over";
+    endScreen.resultText = &ResultLine(scene, "ResultText", panel, kResultY);
+    endScreen.detailText = &ResultLine(scene, "DetailText", panel, kDetailY);
 
     auto& next = EndButton(scene, "NextLevelButton", panel, kNextY, kNextSize, "TAP TO CONTINUE",
                            Color::Bytes(70, 200, 120));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <random>
 
 #include "game/autopilot/landing_planner.h"
 #include "game/autopilot/scene_snapshot.h"
@@ -15,6 +16,7 @@
 #include "platform/core/log.h"
 #include "platform/core/math.h"
 #include "platform/core/process_memory.h"
+#include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/settings.h"
 #include "platform/render/camera.h"
@@ -31,18 +33,38 @@ constexpr std::size_t kWarmTries = 10;  // memory is compared from this try on: 
 constexpr double kMaxLimit = 1e9;
 constexpr const char* kTriesKey = "autopilot.tries";
 constexpr const char* kLevelsKey = "autopilot.levels";
+constexpr const char* kSkillKey = "autopilot.skill";
 
 }  // namespace
 
-Autopilot::Autopilot(Limits limits) : limits_(limits) {}
+namespace {
+
+std::uint64_t SeedFromTheGame() {
+    std::mt19937_64 copy = platform::Random::Engine();
+    return copy();
+}
+
+}  // namespace
+
+Autopilot::Autopilot(Limits limits) : limits_(limits), skill_(limits.skill, SeedFromTheGame()) {}
 
 platform::SwitchFlag Autopilot::Flag() {
     return {"--autopilot", "a bot plays: it steers the ball and taps continue and restart"};
 }
 
+platform::SettingFlag Autopilot::SkillFlag() {
+    return {"--skill", "NAME", kSkillKey,
+            "how well the bot plays: novice, casual, expert or perfect (the default)"};
+}
+
 void Autopilot::DefineSettings() {
-    platform::Settings::Instance().Define({{kTriesKey, "3", platform::SettingKind::WholeNumber},
-                                           {kLevelsKey, "0", platform::SettingKind::WholeNumber}});
+    // The skills' names are literals: their views end where the texts do.
+    std::vector<std::string> skills;
+    for (const Skill skill : kSkills) skills.emplace_back(SkillName(skill));
+    platform::Settings::Instance().Define(
+        {{kTriesKey, "3", platform::SettingKind::WholeNumber},
+         {kLevelsKey, "0", platform::SettingKind::WholeNumber},
+         {kSkillKey, SkillName(Skill::Perfect).data(), platform::SettingKind::Choice, skills}});
 }
 
 Autopilot::Limits Autopilot::LimitsFromSettings() {
@@ -51,7 +73,8 @@ Autopilot::Limits Autopilot::LimitsFromSettings() {
     const auto whole = [&](const char* key, double lo, double hi) {
         return static_cast<int>(std::clamp(settings.GetNumber(key), lo, hi));
     };
-    return {whole(kTriesKey, 1, kMaxLimit), whole(kLevelsKey, 0, kMaxLimit)};
+    return {whole(kTriesKey, 1, kMaxLimit), whole(kLevelsKey, 0, kMaxLimit),
+            SkillNamed(settings.GetString(kSkillKey)).value_or(Skill::Perfect)};
 }
 
 void Autopilot::BeforeFrame(platform::App& app) {
@@ -80,14 +103,18 @@ void Autopilot::Drive(platform::Scene& scene) {
         return;
     }
     if (ball->IsIn(ball_states::kWin) || ball->IsIn(ball_states::kDeath)) {
-        EndTry(scene, main, ball->IsIn(ball_states::kWin));
+        EndTry(scene, main, ball->IsIn(ball_states::kWin) ? TryEnd::Finished : TryEnd::Died);
         return;
     }
     if (scene.Clock().time > kTrySeconds) {
+        const platform::Vec3 at = ball->GetObject().Position();
+        char where[64];
+        std::snprintf(where, sizeof where, " (the ball at %.2f, %.2f)", static_cast<double>(at.x),
+                      static_cast<double>(at.y));
         platform::LogWarning("AUTOPILOT: a try at level " + std::to_string(outcomes_.back().level) +
-                             " did not end in " + std::to_string(static_cast<int>(kTrySeconds)) +
-                             " s; it counts as a death");
-        EndTry(scene, main, false);
+                             " did not end in " + std::to_string(static_cast<int>(kTrySeconds)) + " s" +
+                             where + "; it counts as a death");
+        EndTry(scene, main, TryEnd::Abandoned);
         scene.RequestLoad(scene.Name());
         return;
     }
@@ -130,6 +157,7 @@ void Autopilot::BeginTry(Main& main) {
     ++outcomes_.back().tries;
     tryEnded_ = false;
     released_ = false;
+    skill_.Forget();
     memory_.push_back(platform::ResidentBytes());
     CountObjects(main);
 }
@@ -147,12 +175,17 @@ void Autopilot::CountObjects(Main& main) {
 }
 
 void Autopilot::Steer(platform::Scene& scene, Player& ball) {
-    const auto snapshot = ReadSnapshot(scene, ball, pieces_);
+    auto snapshot = ReadSnapshot(scene, ball, pieces_);
     const platform::Camera* camera = platform::Camera::Main(scene);
     if (!snapshot || !camera) return;
-    const LandingChoice choice = PlanLanding(*snapshot, kReactionSeconds);
-    float dx = choice.x - snapshot->ball.x;
+    const float ballX = snapshot->ball.x;
+    const SkillLimits& limits = skill_.Limits();
+    const LevelSnapshot seen = skill_.See(std::move(*snapshot), scene.Clock().time);
+    const LandingChoice choice =
+        PlanLanding(seen, kReactionSeconds + limits.reactionSeconds, limits.lookAheadSeconds);
+    float dx = skill_.Aim(choice.x) - ballX;
     if (std::abs(dx) < kCloseEnough) dx = 0;
+    dx = skill_.Drag(dx, 2 * camera->HalfWidth(), scene.Clock().FrameDeltaTime());
     if (dx != 0 && !released_) {
         released_ = true;
         releaseTime_ = scene.Clock().time;
@@ -160,11 +193,12 @@ void Autopilot::Steer(platform::Scene& scene, Player& ball) {
     finger_.Drag(scene, dx / camera->UnitsPerPixel());
 }
 
-void Autopilot::EndTry(platform::Scene& scene, Main& main, bool finished) {
+void Autopilot::EndTry(platform::Scene& scene, Main& main, TryEnd end) {
     tryEnded_ = true;
     finger_.Lift();
     LevelOutcome& outcome = outcomes_.back();
-    if (finished) {
+    outcome.stars += main.NumStarsCollected();
+    if (end == TryEnd::Finished) {
         outcome.finished = true;
         outcome.seconds = released_ ? scene.Clock().time - releaseTime_ : 0;
         ++resolved_;
@@ -173,6 +207,9 @@ void Autopilot::EndTry(platform::Scene& scene, Main& main, bool finished) {
         return;
     }
     ++outcome.deaths;
+    const Player* ball = main.player ? main.player->GetComponent<Player>() : nullptr;
+    const bool killed = end == TryEnd::Died && ball;
+    ++outcome.deathsBy[static_cast<std::size_t>(CauseOfDeath(killed ? ball->killedBy : ""))];
     if (outcome.tries < limits_.tries) return;
     ++resolved_;
     platform::Log("AUTOPILOT: level " + std::to_string(outcome.level) + " given up after " +
@@ -186,24 +223,31 @@ void Autopilot::TapEndButton(Main& main) {
 }
 
 std::string Autopilot::Summary() const {
-    int finished = 0, deaths = 0;
+    OutcomeTally tally;
     double seconds = 0;
     for (const LevelOutcome& o : outcomes_) {
-        finished += o.finished ? 1 : 0;
-        deaths += o.deaths;
+        tally.Add(o);
         seconds += o.seconds;
     }
-    char line[400];
-    int n =
-        std::snprintf(line, sizeof line,
-                      "autopilot: %d of %zu levels finished within %d tries, %d deaths, %.1f s to the finish "
-                      "lines; objects at each try's start %s %zu",
-                      finished, outcomes_.size(), limits_.tries, deaths, seconds,
-                      objectsDrifted_ ? "drifted from" : "stayed at", baselineObjects_);
+    std::string causes;
+    for (const DeathCause cause : kDeathCauses)
+        causes += (causes.empty() ? "" : ", ") +
+                  std::to_string(tally.deathsBy[static_cast<std::size_t>(cause)]) + " " +
+                  std::string(DeathCauseName(cause));
+    char line[600];
+    int n = std::snprintf(
+        line, sizeof line,
+        "autopilot: %d of %d levels finished within %d tries (%.0f %%) at skill %s; %d tries, %d deaths "
+        "(%.2f a try: %s), %d stars taken, %.1f s a finished try, %.1f s to the finish lines; objects at "
+        "each try's start %s %zu",
+        tally.finished, tally.runs, limits_.tries, tally.FinishedShare().value_or(0) * 100,
+        std::string(SkillName(limits_.skill)).c_str(), tally.tries, tally.deaths,
+        tally.DeathsPerTry().value_or(0), causes.c_str(), tally.stars, tally.MeanSeconds().value_or(0),
+        seconds, objectsDrifted_ ? "drifted from" : "stayed at", baselineObjects_);
     // Memory once the caches have filled, halfway (never before the first sample, so a short run still reads
     // in order) and at the last try: flat when the last two agree.
     const std::size_t tries = memory_.size();
-    if (tries > kWarmTries) {
+    if (tries > kWarmTries && n > 0 && static_cast<std::size_t>(n) < sizeof line) {
         const double mb = 1.0 / (1024.0 * 1024.0);
         const std::size_t half = std::max(kWarmTries, tries / 2);
         std::snprintf(line + n, sizeof line - static_cast<std::size_t>(n),

@@ -8,7 +8,11 @@
 // pieces are found among the objects that entered play since the last frame (component_holders.h): a frame
 // does not walk every object of the scene.
 //
-// It keeps a record per level (tries, deaths, finished, seconds from the ball's release to the finish line),
+// It plays at a skill (skill.h): the perfect bot sees at once and drags without limit; the others see late,
+// drag slower, aim worse, look less far ahead and now and then misread a piece (skill_model.h).
+//
+// It keeps a record per level (tries, deaths and what they were from, stars taken, finished, seconds from the
+// ball's release to the finish line),
 // and, for soak runs, the count of live objects at the start of every try, before its level is built (it
 // must come back to the first try's), and the process's resident memory.
 #pragma once
@@ -20,7 +24,9 @@
 
 #include "game/autopilot/component_holders.h"
 #include "game/autopilot/finger.h"
+#include "game/autopilot/level_outcome.h"
 #include "game/autopilot/scene_snapshot.h"
+#include "game/autopilot/skill_model.h"
 #include "platform/core/ref.h"
 #include "platform/runtime/app.h"
 #include "platform/runtime/options.h"
@@ -33,31 +39,29 @@ namespace platform {
 class Scene;
 }
 
-struct LevelOutcome {
-    std::int32_t level = 0;
-    int tries = 0;  // tries started at this level
-    int deaths = 0;
-    bool finished = false;
-    double seconds = 0;  // game seconds from the release to the finish line, on the finishing try
-};
-
 class Autopilot : public platform::FrameObserver {
 public:
     struct Limits {
         int tries = 3;   // tries at one level before moving on
         int levels = 0;  // levels to play before Done(); 0 plays on
+        Skill skill = Skill::Perfect;
     };
 
     // A try still running after this many seconds of play (the ball at rest where nothing bounces it) is
     // abandoned as a death and the scene loaded again.
     static constexpr double kTrySeconds = 120;
 
+    // The skill's misses are drawn from a generator seeded by a draw of a copy of the game's own: a seeded
+    // run plays the same way again, and the game's draws are left as they were.
     explicit Autopilot(Limits limits);
     // The flag that lets the bot play the run, with its line of --help.
     [[nodiscard]] static platform::SwitchFlag Flag();
-    // Makes the settings autopilot.tries and autopilot.levels known; once, before the settings are read.
+    // Makes the settings autopilot.tries, autopilot.levels and autopilot.skill known; once, before the
+    // settings are read.
     static void DefineSettings();
-    // The limits of the settings autopilot.tries (at least 1) and autopilot.levels.
+    // The flag that sets the bot's skill (the setting autopilot.skill), with its line of --help.
+    [[nodiscard]] static platform::SettingFlag SkillFlag();
+    // The limits of the settings autopilot.tries (at least 1), autopilot.levels and autopilot.skill.
     [[nodiscard]] static Limits LimitsFromSettings();
 
     // The frame observer: Drive, then the run ends once Done().
@@ -69,7 +73,7 @@ public:
     [[nodiscard]] const std::vector<LevelOutcome>& Outcomes() const { return outcomes_; }
     // Live objects at the start of every try differed from the first try's.
     [[nodiscard]] bool ObjectCountDrifted() const { return objectsDrifted_; }
-    // One line: levels finished, deaths, game time, objects and memory.
+    // One line: the skill, levels finished, tries and deaths by cause, stars, game time, objects and memory.
     [[nodiscard]] std::string Summary() const;
 
 private:
@@ -77,8 +81,9 @@ private:
     // Live objects against the first try's, before the level is built.
     void CountObjects(Main& main);
     void Steer(platform::Scene& scene, Player& ball);
+    enum class TryEnd { Finished = 0, Died = 1, Abandoned = 2 };
     // Records the end of the try: finished, or a death that may use up the level's tries.
-    void EndTry(platform::Scene& scene, Main& main, bool finished);
+    void EndTry(platform::Scene& scene, Main& main, TryEnd end);
     void TapEndButton(Main& main);
     // The shop tutorial holds the ball until "red" is bought, as it holds a player: the autopilot opens the
     // shop, buys "red" and comes back.
@@ -86,6 +91,7 @@ private:
     void BuyTheTutorialSkin(SkinSelector& shop);
 
     Limits limits_;
+    SkillModel skill_;
     Finger finger_;
     // What it reads every frame, kept between frames: the shop, and the pieces of the level.
     ComponentHolders<SkinSelector> shops_;

@@ -10,7 +10,6 @@
 namespace {
 
 constexpr float kSampleSeconds = 1.0f / 120.0f;  // the ball's fall is followed in steps this long
-constexpr float kHorizonSeconds = 0.6f;
 constexpr float kSideMargin = 0.12f;      // units kept clear beside a piece, for its rotation and our timing
 constexpr float kVerticalMargin = 0.05f;  // units: level with a piece a little before and after touching it
 constexpr float kEdgeStep = 0.01f;        // units past a range's end that a candidate x is tried at
@@ -26,10 +25,10 @@ float KindWeight(ObstacleKind kind) {
 }
 
 // The ball's centre height at each sample time, from now to the horizon.
-std::vector<float> FallPath(const LevelSnapshot& s) {
+std::vector<float> FallPath(const LevelSnapshot& s, float horizon) {
     std::vector<float> ys;
     float y = s.ball.y, vy = s.ballVelocity.y;
-    for (float t = 0; t <= kHorizonSeconds; t += kSampleSeconds) {
+    for (float t = 0; t <= horizon; t += kSampleSeconds) {
         ys.push_back(y);
         vy = std::max(vy + s.gravity * kSampleSeconds, s.maxFallSpeed);
         y += vy * kSampleSeconds;
@@ -66,8 +65,8 @@ std::optional<Forbidden> Sweep(const Obstacle& o, const LevelSnapshot& s, const 
 }
 
 // What the ball meets after a steer could take effect, weighted by kind and by how soon.
-std::vector<Forbidden> WeighedRanges(const LevelSnapshot& s, float reaction) {
-    const std::vector<float> path = FallPath(s);
+std::vector<Forbidden> WeighedRanges(const LevelSnapshot& s, float reaction, float horizon) {
+    const std::vector<float> path = FallPath(s, horizon);
     std::vector<Forbidden> ranges;
     for (const Obstacle& o : s.obstacles) {
         auto f = Sweep(o, s, path);
@@ -105,9 +104,9 @@ Scored Score(float x, float from, const std::vector<Forbidden>& ranges, float co
 
 }  // namespace
 
-LandingChoice PlanLanding(const LevelSnapshot& snapshot, float reactionSeconds) {
+LandingChoice PlanLanding(const LevelSnapshot& snapshot, float reactionSeconds, float horizonSeconds) {
     const float from = std::clamp(snapshot.ball.x, snapshot.minX, snapshot.maxX);
-    const std::vector<Forbidden> ranges = WeighedRanges(snapshot, reactionSeconds);
+    const std::vector<Forbidden> ranges = WeighedRanges(snapshot, reactionSeconds, horizonSeconds);
     if (ranges.empty()) return {from, 0};
     // The score bends only at the ranges' ends and at the wanted room beside them, so the places worth trying
     // are where the ball is, the view's ends, just past each range's ends, the wanted room past them, and

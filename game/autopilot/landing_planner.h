@@ -18,5 +18,7 @@ struct LandingChoice {
     float risk = 0;  // 0: nothing in the way; else the weight of what the ball will touch there
 };
 
-// reactionSeconds: how long until a steer takes effect (the ball keeps its x until then).
-[[nodiscard]] LandingChoice PlanLanding(const LevelSnapshot& snapshot, float reactionSeconds);
+// reactionSeconds: how long until a steer takes effect (the ball keeps its x until then); horizonSeconds: how
+// far down the ball's fall the planner looks.
+[[nodiscard]] LandingChoice PlanLanding(const LevelSnapshot& snapshot, float reactionSeconds,
+                                        float horizonSeconds = 0.6f);

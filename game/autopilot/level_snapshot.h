@@ -3,6 +3,7 @@
 // pieces near its path with their boxes and motion. World units, y up; times in seconds.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -20,6 +21,7 @@ struct Obstacle {
     platform::Vec2 velocity;  // units per second
     float accelerationY = 0;  // units per second squared: gravity on a falling piece
     ObstacleKind kind = ObstacleKind::Brick;
+    std::uint64_t id = 0;  // the piece's own number, the same in every snapshot (its object's serial)
 };
 
 struct LevelSnapshot {

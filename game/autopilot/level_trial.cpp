@@ -82,8 +82,18 @@ private:
 
 }  // namespace
 
-LevelTrial PlayLevel(const LevelTierDataSet& tier, const std::string& profile, std::uint64_t seed,
-                     int tries) {
+LevelOutcome PlayLevel(const LevelTierDataSet& tier, const std::string& profile, std::uint64_t seed,
+                       int tries, Skill skill) {
+    // The tier's first level is odd, so it is built from the tier; the largest level number is odd too.
+    const std::int64_t level = 2 * std::int64_t{std::max(tier.levelRangeFirst, 1)} - 1;
+    return PlayTableLevel(
+        {tier},
+        static_cast<std::int32_t>(std::min<std::int64_t>(level, std::numeric_limits<std::int32_t>::max())),
+        profile, seed, tries, skill);
+}
+
+LevelOutcome PlayTableLevel(const std::vector<LevelTierDataSet>& table, std::int32_t level,
+                            const std::string& profile, std::uint64_t seed, int tries, Skill skill) {
     if (!platform::SceneRegistry::Find(scene_names::kMain)) {
         platform::LogWarning("AUTOPILOT: no scene \"Main\" to play a trial in");
         return {};
@@ -94,13 +104,10 @@ LevelTrial PlayLevel(const LevelTierDataSet& tier, const std::string& profile, s
         return {};
     }
     (void)platform::Settings::Instance().Set("tuning.latencyMs", "0");
-    Levels::UseTable({tier});
+    Levels::UseTable(table);
     auto& prefs = platform::Preferences::Instance();
     prefs.Reset();
-    // The tier's first level is odd, so it is built from the tier; the largest level number is odd too.
-    const std::int64_t level = 2 * std::int64_t{std::max(tier.levelRangeFirst, 1)} - 1;
-    prefs.SetInt(saved_keys::kCurrentLevel, static_cast<std::int32_t>(std::min<std::int64_t>(
-                                                level, std::numeric_limits<std::int32_t>::max())));
+    prefs.SetInt(saved_keys::kCurrentLevel, std::max(level, 1));
     prefs.SetInt(saved_keys::kSoundEnabled, 0);
     platform::Random::Seed(seed);
 
@@ -112,9 +119,8 @@ LevelTrial PlayLevel(const LevelTierDataSet& tier, const std::string& profile, s
     platform::App app(options);
     app.Start();
     app.LoadScene(scene_names::kMain);
-    Autopilot bot({clampedTries, 1});
+    Autopilot bot({clampedTries, 1, skill});
     app.Run(&bot);
     if (bot.Outcomes().empty()) return {};
-    const LevelOutcome& outcome = bot.Outcomes().front();
-    return {outcome.finished, outcome.deaths, outcome.seconds};
+    return bot.Outcomes().front();
 }

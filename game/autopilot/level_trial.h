@@ -1,10 +1,14 @@
 // PlayLevel: the autopilot plays one level of a given tier headless, in this process, and says how it went.
-// It is how the level designer tells how hard a tier plays: call it per profile over many seeds.
+// It is how the level designer tells how hard a tier plays: call it per profile and skill over many seeds.
 //
-//     LevelTrial t = PlayLevel(tier, "hard", seed);        // tries = 3
+//     LevelOutcome t = PlayLevel(tier, "hard", seed);      // tries = 3, skill perfect
 //     t.finished   the finish line was reached within the tries
-//     t.deaths     deaths over all tries (at most tries)
+//     t.tries      tries played
+//     t.deaths     deaths over all tries (at most tries), t.deathsBy the same by cause
+//     t.stars      stars taken over all tries
 //     t.seconds    game seconds from the ball's release to the finish line on the finishing try (0 if none)
+//
+// PlayTableLevel plays any level of a whole tier table the same way, breathers too: the difficulty curve.
 //
 // The level is the tier's first odd level (tier number levelRangeFirst, at least 1), built by the game's own
 // "Main" scene (registered by content::RegisterContent, which the program must have called) under the
@@ -24,15 +28,16 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "game/autopilot/level_outcome.h"
+#include "game/autopilot/skill.h"
 #include "game/levelgen/level_tier_data_set.h"
 
-struct LevelTrial {
-    bool finished = false;
-    int deaths = 0;
-    double seconds = 0;
-};
-
 // Nothing finished (and a warning in the log) when "Main" is not registered or the profile is unknown.
-[[nodiscard]] LevelTrial PlayLevel(const LevelTierDataSet& tier, const std::string& profile,
-                                   std::uint64_t seed, int tries = 3);
+[[nodiscard]] LevelOutcome PlayLevel(const LevelTierDataSet& tier, const std::string& profile,
+                                     std::uint64_t seed, int tries = 3, Skill skill = Skill::Perfect);
+// Level number level (at least 1) of the table, which stands in for the shipped tiers during the trial.
+[[nodiscard]] LevelOutcome PlayTableLevel(const std::vector<LevelTierDataSet>& table, std::int32_t level,
+                                          const std::string& profile, std::uint64_t seed, int tries = 3,
+                                          Skill skill = Skill::Perfect);

@@ -68,7 +68,7 @@ std::optional<LevelSnapshot> ReadSnapshot(const platform::Scene& scene, const Pl
         if (!collider->IsEnabled() && !object.CompareTag(ball_tags::kBrick)) return;
         const auto kind = KindOf(object, *collider);
         if (!kind) return;
-        Obstacle o{collider->Bounds(), {}, 0, *kind};
+        Obstacle o{collider->Bounds(), {}, 0, *kind, object.Serial()};
         if (const platform::Rigidbody* body = BodyOf(object)) {
             o.velocity = body->Velocity();
             if (body->Type() == platform::BodyType::Dynamic) o.accelerationY = gravity * body->GravityScale();

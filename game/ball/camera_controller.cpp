@@ -60,7 +60,8 @@ void CameraController::ApplyVelocityEffect(platform::Vec2 velocity) {
 
 void CameraController::Follow(const platform::Camera& camera) {
     const float target = player->Position().y - playerFollowYOffset;
-    // Down only, and only while the whole view stays above the finish line's bottom; never part way.
+    // Down only, and only while the whole view above the strip stays above the finish line's bottom; never
+    // part way.
     if (originalPosition.y > target && TargetAboveFinishLine(target, camera)) originalPosition.y = target;
 }
 
@@ -68,7 +69,8 @@ bool CameraController::TargetAboveFinishLine(float target, const platform::Camer
     const platform::Object* finish = main ? main->levelComplete.Get() : nullptr;
     const auto* sprite = finish ? finish->GetComponent<platform::SpriteRenderer>() : nullptr;
     if (!sprite) return true;
-    return sprite->Bounds().min.y < target - camera.orthographicSize;
+    const float strip = 2 * camera.orthographicSize * bottomStripShare;
+    return sprite->Bounds().min.y < target - camera.orthographicSize + strip;
 }
 
 void CameraController::PlaceAtRest() {

@@ -1,5 +1,6 @@
 // CameraController: on the main camera. It keeps the camera playerFollowYOffset below the ball, moving only
-// down and never so far that the view's bottom would pass the finish line's, and turns the ball's speed into
+// down and never so far that the view's bottom (less bottomStripShare of the view) would pass the finish
+// line's, and turns the ball's speed into
 // shake: a steady shake while the ball falls faster than minVelocityEffectBegin, a short jolt when its
 // vertical speed changes by that much at once. The rest position (OriginalPosition) is the follow position
 // without shake; the revival and the game controller read and write it. While the ball is in "Death" the
@@ -42,6 +43,8 @@ public:
     bool isFinishingShaking = false;
     platform::Vec2 previousPlayerVelocity;  // the ball's velocity at the end of the previous frame
     float playerFollowYOffset = 2;          // world units from the ball down to the camera centre
+    // Share of the view's height along its bottom edge that the finish line stays above (a banner strip).
+    float bottomStripShare = 0;
 
     [[nodiscard]] const char* TypeName() const override { return "CameraController"; }
     void OnCreate() override;

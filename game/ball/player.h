@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/audio/audio_source.h"
@@ -57,6 +58,7 @@ public:
     std::int32_t lastScoredStep = 0;     // deepest step index scored so far
     float lastYV = 0;                    // reference vertical velocity of the falling test; stays 0
     platform::Ref<CameraController> cc;  // the controller on the main camera; found at start
+    std::string killedBy;                // name of the hazard that killed the ball last; "" before
 
     [[nodiscard]] const char* TypeName() const override { return "Player"; }
     void OnCreate() override;

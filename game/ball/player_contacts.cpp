@@ -66,7 +66,9 @@ void Player::HandleTrigger(platform::Collider& other) {
         return;
     }
     const bool vulnerable = IsIn(ball_states::kNormalFalling) || IsIn(ball_states::kBouncing);
-    if (vulnerable && hazard && !(CMP_Grace && CMP_Grace->Holds())) Die();
+    if (!vulnerable || !hazard || (CMP_Grace && CMP_Grace->Holds())) return;
+    killedBy = object.Name();
+    Die();
 }
 
 void Player::HandleCollision(const platform::Collision& collision) {

@@ -235,6 +235,7 @@ void Main::CreditStars() {
     // Breather levels (even) pay their pickups; ordinary levels a fixed reward.
     const std::int32_t reward = level % 2 != 0 ? kOddLevelStarReward : NumStarsCollected();
     stars->AddStars(reward, 1.0f);
+    AddStarsEarned(reward);
     stars->ShowStarCounter();
     stars->BounceStarCounter();
 }

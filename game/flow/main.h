@@ -49,6 +49,7 @@ public:
 private:
     std::int32_t _numStarsCollected = 0;
     std::int32_t _score = 0;
+    std::int32_t _starsEarned = 0;
     bool _secondChanceUsed = false;
 
 public:
@@ -70,6 +71,9 @@ public:
     // Star pickups taken in this run.
     [[nodiscard]] std::int32_t NumStarsCollected() const { return _numStarsCollected; }
     void SetNumStarsCollected(std::int32_t count) { _numStarsCollected = count; }
+    // Stars this run has paid: the level's reward, then an advert's extra stars.
+    [[nodiscard]] std::int32_t StarsEarned() const { return _starsEarned; }
+    void AddStarsEarned(std::int32_t stars) { _starsEarned = platform::SaturatingAdd(_starsEarned, stars); }
     [[nodiscard]] bool SecondChanceUsed() const { return _secondChanceUsed; }
     void SetSecondChanceUsed(bool used) { _secondChanceUsed = used; }
 

@@ -1,12 +1,15 @@
 #include "game/levelgen/levels.h"
 
 #include <cassert>
+#include <string>
 
 #include "platform/core/log.h"
 #include "platform/storage/resources.h"
 
 std::optional<std::vector<LevelTierDataSet>> Levels::tiers;
 std::vector<LevelTierDataSet> Levels::fileValues_;
+LevelTierDataSet Levels::builtIn_ = Levels::BuiltInTier();
+std::set<std::int32_t> Levels::missingTold_;
 
 std::int32_t TierNumber(std::int32_t level) {
     // Division truncates toward zero, which is already the ceiling for negative levels; level + 1 could
@@ -23,18 +26,32 @@ void Levels::GenerateLevelTiers() {
         tiers->push_back(BuiltInTier());
     }
     fileValues_ = *tiers;
+    missingTold_.clear();
 }
 
 void Levels::UseTable(std::vector<LevelTierDataSet> table) {
     fileValues_ = table;
     tiers = std::move(table);
+    missingTold_.clear();
 }
 
 LevelTierDataSet& Levels::getLevelSet(std::int32_t level) {
     if (!tiers) GenerateLevelTiers();
     for (LevelTierDataSet& tier : *tiers)
         if (tier.levelRangeFirst <= level && level <= tier.levelRangeLast) return tier;
-    return tiers->back();
+    // A tier number no file serves (a file gone missing) plays the nearest tier below it, the one a player
+    // has come through, never a harder one; below every range lies only the built-in tier.
+    LevelTierDataSet* below = nullptr;
+    for (LevelTierDataSet& tier : *tiers)
+        if (tier.levelRangeLast < level && (!below || tier.levelRangeLast > below->levelRangeLast))
+            below = &tier;
+    if (missingTold_.insert(level).second)
+        platform::LogWarning(
+            "LEVELS: no level file serves tier number " + std::to_string(level) + "; playing " +
+            (below ? "the tier below it, of tier numbers " + std::to_string(below->levelRangeFirst) + " to " +
+                         std::to_string(below->levelRangeLast)
+                   : std::string("the built-in tier, for no tier lies below it")));
+    return below ? *below : builtIn_;
 }
 
 LevelTierDataSet& Levels::LevelData(std::int32_t level) {
@@ -42,6 +59,10 @@ LevelTierDataSet& Levels::LevelData(std::int32_t level) {
 }
 
 void Levels::RestoreFileValues(LevelTierDataSet& record) {
+    if (&record == &builtIn_) {
+        record = BuiltInTier();
+        return;
+    }
     assert(tiers && &record >= tiers->data() && &record < tiers->data() + tiers->size());
     const auto index = static_cast<std::size_t>(&record - tiers->data());
     // A table set by hand (tests do) has no file values of its own; its records stay as they are.

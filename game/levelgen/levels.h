@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "game/levelgen/level_tier_data_set.h"
@@ -37,8 +38,9 @@ public:
         fileValues_ = std::move(saved.fileValues);
     }
 
-    // The first record whose range holds the tier number, else the last record. Loads the table if absent.
-    // The reference stays valid for the run of the app.
+    // The first record whose range holds the tier number; else, with a warning (once per tier number), the
+    // record of the nearest range below it, or the built-in tier when no range lies below. Loads the table if
+    // absent. The reference stays valid for the run of the app.
     static LevelTierDataSet& getLevelSet(std::int32_t level);
 
     // The record of a level number: getLevelSet(TierNumber(level)).
@@ -53,4 +55,6 @@ public:
 
 private:
     static std::vector<LevelTierDataSet> fileValues_;  // parallel to tiers
+    static LevelTierDataSet builtIn_;                  // the fallback below every range, scaled in place too
+    static std::set<std::int32_t> missingTold_;        // tier numbers whose fallback the log has named
 };

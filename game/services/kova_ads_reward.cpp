@@ -76,6 +76,7 @@ void KovaADSReward::Reward(const std::string& placement) {
         main->UseSecondChance();
     } else if (placement == kExtraStars && main->stars) {
         main->stars->AddStars(kExtraStarsReward, kExtraStarsSeconds);
+        main->AddStarsEarned(kExtraStarsReward);
         main->stars->ShowStarCounter();
     }
 }

@@ -47,6 +47,7 @@ bool AppOptions::Has(const std::string& flag) const {
 std::string UsageText(const ProgramFlags& program) {
     std::string switches;
     for (const auto& s : program.switches) switches += UsageLine(s.flag, s.help);
+    for (const auto& s : program.settingFlags) switches += UsageLine(s.flag + " " + s.value, s.help);
     return "usage: plummet [flags]\n"
            "  --headless          no window and no audio device; every frame is 1/60 s\n"
            "  --frames N          stop after N frames\n" +
@@ -80,6 +81,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args, const ProgramFlag
         const auto own = [&flag](const SwitchFlag& s) { return s.flag == flag; };
         if (std::any_of(program.switches.begin(), program.switches.end(), own)) {
             o.switches.push_back(flag);
+            continue;
+        }
+        const auto setter = std::find_if(program.settingFlags.begin(), program.settingFlags.end(),
+                                         [&flag](const SettingFlag& s) { return s.flag == flag; });
+        if (setter != program.settingFlags.end()) {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return ParseError{flag + " needs a value"};
+            o.settings.emplace_back(setter->setting, args[++i]);
             continue;
         }
         if (flag.rfind("--", 0) != 0) return ParseError{"unexpected argument \"" + flag + "\""};

@@ -16,10 +16,20 @@ struct SwitchFlag {
     std::string help;
 };
 
+// A flag of the program's own that sets one setting: "--name VALUE" is "--set key=VALUE", checked as the
+// setting is.
+struct SettingFlag {
+    std::string flag;     // "--name"
+    std::string value;    // what the help calls the value: "NAME"
+    std::string setting;  // the key it sets
+    std::string help;
+};
+
 // What the program adds to the platform's flags.
 struct ProgramFlags {
     std::string defaultScene;  // the start scene without --scene
     std::vector<SwitchFlag> switches;
+    std::vector<SettingFlag> settingFlags;
 };
 
 struct AppOptions {

@@ -7,9 +7,6 @@
 namespace platform {
 namespace {
 
-// nlohmann-json's error ids: 101 an unexpected token, 406 a number that does not fit its type.
-constexpr int kNumberOverflow = 406;
-
 std::string Where(std::string_view text, std::size_t offset) {
     offset = std::min(offset, text.size());
     const auto before = text.substr(0, offset);

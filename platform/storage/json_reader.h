@@ -23,9 +23,12 @@ struct JsonDocument {
     std::optional<Json> value;  // absent when the text was refused
     std::string error;          // empty when value is there
     bool missing = false;       // ReadJsonFile: nothing is at the path
+    bool outOfBounds = false;   // refused for a bound, not its syntax: nested too deep or a number too large
 };
 
 namespace internal {
+// nlohmann-json's error id of a number that does not fit its type.
+inline constexpr int kNumberOverflow = 406;
 // The refusal of text whose arrays and objects nest deeper than maxDepth, or empty.
 std::string DepthError(std::string_view text, const std::string& source, int maxDepth);
 // The refusal of text that did not parse: empty, a syntax error at byte (1-based) or a number too large.
@@ -38,13 +41,16 @@ template <class Json = nlohmann::json>
 JsonDocument<Json> ParseJsonText(std::string_view text, const std::string& source) {
     JsonDocument<Json> out;
     out.error = internal::DepthError(text, source, kMaxJsonDepth);
-    if (!out.error.empty()) return out;
+    out.outOfBounds = !out.error.empty();
+    if (out.outOfBounds) return out;
     try {
         out.value = Json::parse(text);
     } catch (const typename Json::parse_error& e) {
         out.error = internal::ParseErrorMessage(text, source, e.id, e.byte);
+        out.outOfBounds = e.id == internal::kNumberOverflow;
     } catch (const typename Json::exception& e) {
         out.error = internal::ParseErrorMessage(text, source, e.id, 0);
+        out.outOfBounds = e.id == internal::kNumberOverflow;
     }
     return out;
 }

@@ -5,6 +5,7 @@
 #include "platform/core/log.h"
 #include "platform/core/quote.h"
 #include "platform/storage/files.h"
+#include "platform/storage/flat_object.h"
 #include "platform/storage/json_reader.h"
 
 namespace platform {
@@ -92,22 +93,44 @@ void Preferences::Load() {
         return;
     }
     const auto doc = ParseJsonText(*file.text, path);
-    if (!doc.value || !doc.value->is_object()) {
+    if (doc.value && doc.value->is_object()) {
+        std::vector<std::pair<std::string, std::string>> bad;
+        for (const auto& [key, v] : doc.value->items())
+            if (!Keep(key, v)) bad.emplace_back(key, v.dump());
+        KeepAsideFor(*file.text, bad);
+        return;
+    }
+    // One value nested too deep or a number too large spoils the whole parse, not the other keys.
+    const auto members = !doc.value && doc.outOfBounds ? SplitFlatObject(*file.text) : std::nullopt;
+    if (!members) {
         const std::string why = doc.value ? path + " is not a JSON object" : doc.error;
         if (KeepAside(*file.text, why)) LogWarning("PREFS: starting from defaults");
         return;
     }
-    std::string bad;
-    for (const auto& [key, v] : doc.value->items()) {
-        if (auto value = ValueOf(v)) {
-            values_[key] = std::move(*value);
-        } else {
-            LogWarning("PREFS: " + path + ": \"" + QuotePrefix(key) + "\" holds " + QuotePrefix(v.dump()) +
-                       ", neither a 32-bit integer nor a string; it starts from its default");
-            bad += (bad.empty() ? "" : ", ") + QuotePrefix(key);
-        }
+    std::vector<std::pair<std::string, std::string>> bad;
+    for (const FlatMember& m : *members) {
+        const auto value = ParseJsonText(m.value, path);
+        if (!value.value || !Keep(m.key, *value.value)) bad.emplace_back(m.key, std::string(m.value));
     }
-    if (!bad.empty()) KeepAside(*file.text, path + " has bad values (" + bad + ")");
+    KeepAsideFor(*file.text, bad);
+}
+
+bool Preferences::Keep(const std::string& key, const nlohmann::json& v) {
+    auto value = ValueOf(v);
+    if (value) values_[key] = std::move(*value);
+    return value.has_value();
+}
+
+void Preferences::KeepAsideFor(const std::string& text,
+                               const std::vector<std::pair<std::string, std::string>>& bad) {
+    if (bad.empty()) return;
+    std::string keys;
+    for (const auto& [key, value] : bad) {
+        LogWarning("PREFS: " + FilePath() + ": \"" + QuotePrefix(key) + "\" holds " + QuotePrefix(value) +
+                   ", neither a 32-bit integer nor a string; it starts from its default");
+        keys += (keys.empty() ? "\"" : ", \"") + QuotePrefix(key) + "\"";
+    }
+    KeepAside(text, FilePath() + " has bad values (" + keys + ")");
 }
 
 bool Preferences::KeepAside(const std::string& text, const std::string& why) {

@@ -14,7 +14,9 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace platform {
 
@@ -64,8 +66,12 @@ private:
     // A JSON value as the store keeps it: a string, or an integer that fits 32 bits.
     static std::optional<Value> ValueOf(const nlohmann::json& v);
     void Load();
+    // Stores the value under key when it is one the store keeps; false when it is not.
+    bool Keep(const std::string& key, const nlohmann::json& v);
     // Copies the text of prefs.json aside under the first free backup name; false when it could not.
     bool KeepAside(const std::string& text, const std::string& why);
+    // Names each bad (key, value text) in the log and keeps the text aside, when there is any.
+    void KeepAsideFor(const std::string& text, const std::vector<std::pair<std::string, std::string>>& bad);
     void StopSaving(const std::string& reason);
 
     std::string dataDir_;

@@ -28,4 +28,12 @@ assert prefs.get("currentLevel") == levels + 1, prefs
 assert dump["main"]["CurrentLevel"] == levels + 1, dump["main"]
 PY
 done
+# A skill plays through the same path and names itself in the summary; a skill that is none is refused.
+"$plummet" --headless --autopilot --skill novice --seed 5 --set autopilot.levels=2 \
+  --assets "$source_dir/Assets" --data-dir "$work/novice" >"$work/novice.out"
+grep -q "at skill novice;" "$work/novice.out" || { cat "$work/novice.out"; exit 1; }
+status=0
+"$plummet" --headless --autopilot --skill brutal --assets "$source_dir/Assets" --data-dir "$work/bad" \
+  2>"$work/bad.err" || status=$?
+[ "$status" -eq 2 ] && grep -q "novice, casual, expert, perfect" "$work/bad.err" || { cat "$work/bad.err"; exit 1; }
 echo "autopilot: ok"

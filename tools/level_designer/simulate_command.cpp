@@ -24,7 +24,8 @@ int RunSimulateCommand(const SimulateRequest& request, std::uint64_t firstSeed, 
         if (request.profile && *request.profile != profile) continue;
         for (int i = 0; i < request.runs; ++i) {
             const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(i);
-            const LevelTrial trial = PlayLevel(*tier, std::string(ProfileName(profile)), seed, kTriesPerRun);
+            const LevelOutcome trial =
+                PlayLevel(*tier, std::string(ProfileName(profile)), seed, kTriesPerRun);
             table.Add(profile, trial);
             if (!request.json) continue;
             std::fprintf(out, "%s\n", TrialLine({profile, seed, trial}).c_str());

@@ -33,7 +33,7 @@ std::optional<double> SimulationRow::MeanSeconds() const {
     return finishSeconds / finished;
 }
 
-void SimulationTable::Add(PreviewProfile profile, const LevelTrial& trial) {
+void SimulationTable::Add(PreviewProfile profile, const LevelOutcome& trial) {
     SimulationRow& row = rows_[static_cast<std::size_t>(profile)];
     ++row.runs;
     row.deaths += trial.deaths;
@@ -92,7 +92,9 @@ std::optional<TrialRecord> ReadTrialLine(const std::string& line) {
         !finished->is_boolean() || deaths == doc.end() || !deaths->is_number_integer() ||
         seconds == doc.end() || !seconds->is_number())
         return std::nullopt;
-    return TrialRecord{*named,
-                       seed->get<std::uint64_t>(),
-                       {finished->get<bool>(), deaths->get<int>(), seconds->get<double>()}};
+    LevelOutcome trial;
+    trial.finished = finished->get<bool>();
+    trial.deaths = deaths->get<int>();
+    trial.seconds = seconds->get<double>();
+    return TrialRecord{*named, seed->get<std::uint64_t>(), trial};
 }

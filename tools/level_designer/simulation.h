@@ -28,7 +28,7 @@ struct SimulationRow {
 
 class SimulationTable {
 public:
-    void Add(PreviewProfile profile, const LevelTrial& trial);
+    void Add(PreviewProfile profile, const LevelOutcome& trial);
     [[nodiscard]] const SimulationRow& Row(PreviewProfile profile) const;
     // The table as the command line prints it, one line a profile played under a heading.
     [[nodiscard]] std::string Text() const;
@@ -45,7 +45,7 @@ std::string SecondsCell(const SimulationRow& row);
 struct TrialRecord {
     PreviewProfile profile;
     std::uint64_t seed;
-    LevelTrial trial;
+    LevelOutcome trial;
 };
 std::string TrialLine(const TrialRecord& record);
 // A line TrialLine wrote, or nothing for anything else.

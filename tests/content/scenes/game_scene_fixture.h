@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/register_content.h"
@@ -42,6 +43,8 @@ protected:
     platform::App& Open(const std::string& scene) {
         platform::AppOptions options;
         options.headless = true;
+        options.openWidth = window.first;
+        options.openHeight = window.second;
         app = std::make_unique<platform::App>(options);
         EXPECT_TRUE(app->LoadScene(scene)) << scene;
         Frames(1);
@@ -60,6 +63,8 @@ protected:
     [[nodiscard]] platform::Scene& Scene() const { return app->CurrentScene(); }
 
     TempDir data;
+    std::pair<int, int> window{0,
+                               0};  // the window's size in points for the next Open; 0 × 0: the design size
     std::unique_ptr<platform::App> app;
     std::vector<std::string> warnings;
     int sink = 0;

@@ -1,9 +1,10 @@
-# Sourced by the real-window tests: skips the test (exit 0) when xvfb-run or xdotool is missing, and makes
-# the scratch folder $work, removed on exit. $1 names the test in the skip message.
+# Sourced by the real-window tests: skips the test (exit 77, which ctest reports as skipped) when xvfb-run or
+# xdotool is missing, and makes the scratch folder $work, removed on exit. $1 names the test in the skip
+# message.
 for tool in xvfb-run xdotool; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "$1: skipped, $tool is not installed (scripts/install-deps installs it)"
-    exit 0
+    exit 77
   fi
 done
 work=$(mktemp -d)

@@ -5,14 +5,17 @@
 #include <functional>
 
 #include "content/scenes/game_scene_fixture.h"
+#include "game/autopilot/skill.h"
 #include "game/ball/player.h"
 #include "game/common/ball_states.h"
 #include "game/flow/main.h"
+#include "game/levelgen/level_generation.h"
 #include "game/levelgen/levels.h"
 #include "platform/core/scene.h"
 #include "platform/core/settings.h"
 #include "platform/input/input.h"
 #include "platform/storage/preferences.h"
+#include "support/tiers.h"
 
 namespace {
 
@@ -84,6 +87,51 @@ TEST_F(AutopilotTest, TapsRestartAfterEachDeathAndMovesOnAfterTheLastTry) {
     EXPECT_EQ(o.deaths, 2);
     EXPECT_FALSE(o.finished);
     EXPECT_EQ(platform::Preferences::Instance().GetInt("currentLevel"), 2) << "moved on after the last try";
+}
+
+// A level with nothing in it but what the test puts there: a brick under the start pad, so the bot moves
+// off it, and, once the ball falls, a row of spikes across the view that leaves a gap on the far side.
+// The row comes 2.5 units below the ball, met in about a fifth of a second, before the fall is fast
+// enough to make the ball invincible: a bot that sees at once and drags fast gets through the gap.
+class LateGapTest : public AutopilotTest {
+protected:
+    LevelOutcome PlayAt(Skill skill) {
+        Levels::UseTable({testing_support::RangeTier(1, 1, 60)});
+        Open("Main");
+        auto* generation = Scene().FindComponent<LevelGeneration>();
+        EXPECT_NE(generation, nullptr);
+        if (!generation) return {};
+        const platform::Object& brick = *generation->Template(Piece::Brick);
+        const platform::Object& spike = *generation->Template(Piece::Spike);
+        Scene().Instantiate(brick, {0, -2, 0});
+        Autopilot bot({1, 1, skill});
+        bool placed = false;
+        Play(bot, 60 * 30, [&] {
+            Player* ball = Ball();
+            if (placed || !ball || ball->GetObject().Position().y > -3) return;
+            placed = true;
+            const platform::Vec3 at = ball->GetObject().Position();
+            // Spikes 0.4 wide every 0.3 units, over all but 1.4 units at the edge away from the ball.
+            const float side = at.x > 0 ? -1.0f : 1.0f;
+            for (float x = -2.9f; x < 1.6f; x += 0.3f)
+                Scene().Instantiate(spike, {-side * x, at.y - 2.5f, 0});
+        });
+        EXPECT_TRUE(placed) << SkillName(skill);
+        return bot.Outcomes().empty() ? LevelOutcome{} : bot.Outcomes().front();
+    }
+};
+
+TEST_F(LateGapTest, APerfectBotReachesTheGap) {
+    const LevelOutcome o = PlayAt(Skill::Perfect);
+    EXPECT_TRUE(o.finished);
+    EXPECT_EQ(o.deaths, 0);
+}
+
+TEST_F(LateGapTest, ANoviceSeesItTooLateAndDiesOnASpike) {
+    const LevelOutcome o = PlayAt(Skill::Novice);
+    EXPECT_FALSE(o.finished);
+    EXPECT_EQ(o.deaths, 1);
+    EXPECT_EQ(o.deathsBy[static_cast<std::size_t>(DeathCause::Spike)], 1);
 }
 
 }  // namespace

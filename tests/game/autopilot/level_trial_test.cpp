@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "content/scenes/game_scene_fixture.h"
 #include "game/levelgen/levels.h"
 #include "platform/core/settings.h"
@@ -24,7 +28,7 @@ protected:
 
 TEST_F(LevelTrialTest, FinishesATierOfSpikedBricksUnderEveryProfile) {
     for (const char* profile : {"easy", "medium", "hard"}) {
-        const LevelTrial trial = PlayLevel(tier, profile, 7);
+        const LevelOutcome trial = PlayLevel(tier, profile, 7);
         EXPECT_TRUE(trial.finished) << profile;
         EXPECT_EQ(trial.deaths, 0) << profile;
         // 30 steps of 3 units or more fall past in a couple of seconds at the speed cap.
@@ -33,12 +37,35 @@ TEST_F(LevelTrialTest, FinishesATierOfSpikedBricksUnderEveryProfile) {
     }
 }
 
-TEST_F(LevelTrialTest, TheSameSeedPlaysTheSameRun) {
-    const LevelTrial a = PlayLevel(tier, "hard", 11);
-    const LevelTrial b = PlayLevel(tier, "hard", 11);
-    EXPECT_EQ(a.finished, b.finished);
-    EXPECT_EQ(a.deaths, b.deaths);
-    EXPECT_DOUBLE_EQ(a.seconds, b.seconds);
+TEST_F(LevelTrialTest, TheSameSeedPlaysTheSameRunAtEverySkill) {
+    const LevelTierDataSet everything = testing_support::EveryPieceTier(40, 2);
+    for (const Skill skill : kSkills) {
+        const LevelOutcome a = PlayLevel(everything, "hard", 11, 3, skill);
+        const LevelOutcome b = PlayLevel(everything, "hard", 11, 3, skill);
+        EXPECT_EQ(a.finished, b.finished) << SkillName(skill);
+        EXPECT_EQ(a.deaths, b.deaths) << SkillName(skill);
+        EXPECT_EQ(a.deathsBy, b.deathsBy) << SkillName(skill);
+        EXPECT_DOUBLE_EQ(a.seconds, b.seconds) << SkillName(skill);
+    }
+}
+
+// Every kind of piece, on a fixed set of tiers and seeds: the better the skill, the fewer deaths a try and
+// the more runs finished.
+TEST_F(LevelTrialTest, TheSkillsPlayInTheirOrder) {
+    const std::vector<LevelTierDataSet> tiers = {testing_support::EveryPieceTier(40, 2),
+                                                 testing_support::EveryPieceTier(60, 1.5f)};
+    std::array<OutcomeTally, kSkills.size()> tally{};
+    for (const Skill skill : kSkills)
+        for (const LevelTierDataSet& t : tiers)
+            for (std::uint64_t seed = 1; seed <= 40; ++seed)
+                tally[static_cast<std::size_t>(skill)].Add(PlayLevel(t, "hard", seed, 1, skill));
+    for (std::size_t i = 1; i < kSkills.size(); ++i) {
+        const std::string names =
+            std::string(SkillName(kSkills[i - 1])) + " and " + std::string(SkillName(kSkills[i]));
+        EXPECT_GT(tally[i].finished, tally[i - 1].finished) << names;
+        EXPECT_LT(tally[i].deaths, tally[i - 1].deaths) << names;
+    }
+    EXPECT_EQ(tally.back().deaths, 0) << "the perfect bot dodges every piece";
 }
 
 TEST_F(LevelTrialTest, PutsBackWhatItBorrowed) {
@@ -64,7 +91,7 @@ TEST_F(LevelTrialTest, PutsBackWhatItBorrowed) {
 }
 
 TEST_F(LevelTrialTest, AnUnknownProfileFinishesNothing) {
-    const LevelTrial trial = PlayLevel(tier, "brutal", 1);
+    const LevelOutcome trial = PlayLevel(tier, "brutal", 1);
     EXPECT_FALSE(trial.finished);
     EXPECT_EQ(platform::Settings::Instance().GetString("tuning.policy"), "random");
 }

@@ -132,7 +132,8 @@ TEST_F(MainSetUpTest, DumpsTheRunAndTheTier) {
     EXPECT_EQ(dump["level"].size(), 19u);
 }
 
-// Tiers are looked up by ceil(level / 2); a number no range holds gets the last tier.
+// Tiers are looked up by ceil(level / 2); a number no range holds gets the nearest tier below it, or the
+// built-in one.
 TEST_F(MainSetUpTest, LevelDataFollowsTheTierNumber) {
     tiers_.Write(testing_support::RangeTier(2, 3, 9));
     Load();
@@ -140,7 +141,8 @@ TEST_F(MainSetUpTest, LevelDataFollowsTheTierNumber) {
         int level;
         int steps;
     };
-    for (const Case c : {Case{1, 4}, Case{2, 4}, Case{3, 9}, Case{6, 9}, Case{0, 9}, Case{99, 9}}) {
+    const int builtIn = Levels::BuiltInTier().levelSteps;
+    for (const Case c : {Case{1, 4}, Case{2, 4}, Case{3, 9}, Case{6, 9}, Case{0, builtIn}, Case{99, 9}}) {
         SaveLevel(c.level);
         EXPECT_EQ(main_->CurrentLevelData().levelSteps, c.steps) << c.level;
     }

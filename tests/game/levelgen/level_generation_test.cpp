@@ -205,8 +205,9 @@ TEST_F(LevelGenerationTest, EvenLevelIsABreatherWithLinkedStarsAndNoPieces) {
     EXPECT_LT(stars, 40);  // breather 2: 39 passes at most
     EXPECT_EQ(starsLinked_, stars);
     EXPECT_EQ(Count("Brick") + Count("Spike") + Count("Fire") + Count("CannonStraight"), 0);
-    // Level 4 reads tier number 2, which falls back to the last record; a breather leaves it unscaled.
-    EXPECT_EQ(Levels::LevelData(4), TierThree());
+    // Level 4 reads tier number 2, which no file serves: the tier below it, of levels1_2.json, which a
+    // breather leaves unscaled.
+    EXPECT_EQ(Levels::LevelData(4), LevelTierDataSet{});
     float lowest = 0;
     for (const Object* o : fixture_.scene.Objects())
         if (o->Name() == "Coin") lowest = std::min(lowest, o->Position().y);

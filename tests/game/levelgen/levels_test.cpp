@@ -37,26 +37,39 @@ TEST(TierNumber, IsTheCeilingOfHalfTheLevelOverTheWholeRange) {
     for (const auto& [level, tier] : cases) EXPECT_EQ(TierNumber(level), tier) << "level " << level;
 }
 
-TEST(Levels, FirstMatchingRangeWinsAndTheLastRecordServesTheRest) {
+// A tier number no file serves plays the nearest tier below it, whatever the order of the files, and the
+// built-in tier below every range (a missing first file must not make level 1 the hardest of all).
+TEST(Levels, FirstMatchingRangeWinsAndTheNearestTierBelowServesTheRest) {
     TierFolder folder;
-    folder.Write("levels1_5.json", RangeTier(1, 5, 11));
+    folder.Write("levels3_5.json", RangeTier(3, 5, 11));
+    folder.Write("levels12_20.json", RangeTier(12, 20, 44));  // listed before the tiers below it
     folder.Write("levels6_10.json", RangeTier(6, 10, 22));
     folder.Write("levels8_8.json", RangeTier(8, 8, 33));  // overlaps 6-10, loaded after it
+    const std::int32_t builtIn = Levels::BuiltInTier().levelSteps;
     const std::pair<std::int32_t, std::int32_t> cases[] = {
-        {1, 11}, {5, 11}, {6, 22}, {8, 22}, {10, 22}, {11, 33}, {0, 33}, {-1, 33}, {1073741824, 33},
+        {3, 11},  {5, 11},      {6, 22},      {8, 22},      {10, 22},      {11, 22},
+        {21, 44}, {2, builtIn}, {1, builtIn}, {0, builtIn}, {-1, builtIn}, {1073741824, 44},
     };
+    LogCapture log;
     for (const auto& [tierNumber, steps] : cases)
         EXPECT_EQ(Levels::getLevelSet(tierNumber).levelSteps, steps) << "tier number " << tierNumber;
+    EXPECT_TRUE(
+        log.Has("no level file serves tier number 11; playing the tier below it, of tier numbers 6 to 10"));
+    EXPECT_TRUE(log.Has("no level file serves tier number 1; playing the built-in tier"));
+    const std::size_t warnings = log.WarningCount();
+    EXPECT_EQ(warnings, 7u) << "one for each tier number no file serves";
+    Levels::getLevelSet(11);
+    EXPECT_EQ(log.WarningCount(), warnings) << "said once";
 }
 
-TEST(Levels, FilesLoadInNaturalOrderSoTheListingDecidesTheFallback) {
+TEST(Levels, FilesLoadInNaturalOrderSoTheListingDecidesOverlaps) {
     TierFolder folder;
     // The names do not match the contents: only the listing order counts, and "levels2_3" comes first.
     folder.Write("levels10_12.json", RangeTier(1, 5, 11));
-    folder.Write("levels2_3.json", RangeTier(6, 10, 22));
-    EXPECT_EQ(Levels::getLevelSet(11).levelSteps, 11);
+    folder.Write("levels2_3.json", RangeTier(3, 10, 22));
+    EXPECT_EQ(Levels::getLevelSet(4).levelSteps, 22);
     ASSERT_TRUE(Levels::tiers);
-    EXPECT_EQ(Levels::tiers->front().levelRangeFirst, 6);
+    EXPECT_EQ(Levels::tiers->front().levelRangeFirst, 3);
     EXPECT_EQ(Levels::tiers->back().levelRangeFirst, 1);
 }
 
@@ -65,7 +78,7 @@ TEST(Levels, SingleNumberRangeIsInclusiveAtBothEnds) {
     folder.Write("levels3_3.json", RangeTier(3, 3, 7));
     folder.Write("levels4_9.json", RangeTier(4, 9, 8));
     EXPECT_EQ(Levels::getLevelSet(3).levelSteps, 7);
-    EXPECT_EQ(Levels::getLevelSet(2).levelSteps, 8);
+    EXPECT_EQ(Levels::getLevelSet(4).levelSteps, 8);
 }
 
 TEST(Levels, LoadsOnceAndHandsOutTheTableOwnRecord) {

@@ -77,8 +77,9 @@ TEST(DumpPointerTest, FindsWhatIsThereAndNothingElse) {
     EXPECT_FALSE(platform::DumpPointer::Parse("/a~"));
 }
 
-// A program of the platform's own: its start scene and one flag of its own.
-const platform::ProgramFlags kProgram{"Start", {{"--bot", "a bot plays"}}};
+// A program of the platform's own: its start scene, one flag of its own and one that sets a setting.
+const platform::ProgramFlags kProgram{
+    "Start", {{"--bot", "a bot plays"}}, {{"--pace", "NAME", "bot.pace", "how fast the bot plays"}}};
 
 TEST(OptionsTest, ReadsTheFlags) {
     const auto parsed = platform::ParseOptions(
@@ -99,12 +100,17 @@ TEST(OptionsTest, ReadsTheFlags) {
 }
 
 TEST(OptionsTest, TheProgramAddsItsStartSceneAndFlags) {
-    const auto parsed = platform::ParseOptions({"--bot", "--headless"}, kProgram);
+    const auto parsed =
+        platform::ParseOptions({"--bot", "--set", "bot.pace=slow", "--pace", "fast", "--headless"}, kProgram);
     const auto& o = std::get<platform::AppOptions>(parsed);
     EXPECT_EQ(o.startScene, "Start");
     EXPECT_TRUE(o.Has("--bot"));
+    // In order with --set: the later one wins.
+    using Setting = std::pair<std::string, std::string>;
+    EXPECT_EQ(o.settings, (std::vector<Setting>{{"bot.pace", "slow"}, {"bot.pace", "fast"}}));
     const std::string usage = platform::UsageText(kProgram);
     EXPECT_NE(usage.find("\n  --bot               a bot plays\n"), std::string::npos) << usage;
+    EXPECT_NE(usage.find("\n  --pace NAME         how fast the bot plays\n"), std::string::npos) << usage;
     EXPECT_NE(usage.find("the start scene (default Start)"), std::string::npos) << usage;
     // The platform knows no program's flag of its own.
     EXPECT_TRUE(
@@ -122,7 +128,8 @@ TEST(OptionsTest, BadFlagsAreRefusedWithAMessage) {
           Case{{"--seed", "x"}, "--seed needs a whole number"}, Case{{"--set", "novalue"}, "KEY=VALUE"},
           Case{{"stray"}, "unexpected argument"}, Case{{"--window", "1280"}, "WIDTHxHEIGHT"},
           Case{{"--window", "0x720"}, "WIDTHxHEIGHT"}, Case{{"--window", "99999x720"}, "WIDTHxHEIGHT"},
-          Case{{"--data-dir", ""}, "--data-dir needs a value, not an empty text"}}) {
+          Case{{"--data-dir", ""}, "--data-dir needs a value, not an empty text"},
+          Case{{"--pace"}, "--pace needs a value"}, Case{{"--pace", ""}, "--pace needs a value"}}) {
         const auto parsed = platform::ParseOptions(c.args, kProgram);
         const auto* error = std::get_if<platform::ParseError>(&parsed);
         ASSERT_NE(error, nullptr) << c.args[0];

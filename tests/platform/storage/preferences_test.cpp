@@ -98,20 +98,36 @@ TEST_F(PreferencesTest, AFileThatIsNotJsonIsKeptAsideUnderANameOfItsOwn) {
     EXPECT_EQ(platform::ReadTextFile(dir.File("prefs.json.bad"), platform::kMaxSaveBytes), texts[0]);
 }
 
-// One bad value no longer throws the whole save away: the good keys stay, the bad ones are named.
+// One bad value no longer throws the whole save away: the good keys stay, the bad ones are named, and the
+// file is kept aside before the next save writes over it. A value out of the parser's bounds (nested too
+// deep, a number beyond a double) and a value under the empty key are bad values like any other.
 TEST_F(PreferencesTest, OnlyTheBadValuesStartFromTheirDefaults) {
-    const std::string text = R"({"currentLevel": 3, "numStars": 1.5, "x": 99999999999, "skin": "red"})";
-    WriteFile(text);
-    const auto warnings = WarningsWhile([&] { prefs.Open(dir.Path()); });
-    EXPECT_EQ(prefs.GetInt("currentLevel"), 3);
-    EXPECT_EQ(prefs.GetString("skin"), "red");
-    EXPECT_FALSE(prefs.HasKey("numStars"));
-    EXPECT_FALSE(prefs.HasKey("x"));
-    std::string all;
-    for (const auto& w : warnings) all += w + "\n";
-    EXPECT_NE(all.find("\"numStars\" holds 1.5"), std::string::npos) << all;
-    EXPECT_NE(all.find("\"x\" holds 99999999999"), std::string::npos) << all;
-    EXPECT_EQ(platform::ReadTextFile(dir.File("prefs.json.bad"), platform::kMaxSaveBytes), text);
+    struct Case {
+        std::string bad;   // members between the good ones
+        std::string warn;  // a warning names the bad key and its value
+    };
+    const std::string deep = std::string(70, '[') + std::string(70, ']');
+    const Case cases[] = {
+        {R"("numStars": 1.5, "x": 99999999999)", "\"x\" holds 99999999999"},
+        {R"("numStars": 1.5)", "\"numStars\" holds 1.5"},
+        {R"("": [1])", "\"\" holds [1]"},
+        {R"("numStars": 1e309)", "\"numStars\" holds 1e309"},
+        {R"("numStars": )" + deep, "\"numStars\" holds [[[["},
+    };
+    for (const Case& c : cases) {
+        const std::string text = R"({"currentLevel": 3, )" + c.bad + R"(, "skin": "red"})";
+        WriteFile(text);
+        const auto warnings = WarningsWhile([&] { prefs.Open(dir.Path()); });
+        EXPECT_EQ(prefs.GetInt("currentLevel"), 3) << c.bad;
+        EXPECT_EQ(prefs.GetString("skin"), "red") << c.bad;
+        EXPECT_FALSE(prefs.HasKey("numStars") || prefs.HasKey("") || prefs.HasKey("x")) << c.bad;
+        std::string all;
+        for (const auto& w : warnings) all += w + "\n";
+        EXPECT_NE(all.find(c.warn), std::string::npos) << all;
+        EXPECT_TRUE(prefs.Flush());
+        EXPECT_EQ(platform::ReadTextFile(dir.File("prefs.json.bad"), platform::kMaxSaveBytes), text) << c.bad;
+        std::filesystem::remove(dir.File("prefs.json.bad"));
+    }
 }
 
 // A save that is there but cannot be read (here a folder in its place) is never written over.
