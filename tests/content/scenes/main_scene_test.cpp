@@ -5,9 +5,11 @@
 
 #include "game/flow/main.h"
 #include "game/frontend/stars.h"
+#include "game/pieces/coin.h"
 #include "game_scene_fixture.h"
 #include "platform/automation/dump.h"
 #include "platform/core/settings.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace {
 
@@ -75,6 +77,22 @@ TEST_F(SlowTuningTest, TheProgressBarStaysEmptyUntilTheBallSetsOff) {
     Seconds(2);
     ASSERT_NE(platform::BuildDump(*app)["ball"]["state"], "WaitingForLevelGeneration");
     EXPECT_EQ(bar(), 0) << "the ball on its pad, the level just built";
+}
+
+// A breather's stars lie behind the menu's title, hint and buttons: faint while the menu shows, so its words
+// read clear, and in full once the first drag has hidden it.
+TEST_F(MainSceneTest, BreatherStarsStayFaintBehindTheMenu) {
+    platform::Preferences::Instance().SetInt("currentLevel", 2);
+    Open("Main");
+    Frames(59);
+    std::vector<const platform::SpriteRenderer*> stars;
+    for (const platform::Object* o : Scene().Roots())
+        if (o->GetComponent<Coin>()) stars.push_back(o->GetComponent<platform::SpriteRenderer>());
+    ASSERT_FALSE(stars.empty());
+    for (const auto* star : stars) EXPECT_LE(star->color.a, 0.25f);
+    Scene().FindComponent<Main>()->menu->GetObject().SetActive(false);  // as the first drag does
+    Frames(1);
+    for (const auto* star : stars) EXPECT_EQ(star->color.a, 1);
 }
 
 }  // namespace
