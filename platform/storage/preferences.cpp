@@ -44,6 +44,7 @@ void Preferences::Open(const std::string& dataDir, const std::string& noSaveReas
 }
 
 void Preferences::Reset() {
+    ++revision_;
     dataDir_.clear();
     values_.clear();
     noSaveReason_.clear();
@@ -68,6 +69,7 @@ std::string Preferences::Replace(const nlohmann::json& values) {
             return "\"" + QuotePrefix(key) + "\" is neither a 32-bit integer nor a string";
         }
         values_[key] = std::move(*value);
+        ++revision_;
     }
     return "";
 }
@@ -82,6 +84,7 @@ void Preferences::StopSaving(const std::string& reason) {
 }
 
 void Preferences::Load() {
+    ++revision_;
     const std::string path = FilePath();
     const FileText file = ReadFile(path, kMaxSaveBytes);
     if (file.missing) return;
@@ -181,17 +184,20 @@ void Preferences::SetString(const std::string& key, const std::string& value) {
     Store(key, value);
 }
 void Preferences::Store(const std::string& key, Value value) {
+    ++revision_;
     auto [it, added] = values_.try_emplace(key, value);
     if (!added && it->second == value) return;
     it->second = std::move(value);
     unsaved_ = true;
 }
 void Preferences::DeleteKey(const std::string& key) {
+    ++revision_;
     if (values_.erase(key) > 0) unsaved_ = true;
 }
 void Preferences::DeleteAll() {
     if (!values_.empty()) unsaved_ = true;
     values_.clear();
+    ++revision_;
 }
 
 nlohmann::json Preferences::ToJson() const {
