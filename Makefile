@@ -13,7 +13,7 @@ SHOT ?= $(BUILD)/demo.png
 CMAKE_FLAGS = -DPLUMMET_WERROR=$(WERROR) -DCMAKE_RULE_MESSAGES=OFF
 QUIET = -- --no-print-directory
 
-.PHONY: deps configure build run designer test test-asan fuzz soak bench format clean
+.PHONY: deps configure build run designer test test-asan fuzz soak bench golden format clean
 
 deps:
 	@scripts/install-deps
@@ -75,6 +75,10 @@ soak: deps
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do echo "== $$b"; $$b || exit 1; done
+
+# Writes the golden record of the levels afresh, on purpose: after a change meant to alter the levels.
+golden: build
+	@PLUMMET_RENEW_GOLDEN=1 $(BUILD)/tests/game_tests --gtest_filter='GoldenLevels.*' --gtest_brief=1
 
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i

@@ -116,6 +116,9 @@ Object& MakeCamera(platform::Scene& scene, Main& main, Object& ball) {
     follow.player = &ball;
     follow.main = &main;
     follow.minVelocityEffectBegin = kFastFall;
+    // The ball rides a little above the middle, clear of the HUD's numbers with room for its bounces and
+    // splashes, and still with most of the view below it to see what comes.
+    follow.playerFollowYOffset = 1.25f;
     // The banner advert takes the window's lowest sixteenth: the level's end stays in sight above it.
     follow.bottomStripShare = 1.0f / 16;
     return o;

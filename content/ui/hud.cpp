@@ -57,8 +57,8 @@ void BuildProgressBar(platform::Scene& scene, Object& canvas, Main& main) {
                                  std::tuple{"NextLevel", kBarWidth / 2 + 60, &main.nextLevelNumber}}) {
         Object& circle = ui::Picture(scene, std::string(name) + "Circle", canvas, {x, 820}, {104, 104},
                                      "ui_circle", ui::kAccent);
-        // Narrower than the circle, so long numbers keep clear of its rim.
-        *slot = &ui::Number(scene, name, circle, {0, 0}, {88, 104}, 46);
+        // Well inside the circle, so a number of three digits or more shrinks and keeps clear of its rim.
+        *slot = &ui::Number(scene, name, circle, {0, 0}, {72, 104}, 46);
     }
 }
 
@@ -115,6 +115,12 @@ void BuildHud(platform::Scene& scene, Object& camera, Main& main) {
     for (const char* path : {"Score", "BestScore", "CurrentLevelCircle/CurrentLevel",
                              "NextLevelCircle/NextLevel", "StarCounter/Count"})
         canvas.Find(path)->AddComponent<HudText>();
+    // A dark shadow under the white numbers keeps them readable over a bright trail, a burst or the pale sky.
+    for (const char* path : {"Score", "BestScore", "StarCounter/Count"}) {
+        auto& label = *canvas.Find(path)->GetComponent<platform::Label>();
+        label.shadowColor = Color{ui::kShadowInk.r, ui::kShadowInk.g, ui::kShadowInk.b, 0.75f};
+        label.shadowOffset = {0, -5};
+    }
 }
 
 }  // namespace content

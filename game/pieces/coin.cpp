@@ -5,6 +5,14 @@
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
 #include "platform/physics/collider.h"
+#include "platform/render/sprite_renderer.h"
+
+void Coin::OnUpdate() {
+    auto* sprite = GetObject().GetComponent<platform::SpriteRenderer>();
+    if (!sprite || !main) return;
+    const bool menuShown = main->menu && main->menu->GetObject().ActiveInHierarchy();
+    sprite->color.a = menuShown ? underMenuAlpha : 1;
+}
 
 void Coin::Touch(platform::Collider& other) {
     if (!other.GetObject().CompareTag(ball_tags::kPlayer)) return;

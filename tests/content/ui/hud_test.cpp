@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/scenes/game_scene_fixture.h"
 #include "game/flow/main.h"
 #include "platform/core/scene.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/storage/preferences.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 
@@ -112,9 +117,56 @@ TEST_F(HudNumbersTest, LargeNumbersStayOnOneLineInsideTheirBoxes) {
             const auto* label = scene.Find(path)->GetComponent<platform::Label>();
             EXPECT_LE(label->TextSize().x, RectOf(path).Width()) << path << " \"" << label->text << "\"";
         }
+        for (const char* circle : {"Canvas/CurrentLevelCircle", "Canvas/NextLevelCircle"}) {
+            const auto* number = scene.Find(circle)->Children().front()->GetComponent<platform::Label>();
+            EXPECT_LE(number->TextSize().x, 0.7f * RectOf(circle).Width())
+                << circle << " \"" << number->text << "\" reaches its rim";
+        }
         EXPECT_LE(RectOf("Canvas/Score").WorldCorners()[2].x,
                   RectOf("Canvas/StarCounter").WorldCorners()[0].x)
             << "the score reaches under the star counter";
+    }
+}
+
+// The action stays under the HUD: the tallest stack of popups at the top of its rise and the ball riding
+// behind the camera keep below the lowest of the HUD's numbers, the best score, at any window shape and with
+// large text.
+TEST_F(HudNumbersTest, PopupsAndTheFollowedBallStayUnderTheHudNumbers) {
+    for (const auto& [w, h] : {std::pair{540, 960}, std::pair{390, 844}, std::pair{1280, 720}}) {
+        for (int large : {0, 1}) {
+            SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + (large ? ", large text" : ""));
+            window = {w, h};
+            platform::Preferences::Instance().SetInt("largeText", large);
+            platform::Scene& scene = OpenBuiltMain();
+            Main& main = *scene.FindComponent<Main>();
+            const auto* best = main.bestScoreText.Get();
+            const float hudBottom =
+                best->GetObject().GetComponent<platform::RectTransform>()->WorldCenter().y -
+                best->TextSize().y * 0.5f;
+            for (int i = 0; i < 3; ++i)
+                scene.Instantiate(*main.PREFAB_SCORE_INCREASED_TEXT, &main.canvas->GetObject());
+            for (int i = 0; i < 2; ++i)
+                scene.Instantiate(*main.PREFAB_SCORE_INCREASED_CONSECUTIVELY_TEXT, &main.canvas->GetObject());
+            float highest = -1e9f;
+            for (int frame = 0; frame < 50; ++frame) {
+                Frames(1);
+                for (const char* kind : {"ScorePopup", "PraisePopup"})
+                    for (const Span& span : PopupTexts(scene, kind)) highest = std::max(highest, span.top);
+            }
+            EXPECT_LT(highest, hudBottom) << "a popup rises into the best score";
+
+            // The ball falling through the level, with the camera following it.
+            platform::Object& ball = *scene.Find("Player");
+            ball.SetPosition({0, -20, 0});
+            Frames(2);
+            const platform::Camera& camera = *platform::Camera::Main(scene);
+            const platform::Bounds drawn =
+                ball.Child("PlayerSprite")->GetComponent<platform::SpriteRenderer>()->Bounds();
+            // A world unit over the ball: its bounce and the splash that bursts up from its landings.
+            const platform::Vec2 top =
+                main.canvas->ScreenToWorld(camera.WorldToScreen({0, drawn.max.y + 1, 0}));
+            EXPECT_LT(top.y, hudBottom) << "the ball rides up against the best score";
+        }
     }
 }
 
