@@ -43,7 +43,10 @@ void ViewSleep::OnUpdate() {
                          [](const Sleeper& a, const Sleeper& b) { return a.y > b.y; });
         sorted_ = true;
     }
-    const auto [first, last] = WithinReach(camera->GetObject().Position().y);
+    // Named copies, not a structured binding: the web build's compiler cannot capture one in a lambda.
+    const auto reach = WithinReach(camera->GetObject().Position().y);
+    const std::size_t first = reach.first;
+    const std::size_t last = reach.second;
     const auto within = [&](std::size_t i) { return i >= first && i < last; };
     if (!settled_) {
         // The first look: every piece out of reach goes to sleep.
@@ -76,7 +79,7 @@ void ViewSleep::Wake(Sleeper& s) {
     if (auto* ghost = o->GetComponent<FadeInOut>()) {
         const auto from = std::partition_point(frames_.begin(), frames_.end(),
                                                [&](const FrameTime& f) { return f.frame < s.framesFrom; });
-        ghost->CatchUp(std::span(from, frames_.end()));
+        ghost->CatchUp(std::span<const FrameTime>(frames_).subspan(from - frames_.begin()));
     }
     o->SetActive(true);
 }
