@@ -3,6 +3,8 @@
 // panel shows at the next frame.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/core/component.h"
 
 namespace platform {
@@ -18,4 +20,5 @@ public:
 private:
     platform::Label* label_ = nullptr;
     float baseSize_ = 0;
+    std::uint64_t seenRevision_ = 0;  // of the saves, when the size was last set
 };

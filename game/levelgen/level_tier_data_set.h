@@ -37,9 +37,11 @@ std::string ToLevelFileText(const LevelTierDataSet& tier);
 
 // What a level file may ask for: the generator places a whole level within one frame. 10,000 steps (about
 // 7,500 pieces, the level the benchmarks build and step) take about 3 ms; a billion would take minutes and
-// gigabytes. Weights above kMaxWeight could overflow their group's sum.
+// gigabytes. Steps closer than a brick with a spike or power-up on it stands tall would pile the rows into
+// each other, and moving bricks would sweep through the piles: at 0.1 a frame took half a second. No
+// profile shrinks the step. Weights above kMaxWeight could overflow their group's sum.
 inline constexpr std::int32_t kMaxLevelSteps = 10000;
-inline constexpr float kMinLevelStepSize = 0.1f;
+inline constexpr float kMinLevelStepSize = 1.0f;
 inline constexpr float kMaxLevelStepSize = 100.0f;
 inline constexpr float kMaxWeight = 1e6f;
 

@@ -1,6 +1,9 @@
 #include "game/scenery/background_scenery.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 #include "game/ball/camera_controller.h"
 #include "game/flow/main.h"
@@ -13,6 +16,8 @@
 namespace {
 
 constexpr float kNearestFactor = 0.8f;  // the fastest clouds rise at this share of the camera's speed
+// How far the view's centre can stray from the camera's rest: the camera's shakes move it by far less.
+constexpr float kShakeReach = 1;
 
 }  // namespace
 
@@ -70,6 +75,41 @@ void BackgroundScenery::PlaceClouds(platform::Scene& scene, float halfWidth) {
     cloud->SetActive(templateActive);
 }
 
+void BackgroundScenery::FileClouds(float sight) {
+    filedSight_ = sight;
+    filedCount_ = clouds.size();
+    const float reach = sight + kShakeReach;
+    stretch_ = std::max(2 * reach, 1.0f);
+    const float slot = Slot();
+    // Cloud i is within reach of a rest at camY while |camY × (−factor) − slot × (i − 1)| ≤ reach: the
+    // camera heights from high down to low. A cloud that does not rise stays where it is for every height.
+    constexpr float kEverywhere = std::numeric_limits<float>::max();
+    std::vector<std::pair<float, float>> spans;
+    float lowest = 0;
+    for (std::size_t i = 0; i < clouds.size(); ++i) {
+        const float factor = clouds[i].second, below = slot * (static_cast<float>(i) - 1);
+        if (factor <= 0) {
+            const bool shows = std::abs(below) <= reach;
+            spans.emplace_back(shows ? kEverywhere : 0, shows ? -kEverywhere : kEverywhere);
+            continue;
+        }
+        spans.emplace_back((reach - below) / factor, (-reach - below) / factor);
+        lowest = std::min(lowest, spans.back().second);
+    }
+    filed_.assign(static_cast<std::size_t>(std::max(-lowest, 0.0f) / stretch_) + 2, {});
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const auto [high, low] = spans[i];
+        if (high < low) continue;
+        for (std::size_t s = StretchOf(high), last = StretchOf(low); s <= last; ++s)
+            filed_[s].push_back(static_cast<std::uint32_t>(i));
+    }
+}
+
+std::size_t BackgroundScenery::StretchOf(float camY) const {
+    const float s = std::clamp(-camY / stretch_, 0.0f, static_cast<float>(filed_.size() - 1));
+    return static_cast<std::size_t>(s);
+}
+
 void BackgroundScenery::HangSky() {
     const platform::Camera* camera = GetObject().GetComponent<platform::Camera>();
     if (!gradient || !camera) {
@@ -97,15 +137,23 @@ void BackgroundScenery::OnUpdate() {
     // Where the view is, shake and all; the clouds' heights follow the camera's rest.
     const float viewY = GetObject().Position().y;
     const float sight = Sight(halfView, cloudSize);
-    asleepSince_.resize(clouds.size(), Time());
-    for (std::size_t i = 0; i < clouds.size(); ++i) {
-        platform::Object* o = clouds[i].first.Get();
-        if (!o) continue;
-        const float y = CloudHeight(i, clouds[i].second, camY, slot);
-        if (const bool inSight = std::abs(y - viewY) <= sight; inSight != o->ActiveSelf())
-            SleepOrWake(*o, asleepSince_[i], inSight, reach);
-        o->SetPosition({cloud_field::WrappedX(o->Position().x, reach), y, 0});
+    if (asleepSince_.size() != clouds.size()) asleepSince_.resize(clouds.size(), Time());
+    if (sight != filedSight_ || filedCount_ != clouds.size()) FileClouds(sight);
+    std::erase_if(awake_, [&](std::uint32_t i) { return !Visit(i, camY, viewY, slot, sight, reach); });
+    for (const std::uint32_t i : filed_[StretchOf(camY)]) {
+        const platform::Object* o = clouds[i].first.Get();
+        if (o && !o->ActiveSelf() && Visit(i, camY, viewY, slot, sight, reach)) awake_.push_back(i);
     }
+}
+
+bool BackgroundScenery::Visit(std::size_t i, float camY, float viewY, float slot, float sight, float reach) {
+    platform::Object* o = clouds[i].first.Get();
+    if (!o) return false;
+    const float y = CloudHeight(i, clouds[i].second, camY, slot);
+    const bool inSight = std::abs(y - viewY) <= sight;
+    if (inSight != o->ActiveSelf()) SleepOrWake(*o, asleepSince_[i], inSight, reach);
+    if (inSight) o->SetPosition({cloud_field::WrappedX(o->Position().x, reach), y, 0});
+    return inSight;
 }
 
 void BackgroundScenery::SleepOrWake(platform::Object& o, double& asleepSince, bool inSight, float reach) {

@@ -7,10 +7,14 @@
 // away. Clouds drift right by their own velocity and wrap round the view. Nothing here touches play.
 //
 // A long level holds thousands of clouds, and only a handful can be in view: a cloud out of sight sleeps (its
-// object inactive, so no physics body is solved and nothing is drawn) and still has its height kept. Clouds
-// start asleep, and one wakes as it comes near the view, at the place its drift would have taken it.
+// object inactive, so no physics body is solved and nothing is drawn) and is not visited at all; its height
+// is a function of the camera's, so each cloud is filed by the stretch of camera heights over which it can
+// come into sight, and a frame looks only at the awake clouds and those filed for the camera's height. Clouds
+// start asleep, and one wakes as it comes near the view, at its height and the place its drift would have
+// taken it.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "game/scenery/cloud_field.h"
@@ -59,6 +63,18 @@ private:
     void HangSky();
     // Puts a cloud to sleep as it leaves sight, or wakes it where its drift has taken it since asleepSince.
     void SleepOrWake(platform::Object& cloud, double& asleepSince, bool inSight, float reach);
+    // Files every cloud under the stretches of camera heights at which it can be in sight.
+    void FileClouds(float sight);
+    // The stretch of camera heights a rest at camY lies in.
+    [[nodiscard]] std::size_t StretchOf(float camY) const;
+    // Wakes, moves or puts to sleep cloud i for a camera resting at camY with the view at viewY; whether it
+    // is awake afterwards.
+    bool Visit(std::size_t i, float camY, float viewY, float slot, float sight, float reach);
 
     std::vector<double> asleepSince_;  // game time each cloud last fell asleep, by cloud
+    float filedSight_ = -1;            // the sight and the number of clouds when filed
+    std::size_t filedCount_ = 0;
+    float stretch_ = 1;                              // the height of one stretch of camera heights
+    std::vector<std::vector<std::uint32_t>> filed_;  // the clouds that can show, by stretch
+    std::vector<std::uint32_t> awake_;               // the clouds awake now
 };

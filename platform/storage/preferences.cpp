@@ -43,6 +43,7 @@ void Preferences::Open(const std::string& dataDir, const std::string& noSaveReas
 }
 
 void Preferences::Reset() {
+    ++revision_;
     dataDir_.clear();
     values_.clear();
     noSaveReason_.clear();
@@ -66,6 +67,7 @@ std::string Preferences::Replace(const nlohmann::json& values) {
             return "\"" + QuotePrefix(key) + "\" is neither a 32-bit integer nor a string";
         }
         values_[key] = std::move(*value);
+        ++revision_;
     }
     return "";
 }
@@ -80,6 +82,7 @@ void Preferences::StopSaving(const std::string& reason) {
 }
 
 void Preferences::Load() {
+    ++revision_;
     const std::string path = FilePath();
     const FileText file = ReadFile(path, kMaxSaveBytes);
     if (file.missing) return;
@@ -174,15 +177,19 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
 
 void Preferences::SetInt(const std::string& key, std::int32_t value) {
     values_[key] = value;
+    ++revision_;
 }
 void Preferences::SetString(const std::string& key, const std::string& value) {
     values_[key] = value;
+    ++revision_;
 }
 void Preferences::DeleteKey(const std::string& key) {
     values_.erase(key);
+    ++revision_;
 }
 void Preferences::DeleteAll() {
     values_.clear();
+    ++revision_;
 }
 
 nlohmann::json Preferences::ToJson() const {

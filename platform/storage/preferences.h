@@ -55,6 +55,9 @@ public:
     // The text for the player about saving, once: the first failed save or the reason the run does not save.
     [[nodiscard]] std::optional<std::string> TakeProblem();
 
+    // Grows with every change of the store: what a reader keeps from it stays good while this stands.
+    [[nodiscard]] std::uint64_t Revision() const { return revision_; }
+
     [[nodiscard]] nlohmann::json ToJson() const;
     [[nodiscard]] std::string FilePath() const;
 
@@ -76,6 +79,7 @@ private:
     std::string noSaveReason_;
     std::string problem_;
     bool problemTaken_ = false;
+    std::uint64_t revision_ = 1;
 };
 
 }  // namespace platform

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "game/flow/main.h"
 #include "game/frontend/stars.h"
+#include "game/levelgen/level_generation.h"
 #include "game/pieces/coin.h"
 #include "game_scene_fixture.h"
 #include "platform/automation/dump.h"
 #include "platform/core/settings.h"
+#include "platform/physics/box_collider.h"
 #include "platform/render/sprite_renderer.h"
 
 namespace {
@@ -30,6 +33,22 @@ TEST_F(MainSceneTest, LoadsWithoutWarningsAndReleasesTheBallOnceTheLevelIsBuilt)
     EXPECT_GT(dump["counts"].value("Brick", 0), 1) << "the start pad and the generated bricks";
     EXPECT_EQ(dump["counts"].value("LEVEL COMPLETE", 0), 1);
     EXPECT_EQ(dump["counts"].value("Player", 0), 1);
+}
+
+// Rows a level file may set closest together (one unit apart) never overlap: every brick with the taller of
+// a spike or a power-up on it stands less than a unit tall, so a moving brick slides clear of its neighbours.
+TEST_F(MainSceneTest, EveryBrickWithWhatItCarriesFitsInTheSmallestStep) {
+    Open("Main");
+    const auto& generation = *Scene().Find("Game")->GetComponent<LevelGeneration>();
+    const auto height = [](const platform::Ref<platform::Object>& piece) {
+        return piece->GetComponent<platform::BoxCollider>()->Size().y;
+    };
+    const float topper =
+        std::max(height(generation.PREFAB_ENEMY_SPIKE), height(generation.PREFAB_POWERUP_FIRE));
+    for (const auto* brick : {&generation.PREFAB_BRICK, &generation.PREFAB_BRICK_BREAKABLE,
+                              &generation.PREFAB_BRICK_HORIZONTAL_SCROLLING, &generation.PREFAB_BRICK_GHOST,
+                              &generation.PREFAB_BRICK_BOMB, &generation.PREFAB_BRICK_HINGE})
+        EXPECT_LT(height(*brick) + topper, 1.0f) << (*brick)->Name();
 }
 
 // Completion fires "AddStars", "ShowStarCounter" and "BounceStarCounter" together; the counter's own graph

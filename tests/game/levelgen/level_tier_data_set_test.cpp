@@ -106,8 +106,8 @@ TEST(LevelTierDataSet, UnbuildableValuesAreClampedByName) {
     for (Case c :
          {Case{R"({"levelStepSize":0})", "levelStepSize", &LevelTierDataSet::levelStepSize, 1.0f},
           {R"({"levelStepSize":-3})", "levelStepSize", &LevelTierDataSet::levelStepSize, 1.0f},
-          {R"({"levelStepSize":0.001})", "levelStepSize", &LevelTierDataSet::levelStepSize,
-           kMinLevelStepSize},
+          {R"({"levelStepSize":0.001})", "levelStepSize", &LevelTierDataSet::levelStepSize, 1.0f},
+          {R"({"levelStepSize":0.5})", "levelStepSize", &LevelTierDataSet::levelStepSize, 1.0f},
           {R"({"levelStepSize":1e30})", "levelStepSize", &LevelTierDataSet::levelStepSize, kMaxLevelStepSize},
           {R"({"brickStandard":-2})", "brickStandard", &LevelTierDataSet::brickStandard, 0.0f},
           {R"({"powerupFire":3e38})", "powerupFire", &LevelTierDataSet::powerupFire, kMaxWeight}}) {

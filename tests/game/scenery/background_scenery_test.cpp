@@ -70,16 +70,23 @@ protected:
                                         scenery_->cloudSpr->Bounds().Size());
     }
     // Every cloud near enough the view to show in it is awake and drawn, every other asleep and undrawn.
-    // Returns how many are awake.
+    // Returns how many are awake. An asleep cloud is not visited, so its height is worked out here.
     std::size_t ExpectAwakeExactlyInSight() {
         const platform::Bounds view = camera_->ViewBounds();
         const float viewY = camera_->GetObject().Position().y;
+        const float camY = camera_->GetObject().GetComponent<CameraController>()->OriginalPosition().y;
         std::size_t awake = 0;
-        for (const auto& [cloud, factor] : scenery_->clouds) {
+        for (std::size_t i = 0; i < scenery_->clouds.size(); ++i) {
+            const auto& [cloud, factor] = scenery_->clouds[i];
+            const float y = BackgroundScenery::CloudHeight(i, factor, camY, Slot());
+            if (cloud->ActiveInHierarchy()) {
+                EXPECT_EQ(cloud->Position().y, y) << "an awake cloud at its height";
+            }
             const platform::Bounds drawn = cloud->GetComponent<platform::SpriteRenderer>()->Bounds();
-            const bool shows = drawn.max.y > view.min.y && drawn.min.y < view.max.y;
-            const bool inSight = std::abs(cloud->Position().y - viewY) <= Sight();
-            EXPECT_EQ(cloud->ActiveInHierarchy(), inSight) << "cloud at " << cloud->Position().y;
+            const float lift = y - cloud->Position().y;  // where its picture would be at its height
+            const bool shows = drawn.max.y + lift > view.min.y && drawn.min.y + lift < view.max.y;
+            const bool inSight = std::abs(y - viewY) <= Sight();
+            EXPECT_EQ(cloud->ActiveInHierarchy(), inSight) << "cloud at " << y;
             EXPECT_TRUE(!shows || cloud->ActiveInHierarchy()) << "a cloud in view is asleep";
             if (cloud->ActiveInHierarchy()) ++awake;
         }
@@ -150,12 +157,17 @@ TEST_F(BackgroundScenerySceneTest, CloudsSitSlotsBelowTheTopAndRiseByTheirFactor
     EXPECT_FLOAT_EQ(y(1), 0) << "at the camera's height";
     EXPECT_FLOAT_EQ(y(2), -slot) << "one slot below";
 
-    RestAt(-30);
-    for (std::size_t i = 0; i < 3; ++i) {
+    // Further down the clouds in sight are those that rose into it; an asleep one is not visited.
+    RestAt(-10);
+    std::size_t awake = 0;
+    for (std::size_t i = 0; i < scenery_->clouds.size(); ++i) {
+        if (!scenery_->clouds[i].first->ActiveSelf()) continue;
+        ++awake;
         const float factor = scenery_->clouds[i].second;
-        EXPECT_FLOAT_EQ(y(i) - -30, 30 * factor - slot * (static_cast<float>(i) - 1))
+        EXPECT_FLOAT_EQ(y(i) - -10, 10 * factor - slot * (static_cast<float>(i) - 1))
             << "risen by factor times the camera's descent";
     }
+    EXPECT_GT(awake, 0U);
 }
 
 TEST_F(BackgroundScenerySceneTest, ACloudWrapsOnlyOnceBeyondTheRightEdge) {
