@@ -11,6 +11,7 @@
 #include "game/flow/main.h"
 #include "game/levelgen/level_generation.h"
 #include "game/levelgen/levels.h"
+#include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/settings.h"
 #include "platform/input/input.h"
@@ -96,6 +97,8 @@ TEST_F(AutopilotTest, TapsRestartAfterEachDeathAndMovesOnAfterTheLastTry) {
 class LateGapTest : public AutopilotTest {
 protected:
     LevelOutcome PlayAt(Skill skill) {
+        // The same draws every run: unseeded, the novice's reaction got through the gap about one run in ten.
+        platform::Random::Seed(1);
         Levels::UseTable({testing_support::RangeTier(1, 1, 60)});
         Open("Main");
         auto* generation = Scene().FindComponent<LevelGeneration>();
