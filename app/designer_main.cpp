@@ -9,6 +9,9 @@
 
 #include "app/program.h"
 #include "platform/runtime/options.h"
+#include "platform/services/services.h"
+#include "tools/level_designer/curve_command.h"
+#include "tools/level_designer/curve_view.h"
 #include "tools/level_designer/designer_flags.h"
 #include "tools/level_designer/designer_session.h"
 #include "tools/level_designer/level_designer_scene.h"
@@ -35,6 +38,26 @@ std::string ProgramPath(const char* argv0) {
     return n > 0 ? std::string(path, static_cast<std::size_t>(n)) : std::string(argv0);
 }
 
+// --curve: plays the curve, prints its table, and with --out opens the curve's screen headless on it for
+// one frame and writes that frame, at twice the design size, as the PNG.
+int DrawTheCurve(const CurveCommand& command, platform::AppOptions options) {
+    const std::uint64_t seed = options.seed.value_or(1);
+    auto curve = RunCurveCommand(command, options.assetsDir, seed, stdout);
+    if (!curve) return app::kBadInput;
+    if (command.out.empty()) return 0;
+    // The trials' services (a banner shown, adverts loaded) stay with the trials.
+    platform::Services::Reset();
+    CurveSession::Current().played = std::move(*curve);
+    CurveSession::Current().note = CurveNote(command, seed);
+    options.headless = true;
+    options.startScene = kCurveScene;
+    options.frames = 2;
+    options.screenshot = command.out;
+    options.openWidth = 2 * options.windowWidth;
+    options.openHeight = 2 * options.windowHeight;
+    return app::RunProgram(options, kName, RegisterLevelDesigner);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +75,7 @@ int main(int argc, char** argv) {
     if (!Has(args, "--data-dir")) options.dataDir = platform::DefaultDataDir() + "-designer";
     if (!Has(args, "--scene")) options.startScene = kLevelDesignerScene;
     if (flags.simulate) return RunSimulateCommand(*flags.simulate, options.seed.value_or(1), stdout);
+    if (flags.curve) return DrawTheCurve(*flags.curve, options);
     DesignerSession::Current().program = ProgramPath(argv[0]);
     DesignerSession::Current().dataDir = options.dataDir;
     return app::RunProgram(options, kName, RegisterLevelDesigner);

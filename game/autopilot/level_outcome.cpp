@@ -11,6 +11,16 @@ void OutcomeTally::Add(const LevelOutcome& outcome) {
     finishSeconds += outcome.seconds;
 }
 
+void OutcomeTally::Merge(const OutcomeTally& other) {
+    runs += other.runs;
+    finished += other.finished;
+    tries += other.tries;
+    deaths += other.deaths;
+    for (std::size_t c = 0; c < deathsBy.size(); ++c) deathsBy[c] += other.deathsBy[c];
+    stars += other.stars;
+    finishSeconds += other.finishSeconds;
+}
+
 std::optional<double> OutcomeTally::FinishedShare() const {
     if (runs == 0) return std::nullopt;
     return static_cast<double>(finished) / runs;

@@ -29,6 +29,7 @@ struct OutcomeTally {
     double finishSeconds = 0;  // summed over the runs that finished
 
     void Add(const LevelOutcome& outcome);
+    void Merge(const OutcomeTally& other);
     // Nothing before the first run (or try); the mean time nothing until a run finished.
     [[nodiscard]] std::optional<double> FinishedShare() const;  // 0..1
     [[nodiscard]] std::optional<double> DeathsPerTry() const;

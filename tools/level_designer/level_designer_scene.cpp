@@ -22,6 +22,7 @@
 #include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
+#include "tools/level_designer/curve_view.h"
 #include "tools/level_designer/designer_session.h"
 #include "tools/level_designer/level_creator.h"
 #include "tools/level_designer/level_preview.h"
@@ -303,7 +304,8 @@ LevelPreview& BuildPane(Scene& scene, Object& canvas, LevelCreator& creator, con
     return preview;
 }
 
-// Simulate, and the table it fills: per profile the share finished, the mean deaths and the mean time.
+// Simulate and Curve; the skill the table shows; the table: per profile the share finished, the deaths a try,
+// the stars a run and the mean time of a finished try, and under them the deaths a try by cause.
 void BuildSimulation(Scene& scene, Object& canvas, LevelCreator& creator, const DesignerSession& session) {
     Object& table = content::ui::FullRect(scene, "Simulation", canvas);
     auto& runner = table.AddComponent<SimulationRunner>();
@@ -311,26 +313,59 @@ void BuildSimulation(Scene& scene, Object& canvas, LevelCreator& creator, const 
     runner.program = session.program;
     runner.dataDir = session.dataDir;
     auto& simulate =
-        Button(scene, "Simulate", canvas, 660, 956, {180, 56}, "Simulate", Color::Bytes(200, 150, 255));
+        Button(scene, "Simulate", canvas, 660, 956, {140, 48}, "Simulate", Color::Bytes(200, 150, 255));
     simulate.AddClickAction([r = platform::Ref<SimulationRunner>(runner)] {
         if (r) r->Start();
     });
-    runner.progress = &Caption(scene, "Progress", table, 850, 950, {210, 86}, "", kNote);
-    // Left edge and width of each column: profile, finished, deaths, time.
-    constexpr float kLefts[4] = {660, 762, 872, 966}, kWidths[4] = {98, 106, 90, 94};
-    const char* const headings[4] = {"profile", "finished", "deaths", "time"};
-    for (int c = 0; c < 4; ++c)
-        Caption(scene, std::string("Heading") + headings[c], table, kLefts[c], 1040, {kWidths[c], 34},
-                headings[c], kNote)
+    auto& curve = Button(scene, "Curve", canvas, 808, 956, {100, 48}, "Curve", Color::Bytes(140, 230, 130));
+    curve.AddClickAction([s = &scene] { s->RequestLoad(kCurveScene); });
+    runner.progress = &Caption(scene, "Progress", table, 916, 952, {144, 56}, "", 16);
+    Object& skills = Box(scene, "Skills", table, 660, 1010, {400, 34});
+    for (std::size_t i = 0; i < kSkills.size(); ++i) {
+        const std::string name(SkillName(kSkills[i]));
+        auto& button = content::ui::TextButton(
+            scene, name, skills, {-150.0f + 100.0f * static_cast<float>(i), 0}, {96, 34}, name, kUnselected);
+        if (auto* label = button.GetObject().Child("Label")->GetComponent<platform::Label>())
+            label->fontSize = 18;
+        button.AddClickAction([r = platform::Ref<SimulationRunner>(runner), p = platform::Ref<Object>(skills),
+                               skill = kSkills[i]] {
+            if (!r || !p) return;
+            r->Show(skill);
+            for (Object* child : p->Children())
+                if (auto* image = child->GetComponent<platform::Image>())
+                    image->color = child->Name() == SkillName(skill) ? kSelected : kUnselected;
+        });
+        if (kSkills[i] == runner.shown) button.GetObject().GetComponent<platform::Image>()->color = kSelected;
+    }
+    // Left edge and width of each column: profile, then four of values. The first line of a profile holds
+    // finished, deaths a try, stars and time; the second the deaths a try by cause, in the same columns.
+    constexpr float kLefts[5] = {660, 744, 824, 910, 984}, kWidths[5] = {84, 78, 84, 72, 76};
+    const char* const headings[4] = {"finished", "died/try", "stars", "time"};
+    const char* const causes[kDeathCauses.size()] = {"spike", "cannon", "bomb", "other"};
+    for (std::size_t c = 0; c < 4; ++c) {
+        Caption(scene, std::string("Heading") + headings[c], table, kLefts[c + 1], 1048, {kWidths[c + 1], 22},
+                headings[c], 16)
             .bold = true;
+        Caption(scene, std::string("Heading") + causes[c], table, kLefts[c + 1], 1070, {kWidths[c + 1], 20},
+                causes[c], 15)
+            .italic = true;
+    }
+    Caption(scene, "HeadingProfile", table, kLefts[0], 1048, {kWidths[0], 22}, "profile", 16).bold = true;
+    Caption(scene, "HeadingCauses", table, kLefts[0], 1070, {kWidths[0], 20}, "of which", 15).italic = true;
+    constexpr std::size_t kCauses = kDeathCauses.size();
+    // Each value's place among SimulationRunner::cells: finished, deaths, the causes, stars, time.
+    const std::pair<std::size_t, const char*> firstLine[4] = {
+        {0, "Finished"}, {1, "Deaths"}, {2 + kCauses, "Stars"}, {3 + kCauses, "Time"}};
     for (std::size_t p = 0; p < kSimulatedProfiles.size(); ++p) {
         const std::string name(ProfileName(kSimulatedProfiles[p]));
-        const float top = 1076 + 34.0f * static_cast<float>(p);
-        Caption(scene, name, table, kLefts[0], top, {kWidths[0], 34}, name, 22);
-        const char* const columns[3] = {"Finished", "Deaths", "Time"};
-        for (std::size_t c = 0; c < 3; ++c)
-            runner.cells[p][c] =
-                &Caption(scene, name + columns[c], table, kLefts[c + 1], top, {kWidths[c + 1], 34}, "-", 22);
+        const float top = 1092 + 44.0f * static_cast<float>(p);
+        Caption(scene, name, table, kLefts[0], top, {kWidths[0], 22}, name, 18);
+        for (std::size_t c = 0; c < 4; ++c) {
+            runner.cells[firstLine[c].first][p] = &Caption(scene, name + firstLine[c].second, table,
+                                                           kLefts[c + 1], top, {kWidths[c + 1], 22}, "-", 18);
+            runner.cells[2 + c][p] = &Caption(scene, name + causes[c] + "Deaths", table, kLefts[c + 1],
+                                              top + 22, {kWidths[c + 1], 20}, "-", 16);
+        }
     }
 }
 
@@ -380,5 +415,6 @@ void BuildLevelDesignerScene(Scene& scene) {
 void RegisterLevelDesigner() {
     content::RegisterContent();
     platform::SceneRegistry::Register(kLevelDesignerScene, BuildLevelDesignerScene);
+    platform::SceneRegistry::Register(kCurveScene, BuildCurveScene);
     platform::SceneRegistry::Register(scene_names::kMain, BuildDesignerMain);
 }

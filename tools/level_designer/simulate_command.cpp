@@ -1,6 +1,7 @@
 #include "tools/level_designer/simulate_command.h"
 
 #include <string>
+#include <vector>
 
 #include "game/levelgen/level_tier_data_set.h"
 #include "platform/storage/files.h"
@@ -19,21 +20,24 @@ int RunSimulateCommand(const SimulateRequest& request, std::uint64_t firstSeed, 
         return 2;
     }
     RegisterLevelDesigner();
+    const std::vector<Skill> skills = request.skill ? std::vector<Skill>{*request.skill}
+                                                    : std::vector<Skill>(kSkills.begin(), kSkills.end());
     SimulationTable table;
     for (const PreviewProfile profile : kSimulatedProfiles) {
         if (request.profile && *request.profile != profile) continue;
-        for (int i = 0; i < request.runs; ++i) {
-            const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(i);
-            const LevelOutcome trial =
-                PlayLevel(*tier, std::string(ProfileName(profile)), seed, kTriesPerRun);
-            table.Add(profile, trial);
-            if (!request.json) continue;
-            std::fprintf(out, "%s\n", TrialLine({profile, seed, trial}).c_str());
-            std::fflush(out);
-        }
+        for (const Skill skill : skills)
+            for (int i = 0; i < request.runs; ++i) {
+                const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(i);
+                const LevelOutcome trial =
+                    PlayLevel(*tier, std::string(ProfileName(profile)), seed, kTriesPerRun, skill);
+                table.Add(skill, profile, trial);
+                if (!request.json) continue;
+                std::fprintf(out, "%s\n", TrialLine({skill, profile, seed, trial}).c_str());
+                std::fflush(out);
+            }
     }
     if (request.json) return 0;
-    std::fprintf(out, "%s: %d runs a profile (seeds %llu on), up to %d tries a run\n%s",
+    std::fprintf(out, "%s: %d runs a skill and profile (seeds %llu on), up to %d tries a run\n%s",
                  request.tierFile.c_str(), request.runs, static_cast<unsigned long long>(firstSeed),
                  kTriesPerRun, table.Text().c_str());
     return 0;

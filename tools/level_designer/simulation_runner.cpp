@@ -12,8 +12,7 @@ void SimulationRunner::OnCreate() {
 }
 
 bool SimulationRunner::Start() {
-    workers_.list.clear();
-    workers_.pending.clear();
+    workers_.Clear();
     table_ = {};
     received_ = expected_ = 0;
     const LevelCreator::Reading reading = creator ? creator->ReadControls() : LevelCreator::Reading{};
@@ -27,61 +26,59 @@ bool SimulationRunner::Start() {
         Say("not simulated: cannot write " + tierFile);
         return false;
     }
-    for (const PreviewProfile profile : kSimulatedProfiles) {
-        ChildProcess worker;
-        if (!worker.Start({program, "--simulate", tierFile, "--runs", std::to_string(runs), "--profile",
-                           std::string(ProfileName(profile)), "--json", "--seed", "1"})) {
-            workers_.list.clear();
+    for (const PreviewProfile profile : kSimulatedProfiles)
+        if (!workers_.Start({program, "--simulate", tierFile, "--runs", std::to_string(runs), "--profile",
+                             std::string(ProfileName(profile)), "--json", "--seed", "1"})) {
+            workers_.Clear();
             Say("not simulated: cannot start " + program);
             return false;
         }
-        workers_.list.push_back(std::move(worker));
-        workers_.pending.emplace_back();
-    }
-    expected_ = runs * static_cast<int>(kSimulatedProfiles.size());
+    expected_ = runs * static_cast<int>(kSimulatedProfiles.size() * kSkills.size());
     Show();
     return true;
 }
 
 bool SimulationRunner::Running() const {
-    for (const ChildProcess& worker : workers_.list)
-        if (worker.Running()) return true;
-    return false;
+    return workers_.Running();
 }
 
 void SimulationRunner::Poll() {
-    if (workers_.list.empty()) return;
+    if (workers_.Size() == 0) return;
     const int before = received_;
     const bool wasRunning = Running();
-    for (std::size_t i = 0; i < workers_.list.size(); ++i) {
-        std::string& pending = workers_.pending[i];
-        workers_.list[i].Read(pending);
-        for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
-            const auto record = ReadTrialLine(pending.substr(0, end));
-            if (!record) continue;
-            table_.Add(record->profile, record->trial);
-            ++received_;
-        }
-    }
+    workers_.ReadLines([this](const std::string& line) {
+        const auto record = ReadTrialLine(line);
+        if (!record) return;
+        table_.Add(record->skill, record->profile, record->trial);
+        ++received_;
+    });
     if (received_ != before || wasRunning != Running()) Show();
+}
+
+void SimulationRunner::Show(Skill skill) {
+    shown = skill;
+    Show();
 }
 
 void SimulationRunner::Show() {
     for (std::size_t p = 0; p < kSimulatedProfiles.size(); ++p) {
-        const SimulationRow& row = table_.Row(kSimulatedProfiles[p]);
-        const std::string texts[3] = {ShareCell(row), DeathsCell(row), SecondsCell(row)};
-        for (std::size_t c = 0; c < 3; ++c)
-            if (platform::Label* cell = cells[p][c].Get()) cell->text = texts[c];
+        const OutcomeTally& row = table_.Row(shown, kSimulatedProfiles[p]);
+        std::array<std::string, kMeasures> texts;
+        texts[0] = ShareCell(row);
+        texts[1] = DeathsCell(row);
+        for (std::size_t c = 0; c < kDeathCauses.size(); ++c) texts[2 + c] = CauseCell(row, kDeathCauses[c]);
+        texts[kMeasures - 2] = StarsCell(row);
+        texts[kMeasures - 1] = SecondsCell(row);
+        for (std::size_t m = 0; m < kMeasures; ++m)
+            if (platform::Label* cell = cells[m][p].Get()) cell->text = texts[m];
     }
     if (expected_ == 0) return;
     if (Running())
-        Say("simulating: " + std::to_string(received_) + " of " + std::to_string(expected_) + " runs");
+        Say("simulating: " + std::to_string(received_) + " of " + std::to_string(expected_));
     else if (received_ == expected_)
-        Say(std::to_string(runs) + " runs a profile, seeds 1 to " + std::to_string(runs) + ", up to " +
-            std::to_string(kTriesPerRun) + " tries a run");
+        Say("seeds 1 to " + std::to_string(runs) + ", " + std::to_string(kTriesPerRun) + " tries a run");
     else
-        Say("stopped at " + std::to_string(received_) + " of " + std::to_string(expected_) +
-            " runs: a worker ended early");
+        Say("a worker quit at " + std::to_string(received_) + " of " + std::to_string(expected_));
 }
 
 void SimulationRunner::Say(const std::string& text) {

@@ -42,8 +42,10 @@ PY
 test -s "$work/shot.png"
 
 table=$(cd "$source_dir" && "$designer" --simulate Assets/Resources/Levels/levels5_6.json --runs 2 2>/dev/null)
-grep -q "^profile  runs  finished  mean deaths  mean time to finish" <<<"$table"
-for profile in easy medium hard; do grep -qE "^$profile +2 " <<<"$table"; done
+grep -q "^skill    profile  runs  finished  deaths a try  spike " <<<"$table"
+for skill in novice casual expert perfect; do
+  for profile in easy medium hard; do grep -qE "^$skill +$profile +2 " <<<"$table"; done
+done
 
 expect() {
   local pattern=$1

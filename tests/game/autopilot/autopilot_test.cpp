@@ -15,6 +15,7 @@
 #include "platform/core/scene.h"
 #include "platform/core/settings.h"
 #include "platform/input/input.h"
+#include "platform/physics/rigidbody.h"
 #include "platform/storage/preferences.h"
 #include "support/tiers.h"
 
@@ -92,13 +93,12 @@ TEST_F(AutopilotTest, TapsRestartAfterEachDeathAndMovesOnAfterTheLastTry) {
 
 // A level with nothing in it but what the test puts there: a brick under the start pad, so the bot moves
 // off it, and, once the ball falls, a row of spikes across the view that leaves a gap on the far side.
-// The row comes 2.5 units below the ball, met in about a fifth of a second, before the fall is fast
+// The row comes 1.8 units below the ball, met in a sixth of a second, before the fall is fast
 // enough to make the ball invincible: a bot that sees at once and drags fast gets through the gap.
 class LateGapTest : public AutopilotTest {
 protected:
-    LevelOutcome PlayAt(Skill skill) {
-        // The same draws every run: unseeded, the novice's reaction got through the gap about one run in ten.
-        platform::Random::Seed(1);
+    LevelOutcome PlayAt(Skill skill, std::uint64_t seed) {
+        platform::Random::Seed(seed);
         Levels::UseTable({testing_support::RangeTier(1, 1, 60)});
         Open("Main");
         auto* generation = Scene().FindComponent<LevelGeneration>();
@@ -114,10 +114,11 @@ protected:
             if (placed || !ball || ball->GetObject().Position().y > -3) return;
             placed = true;
             const platform::Vec3 at = ball->GetObject().Position();
+            // Away from where the ball is heading as well as from where it is.
+            const float heading = at.x + 0.3f * ball->CMP_Rb->Velocity().x;
+            const float side = heading > 0 ? -1.0f : 1.0f;
             // Spikes 0.4 wide every 0.3 units, over all but 1.4 units at the edge away from the ball.
-            const float side = at.x > 0 ? -1.0f : 1.0f;
-            for (float x = -2.9f; x < 1.6f; x += 0.3f)
-                Scene().Instantiate(spike, {-side * x, at.y - 2.5f, 0});
+            for (float x = -2.9f; x < 1.6f; x += 0.3f) Scene().Instantiate(spike, {side * x, at.y - 1.8f, 0});
         });
         EXPECT_TRUE(placed) << SkillName(skill);
         return bot.Outcomes().empty() ? LevelOutcome{} : bot.Outcomes().front();
@@ -125,16 +126,20 @@ protected:
 };
 
 TEST_F(LateGapTest, APerfectBotReachesTheGap) {
-    const LevelOutcome o = PlayAt(Skill::Perfect);
-    EXPECT_TRUE(o.finished);
-    EXPECT_EQ(o.deaths, 0);
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        const LevelOutcome o = PlayAt(Skill::Perfect, seed);
+        EXPECT_TRUE(o.finished) << "seed " << seed;
+        EXPECT_EQ(o.deaths, 0) << "seed " << seed;
+    }
 }
 
 TEST_F(LateGapTest, ANoviceSeesItTooLateAndDiesOnASpike) {
-    const LevelOutcome o = PlayAt(Skill::Novice);
-    EXPECT_FALSE(o.finished);
-    EXPECT_EQ(o.deaths, 1);
-    EXPECT_EQ(o.deathsBy[static_cast<std::size_t>(DeathCause::Spike)], 1);
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        const LevelOutcome o = PlayAt(Skill::Novice, seed);
+        EXPECT_FALSE(o.finished) << "seed " << seed;
+        EXPECT_EQ(o.deaths, 1) << "seed " << seed;
+        EXPECT_EQ(o.deathsBy[static_cast<std::size_t>(DeathCause::Spike)], 1) << "seed " << seed;
+    }
 }
 
 }  // namespace

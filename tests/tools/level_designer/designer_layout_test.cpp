@@ -170,13 +170,13 @@ TEST_P(DesignerLayoutTest, EveryTextFitsAndNothingOverlaps) {
     Get<platform::Button>("Canvas/open").Click();
     ExpectTidy("a missing file");
     auto& runner = Get<SimulationRunner>("Canvas/Simulation");
-    for (const auto& row : runner.cells) {
-        const char* const widest[3] = {"100 %", "3.00", "360.0 s"};
-        for (std::size_t c = 0; c < 3; ++c) row[c]->text = widest[c];
-    }
+    // Per measure: finished, deaths a try, the four causes, stars a run, time.
+    const char* const widest[SimulationRunner::kMeasures] = {"100 %", "1.00", "1.00", "1.00",
+                                                             "1.00",  "1.00", "99.9", "360.0 s"};
+    for (std::size_t m = 0; m < SimulationRunner::kMeasures; ++m)
+        for (const auto& cell : runner.cells[m]) cell->text = widest[m];
     for (const char* progress :
-         {"simulating: 149 of 150 runs", "50 runs a profile, seeds 1 to 50, up to 3 tries a run",
-          "stopped at 149 of 150 runs: a worker ended early"}) {
+         {"simulating: 599 of 600", "seeds 1 to 50, 3 tries a run", "a worker quit at 599 of 600"}) {
         runner.progress->text = progress;
         ExpectTidy(std::string("simulation saying ") + progress);
     }
