@@ -10,6 +10,7 @@
 #include "game/common/scene_names.h"
 #include "game/flow/main.h"
 #include "game/levelgen/level_generation.h"
+#include "game/pieces/view_sleep.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_registry.h"
@@ -20,6 +21,7 @@ void BuildMainScene(platform::Scene& scene) {
     platform::Object& game = scene.CreateObject("Game");
     auto& main = game.AddComponent<Main>();
     auto& generation = game.AddComponent<LevelGeneration>();
+    game.AddComponent<ViewSleep>();
 
     platform::Object& sounds = scene.CreateObject("Sounds", &game);
     main.cannon =

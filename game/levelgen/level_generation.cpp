@@ -10,6 +10,7 @@
 #include "game/levelgen/level_planner.h"
 #include "game/levelgen/levels.h"
 #include "game/pieces/cannon.h"
+#include "game/pieces/view_sleep.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/scene.h"
@@ -250,6 +251,9 @@ void LevelGeneration::Build(const LevelPlan& plan, platform::Object* finishLine)
         const bool placeable = original && (!p.parent || parent);
         placed.push_back(placeable ? PlacePiece(p, *original, parent) : nullptr);
     }
+    if (auto* sleep = GetObject().GetComponent<ViewSleep>())
+        for (platform::Object* piece : placed)
+            if (piece) sleep->Track(*piece);
     if (finishLine) {
         const float k = plan.finishLine.scale;
         finishLine->SetLocalScale({k, k, 1});

@@ -2,6 +2,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/random.h"
+#include "platform/core/scene.h"
 #include "platform/physics/collider.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -22,8 +23,18 @@ void FadeInOut::OnCreate() {
 }
 
 void FadeInOut::OnUpdate() {
-    if (!CMP_spr || !CMP_col) return;
-    const float dt = DeltaTime();
+    Advance({GetScene().Clock().frame, DeltaTime()});
+}
+
+void FadeInOut::CatchUp(std::span<const FrameTime> frames) {
+    for (const FrameTime& f : frames)
+        if (f.frame > lastFrame_) Advance(f);
+}
+
+void FadeInOut::Advance(FrameTime time) {
+    if (!CMP_spr || !CMP_col || time.frame == lastFrame_) return;
+    lastFrame_ = time.frame;
+    const float dt = time.dt;
     ghostTimer += dt;
     if (isGhosted) {
         ghostDurationTimer += dt;

@@ -6,12 +6,21 @@
 // at a random point.
 #pragma once
 
+#include <cstdint>
+#include <span>
+
 #include "platform/core/component.h"
 
 namespace platform {
 class Collider;
 class SpriteRenderer;
 }  // namespace platform
+
+// One frame as the clock ran it: its number and its length in seconds.
+struct FrameTime {
+    std::int64_t frame = 0;
+    float dt = 0;
+};
 
 class FadeInOut : public platform::ComponentOf<FadeInOut> {
 public:
@@ -26,7 +35,14 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "FadeInOut"; }
     void OnCreate() override;
     void OnUpdate() override;
+    // Brings a brick that was out of play up to where its frames would have taken it: every frame of the
+    // list it has not run yet, in order.
+    void CatchUp(std::span<const FrameTime> frames);
 
 private:
+    // One frame of the cycle, run once per frame however often it is asked.
+    void Advance(FrameTime time);
     void Fade();
+
+    std::int64_t lastFrame_ = -1;  // the last frame the cycle ran
 };

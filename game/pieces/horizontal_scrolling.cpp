@@ -24,8 +24,26 @@ void HorizontalScrolling::OnFixedUpdate() {
     const float halfWidth = 0.5f * spr->Bounds().Size().x;
     const float cx = camera->GetObject().Position().x;
     const float h = camera->HalfWidth();
-    if (x + halfWidth >= cx + h)
-        rg_body->SetVelocity({-scrollSpeed, 0});
-    else if (x - halfWidth <= cx - h)
-        rg_body->SetVelocity({scrollSpeed, 0});
+    if (const auto v = Turn(x, halfWidth, {cx - h, cx + h})) rg_body->SetVelocity({*v, 0});
+}
+
+std::optional<float> HorizontalScrolling::Turn(float x, float halfWidth, ViewSides sides) const {
+    if (x + halfWidth >= sides.right) return -scrollSpeed;
+    if (x - halfWidth <= sides.left) return scrollSpeed;
+    return std::nullopt;
+}
+
+void HorizontalScrolling::CatchUp(std::span<const ViewSides> steps, float dt) {
+    if (!spr || !rg_body || steps.empty()) return;
+    const platform::Vec3 p = GetObject().Position();
+    const float halfWidth = 0.5f * spr->Bounds().Size().x;
+    float x = p.x;
+    float v = rg_body->Velocity().x;
+    // The same arithmetic as the physics step's for a kinematic body: position += dt × velocity.
+    for (const ViewSides& sides : steps) {
+        if (const auto turned = Turn(x, halfWidth, sides)) v = *turned;
+        x += dt * v;
+    }
+    GetObject().SetPosition({x, p.y, p.z});
+    rg_body->SetVelocity({v, 0});
 }

@@ -42,6 +42,7 @@ AutomationHooks& Hooks() {
 
 nlohmann::json BuildDump(App& app) {
     Scene& scene = app.CurrentScene();
+    scene.PrepareDump();
     nlohmann::json out;
     out["scene"] = scene.Name();
     out["frame"] = app.FrameCount();

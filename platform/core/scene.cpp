@@ -387,4 +387,13 @@ nlohmann::json Scene::DumpSections() const {
     return out;
 }
 
+void Scene::AddDumpPreparation(const Component& owner, std::function<void()> prepare) {
+    dumpPreparations_.emplace_back(owner.SelfHandle(), std::move(prepare));
+}
+
+void Scene::PrepareDump() {
+    for (const auto& [owner, prepare] : dumpPreparations_)
+        if (HandleTable::Get(owner)) prepare();
+}
+
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/frame_call_list.h"
@@ -110,6 +111,10 @@ public:
     // A section of the automation dump ("ball", "main"), produced while its owner lives.
     void AddDumpSection(std::string name, const Component& owner, std::function<nlohmann::json()> produce);
     [[nodiscard]] nlohmann::json DumpSections() const;
+    // Work that brings the scene up to date before a dump reads it (what sleeps out of sight wakes where it
+    // would be), done while its owner lives.
+    void AddDumpPreparation(const Component& owner, std::function<void()> prepare);
+    void PrepareDump();
 
     [[nodiscard]] FrameClock& Clock() { return clock_; }
     [[nodiscard]] const FrameClock& Clock() const { return clock_; }
@@ -142,7 +147,7 @@ private:
     friend class Object;
     struct TaskEntry {
         Handle owner;
-        std::coroutine_handle<Task::promise_type> handle;
+        compat::coroutine_handle<Task::promise_type> handle;
         double wakeTime;
         std::int64_t startFrame;
     };
@@ -184,6 +189,7 @@ private:
     std::vector<DelayedDestroy> delayed_;
     std::vector<TaskEntry> tasks_;
     std::vector<DumpSection> dumpSections_;
+    std::vector<std::pair<Handle, std::function<void()>>> dumpPreparations_;
     template <class T>
     T& CreateSystem() {
         auto owned = std::make_unique<T>(*this);

@@ -1,0 +1,92 @@
+#include "game/pieces/view_sleep.h"
+
+#include <algorithm>
+
+#include "platform/core/object.h"
+#include "platform/core/scene.h"
+#include "platform/render/camera.h"
+
+void ViewSleep::OnCreate() {
+    GetScene().AddDumpPreparation(*this, [this] { WakeAll(); });
+}
+
+void ViewSleep::OnFixedUpdate() {
+    const platform::Camera* camera = platform::Camera::Main(GetScene());
+    if (!camera) return;
+    const float cx = camera->GetObject().Position().x;
+    const float h = camera->HalfWidth();
+    steps_.push_back({cx - h, cx + h});
+}
+
+void ViewSleep::Track(platform::Object& piece) {
+    if (!piece.GetComponent<HorizontalScrolling>() && !piece.GetComponent<FadeInOut>()) return;
+    sorted_ = sorted_ && (sleepers_.empty() || sleepers_.back().y >= piece.Position().y);
+    sleepers_.push_back({&piece, piece.Position().y});
+    settled_ = false;
+}
+
+std::pair<std::size_t, std::size_t> ViewSleep::WithinReach(float camY) const {
+    const auto top = std::partition_point(sleepers_.begin(), sleepers_.end(),
+                                          [&](const Sleeper& s) { return s.y > camY + reach; });
+    const auto bottom =
+        std::partition_point(top, sleepers_.end(), [&](const Sleeper& s) { return s.y >= camY - reach; });
+    return {static_cast<std::size_t>(top - sleepers_.begin()),
+            static_cast<std::size_t>(bottom - sleepers_.begin())};
+}
+
+void ViewSleep::OnUpdate() {
+    frames_.push_back({GetScene().Clock().frame, DeltaTime()});
+    const platform::Camera* camera = platform::Camera::Main(GetScene());
+    if (!camera || sleepers_.empty()) return;
+    if (!sorted_) {
+        std::stable_sort(sleepers_.begin(), sleepers_.end(),
+                         [](const Sleeper& a, const Sleeper& b) { return a.y > b.y; });
+        sorted_ = true;
+    }
+    const auto [first, last] = WithinReach(camera->GetObject().Position().y);
+    const auto within = [&](std::size_t i) { return i >= first && i < last; };
+    if (!settled_) {
+        // The first look: every piece out of reach goes to sleep.
+        for (std::size_t i = 0; i < sleepers_.size(); ++i)
+            if (!within(i)) Sleep(sleepers_[i]);
+        settled_ = true;
+    } else {
+        for (std::size_t i = awake_.first; i < awake_.second; ++i)
+            if (!within(i)) Sleep(sleepers_[i]);
+    }
+    for (std::size_t i = first; i < last; ++i) Wake(sleepers_[i]);
+    awake_ = {first, last};
+}
+
+void ViewSleep::Sleep(Sleeper& s) {
+    platform::Object* o = s.object.Get();
+    if (!s.awake || !o) return;
+    s.awake = false;
+    s.stepsFrom = steps_.size();
+    s.framesFrom = GetScene().Clock().frame;
+    o->SetActive(false);
+}
+
+void ViewSleep::Wake(Sleeper& s) {
+    platform::Object* o = s.object.Get();
+    if (s.awake || !o) return;
+    s.awake = true;
+    if (auto* moving = o->GetComponent<HorizontalScrolling>())
+        moving->CatchUp(std::span(steps_).subspan(s.stepsFrom), GetScene().Clock().fixedDeltaTime);
+    if (auto* ghost = o->GetComponent<FadeInOut>()) {
+        const auto from = std::partition_point(frames_.begin(), frames_.end(),
+                                               [&](const FrameTime& f) { return f.frame < s.framesFrom; });
+        ghost->CatchUp(std::span(from, frames_.end()));
+    }
+    o->SetActive(true);
+}
+
+void ViewSleep::WakeAll() {
+    for (Sleeper& s : sleepers_) Wake(s);
+    settled_ = false;
+}
+
+std::size_t ViewSleep::AsleepCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(sleepers_.begin(), sleepers_.end(), [](const Sleeper& s) { return !s.awake; }));
+}

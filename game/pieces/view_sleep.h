@@ -1,0 +1,57 @@
+// ViewSleep: keeps a long level's cost to what is near the view. A moving or ghost brick farther than reach
+// above or below the main camera sleeps: its object goes out of play, so no body of it is stepped, none of
+// its fixtures is in the broad phase and none of its frame calls runs. It wakes as it comes within reach,
+// before it can show, in exactly the state it would have had awake, so play is unchanged: a moving brick at
+// its place on its path (its fixed steps replayed against the view's sides as they stood at each), a ghost at
+// its point of the cycle (its frames replayed with their lengths). Pieces are kept in order of height, so a
+// frame looks only at those that cross the edges of the awake stretch. A dump of the scene sees every piece
+// awake and up to date.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "game/pieces/fade_in_out.h"
+#include "game/pieces/horizontal_scrolling.h"
+#include "platform/core/component.h"
+#include "platform/core/ref.h"
+
+class ViewSleep : public platform::ComponentOf<ViewSleep> {
+public:
+    // World units above or below the camera's centre within which pieces stay awake: two views' height
+    // and a half, so that a piece wakes well before the fastest fall brings it into view.
+    float reach = 12.5f;
+
+    [[nodiscard]] const char* TypeName() const override { return "ViewSleep"; }
+    void OnCreate() override;
+    // Notes the view's sides at every fixed step, for the moving bricks asleep.
+    void OnFixedUpdate() override;
+    // Notes the frame, then wakes the pieces that came within reach and puts to sleep those that left it.
+    void OnUpdate() override;
+
+    // A piece the generator placed; only moving and ghost bricks sleep.
+    void Track(platform::Object& piece);
+    // Wakes every piece, each where it would be.
+    void WakeAll();
+    [[nodiscard]] std::size_t AsleepCount() const;
+
+private:
+    struct Sleeper {
+        platform::Ref<platform::Object> object;
+        float y = 0;
+        bool awake = true;
+        std::size_t stepsFrom = 0;    // the first fixed step it missed, in steps_
+        std::int64_t framesFrom = 0;  // the first frame it may have missed
+    };
+    void Sleep(Sleeper& s);
+    void Wake(Sleeper& s);
+    // The sleepers within reach of a camera at camY: [first, last).
+    [[nodiscard]] std::pair<std::size_t, std::size_t> WithinReach(float camY) const;
+
+    std::vector<Sleeper> sleepers_;  // highest first
+    bool sorted_ = true;
+    std::pair<std::size_t, std::size_t> awake_{0, 0};  // the stretch of sleepers awake last frame
+    bool settled_ = false;                             // every sleeper out of reach asleep
+    std::vector<ViewSides> steps_;                     // the view's sides at every fixed step
+    std::vector<FrameTime> frames_;                    // every frame
+};
