@@ -1,6 +1,7 @@
 # The two set-up commands of the README (`make run`, `make test`) and the developer targets.
 BUILD ?= build
 ASAN_BUILD ?= build-asan
+WEB_BUILD ?= build-web
 FUZZ_BUILD ?= build-fuzz
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
@@ -13,7 +14,7 @@ SHOT ?= $(BUILD)/demo.png
 CMAKE_FLAGS = -DPLUMMET_WERROR=$(WERROR) -DCMAKE_RULE_MESSAGES=OFF
 QUIET = -- --no-print-directory
 
-.PHONY: deps configure build run designer test test-asan fuzz soak bench golden format clean
+.PHONY: deps configure build run designer test test-asan fuzz soak bench golden web test-web web-test-tools bench-web format clean
 
 deps:
 	@scripts/install-deps
@@ -80,8 +81,23 @@ bench: build
 golden: build
 	@PLUMMET_RENEW_GOLDEN=1 $(BUILD)/tests/game_tests --gtest_filter='GoldenLevels.*' --gtest_brief=1
 
+# The game for browsers and phones: $(WEB_BUILD)/plummet.html (README: "Play in a browser or on a phone").
+# The desktop game draws the page's icons.
+web: configure
+	@PLUMMET_WEB_TOOLS=1 scripts/install-deps
+	@cmake --build $(BUILD) -j $(JOBS) --target plummet $(QUIET)
+	@JOBS=$(JOBS) WERROR=$(WERROR) PLUMMET=$(PLUMMET) scripts/build-web $(WEB_BUILD)
+
+# The web build played end to end in headless Chromium (tests/web/test_web.mjs).
+test-web: web web-test-tools
+	@node tests/web/test_web.mjs $(WEB_BUILD)
+
+web-test-tools:
+	@PLUMMET_BROWSER_TOOLS=1 scripts/install-deps
+	@cd tests/web && { [ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund --silent; }
+
 format:
 	@git ls-files '*.h' '*.cpp' | xargs clang-format -i
 
 clean:
-	@rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	@rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WEB_BUILD)

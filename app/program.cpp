@@ -18,6 +18,7 @@
 #include "platform/core/random.h"
 #include "platform/core/scene_registry.h"
 #include "platform/core/settings.h"
+#include "platform/core/web_page.h"
 #include "platform/runtime/app.h"
 #include "platform/services/services.h"
 #include "platform/storage/files.h"
@@ -152,31 +153,42 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
         return Refuse(name, options.script + ": the saved state of \"prefs\" cannot be used: " + error);
     platform::Services::Open(options.dataDir);
 
-    platform::App app(options);
-    if (!app.Start()) return Refuse(name, "cannot open the window (try --headless)");
-    Observers observers;
+    // On the heap, shared with the frame loop: in a browser the loop outlives this function's stack.
+    auto app = std::make_shared<platform::App>(options);
+    if (!app->Start()) return Refuse(name, "cannot open the window (try --headless)");
+    auto observers = std::make_shared<Observers>();
     if (!options.record.empty()) {
         std::string error;
-        observers.recorder = StartRecording(app, options.record, *seed, error);
-        if (!observers.recorder) return Refuse(name, error);
+        observers->recorder = StartRecording(*app, options.record, *seed, error);
+        if (!observers->recorder) return Refuse(name, error);
     }
-    app.LoadScene(options.startScene);
+    app->LoadScene(options.startScene);
     if (!options.script.empty())
-        observers.runner = std::make_unique<platform::ScriptRunner>(std::move(script.steps), name);
+        observers->runner = std::make_unique<platform::ScriptRunner>(std::move(script.steps), name);
     if (options.Has(Autopilot::Flag().flag))
-        observers.autopilot = std::make_unique<Autopilot>(Autopilot::LimitsFromSettings());
-    int status = app.Run(&observers);
-    if (observers.autopilot) std::printf("%s\n", observers.autopilot->Summary().c_str());
-    if (observers.recorder) {
+        observers->autopilot = std::make_unique<Autopilot>(Autopilot::LimitsFromSettings());
+    // A browser tab never reaches the exit below: its saves are written when the page is hidden.
+    platform::web::OnPageHidden([] { platform::Preferences::Instance().Flush(); });
+    platform::web::ShareState([app] { return platform::BuildDump(*app).dump(); });
+    platform::web::RunFrames([app, observers] {
+        const bool more = app->RunOnce(observers.get());
+        // A tab may be closed at any moment, without an exit: a change is saved by the frame that made it.
+        auto& prefs = platform::Preferences::Instance();
+        if (platform::web::InBrowser() && prefs.HasUnsavedChanges()) prefs.Flush();
+        return more;
+    });
+    int status = app->ExitStatus();
+    if (observers->autopilot) std::printf("%s\n", observers->autopilot->Summary().c_str());
+    if (observers->recorder) {
         std::fprintf(stderr, "%s: the run was recorded to %s\n", name.c_str(),
-                     observers.recorder->Path().c_str());
-        observers.recorder.reset();
+                     observers->recorder->Path().c_str());
+        observers->recorder.reset();
     }
 
-    if (!options.dump.empty() && !platform::WriteDump(app, options.dump, name)) status = status ? status : 1;
+    if (!options.dump.empty() && !platform::WriteDump(*app, options.dump, name)) status = status ? status : 1;
     if (!options.screenshot.empty()) {
         auto& shoot = platform::Hooks().screenshot;
-        if (!shoot || !shoot(app, options.screenshot)) {
+        if (!shoot || !shoot(*app, options.screenshot)) {
             std::fprintf(stderr, "%s: cannot write the screenshot %s\n", name.c_str(),
                          options.screenshot.c_str());
             status = status ? status : 1;

@@ -3,6 +3,7 @@
 #include "content/art/art.h"
 #include "content/scenes/attribution_scene.h"
 #include "content/scenes/demo_scene.h"
+#include "content/scenes/icon_scene.h"
 #include "content/scenes/main_scene.h"
 #include "content/scenes/showcase_scene.h"
 #include "content/scenes/skin_selection_scene.h"
@@ -18,6 +19,7 @@ void RegisterContent() {
     RegisterSkinSelectionScene();
     RegisterDemoScene();
     RegisterShowcaseScene();
+    RegisterIconScene();
 }
 
 }  // namespace content

@@ -1,11 +1,15 @@
 #include "content/ui/menu_overlay.h"
 
+#include <vector>
+
 #include "content/anim/hud_graphs.h"
 #include "content/ui/ui_kit.h"
 #include "game/frontend/comfort_panel.h"
+#include "game/frontend/fullscreen_switch.h"
 #include "game/frontend/menu.h"
 #include "platform/anim/animator.h"
 #include "platform/core/scene.h"
+#include "platform/core/web_page.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
@@ -45,10 +49,14 @@ Object& IconButton(platform::Scene& scene, const char* name, Object& parent, Vec
 void BuildSettings(platform::Scene& scene, Object& menu) {
     Object& settings = ui::Rect(scene, "Settings", menu, {-405, -490}, {260, 360});
     settings.AddComponent<platform::Image>(platform::Sprite("ui_panel"), Color{1, 1, 1, 0.6f});
-    float y = 138;
-    for (const char* name : {"VibrationButton", "ReducedMotionButton", "LargeTextButton"}) {
+    // In a browser the fullscreen switch joins the comfort switches in their room.
+    std::vector<const char*> names = {"VibrationButton", "ReducedMotionButton", "LargeTextButton"};
+    if (platform::web::InBrowser()) names.push_back("FullscreenButton");
+    const float pitch = 252.0f / static_cast<float>(names.size());
+    float y = 180 - pitch / 2;
+    for (const char* name : names) {
         auto& button =
-            ui::TextButton(scene, name, settings, {0, y}, {244, 76}, "", Color::Bytes(80, 120, 220));
+            ui::TextButton(scene, name, settings, {0, y}, {244, pitch - 8}, "", Color::Bytes(80, 120, 220));
         if (auto* label = button.GetObject().GetComponentInChildren<platform::Label>()) {
             // The size at which the longest switch ("Less motion: Off") fits, so every switch reads at one
             // size and a press changes the word, not the size of the text.
@@ -56,8 +64,9 @@ void BuildSettings(platform::Scene& scene, Object& menu) {
             label->wrap = false;
             label->shrinkToFit = true;
         }
-        y -= 84;
+        y -= pitch;
     }
+    if (Object* fullscreen = settings.Child("FullscreenButton")) fullscreen->AddComponent<FullscreenSwitch>();
     constexpr Vec2 kSmallRound{98, 98};
     Object& sound = ui::Rect(scene, "SoundButton", settings, {-62, -126}, kSmallRound);
     Object& credits = ui::Rect(scene, "AttributionButton", settings, {62, -126}, kSmallRound);

@@ -43,8 +43,9 @@ void ViewSleep::OnUpdate() {
                          [](const Sleeper& a, const Sleeper& b) { return a.y > b.y; });
         sorted_ = true;
     }
-    const auto [first, last] = WithinReach(camera->GetObject().Position().y);
-    const auto within = [&](std::size_t i) { return i >= first && i < last; };
+    // Not a structured binding: clang before 16 cannot capture one in a lambda.
+    const std::pair<std::size_t, std::size_t> reach = WithinReach(camera->GetObject().Position().y);
+    const auto within = [reach](std::size_t i) { return i >= reach.first && i < reach.second; };
     if (!settled_) {
         // The first look: every piece out of reach goes to sleep.
         for (std::size_t i = 0; i < sleepers_.size(); ++i)
@@ -54,8 +55,8 @@ void ViewSleep::OnUpdate() {
         for (std::size_t i = awake_.first; i < awake_.second; ++i)
             if (!within(i)) Sleep(sleepers_[i]);
     }
-    for (std::size_t i = first; i < last; ++i) Wake(sleepers_[i]);
-    awake_ = {first, last};
+    for (std::size_t i = reach.first; i < reach.second; ++i) Wake(sleepers_[i]);
+    awake_ = reach;
 }
 
 void ViewSleep::Sleep(Sleeper& s) {

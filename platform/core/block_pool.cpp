@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/compat.h"
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #endif
@@ -53,7 +55,7 @@ void BlockPool::Free(void* block) {
 
 void BlockPool::Grow() {
     const std::size_t bytes = blockSize_ * nextChunkBlocks_;
-    chunks_.push_back(std::make_unique_for_overwrite<std::byte[]>(bytes));
+    chunks_.push_back(compat::MakeUniqueForOverwrite<std::byte[]>(bytes));
     fresh_ = chunks_.back().get();
     freshEnd_ = fresh_ + bytes;
     // Room for every block to be free at once, so that Free, called from operator delete, never allocates.

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/compat.h"
+
 namespace platform {
 namespace {
 
@@ -11,8 +13,8 @@ struct Slot {
 };
 
 // Slot 0 is never handed out: the empty handle. Constant-initialised, so using it needs no guard.
-constinit std::vector<Slot> slots;
-constinit std::vector<std::uint32_t> freeSlots;
+PLUMMET_CONSTINIT_VECTOR std::vector<Slot> slots;
+PLUMMET_CONSTINIT_VECTOR std::vector<std::uint32_t> freeSlots;
 
 }  // namespace
 

@@ -147,7 +147,7 @@ private:
     friend class Object;
     struct TaskEntry {
         Handle owner;
-        std::coroutine_handle<Task::promise_type> handle;
+        compat::coroutine_handle<Task::promise_type> handle;
         double wakeTime;
         std::int64_t startFrame;
     };

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/compat.h"
 #include "platform/core/quote.h"
 
 namespace platform {
@@ -42,7 +43,7 @@ std::optional<std::string> Check(const SettingRule& rule, const std::string& val
             return std::nullopt;
         case SettingKind::Number: {
             double d = 0;
-            auto [p, ec] = std::from_chars(value.data(), value.data() + value.size(), d);
+            auto [p, ec] = compat::FromChars(value.data(), value.data() + value.size(), d);
             // from_chars reads "nan" and "inf" too: !(d >= 0) refuses nan.
             if (ec != std::errc{} || p != value.data() + value.size() || !(d >= 0) ||
                 (rule.max > 0 && !(d <= rule.max)))
@@ -140,7 +141,7 @@ const std::string& Settings::GetString(const std::string& key) const {
 double Settings::GetNumber(const std::string& key) const {
     const std::string& v = GetString(key);
     double d = 0;
-    std::from_chars(v.data(), v.data() + v.size(), d);
+    compat::FromChars(v.data(), v.data() + v.size(), d);
     return d;
 }
 

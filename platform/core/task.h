@@ -5,8 +5,9 @@
 // destroyed without being resumed, so a member-function coroutine never runs on a dead component.
 #pragma once
 
-#include <coroutine>
 #include <utility>
+
+#include "platform/core/compat.h"
 
 namespace platform {
 
@@ -16,15 +17,15 @@ public:
         double waitSeconds = 0;  // set by the awaiter, read by the scheduler
         bool waiting = false;
 
-        Task get_return_object() { return Task{std::coroutine_handle<promise_type>::from_promise(*this)}; }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Task get_return_object() { return Task{compat::coroutine_handle<promise_type>::from_promise(*this)}; }
+        compat::suspend_always initial_suspend() noexcept { return {}; }
+        compat::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { throw; }
     };
 
     Task() = default;
-    explicit Task(std::coroutine_handle<promise_type> h) : handle_(h) {}
+    explicit Task(compat::coroutine_handle<promise_type> h) : handle_(h) {}
     Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
     Task& operator=(Task&& other) noexcept {
         if (this != &other) {
@@ -38,21 +39,21 @@ public:
     ~Task() { Reset(); }
 
     [[nodiscard]] bool Done() const { return !handle_ || handle_.done(); }
-    [[nodiscard]] std::coroutine_handle<promise_type> Release() { return std::exchange(handle_, {}); }
+    [[nodiscard]] compat::coroutine_handle<promise_type> Release() { return std::exchange(handle_, {}); }
 
 private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
     }
-    std::coroutine_handle<promise_type> handle_;
+    compat::coroutine_handle<promise_type> handle_;
 };
 
 struct WaitSeconds {
     double seconds;
 
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<Task::promise_type> h) const noexcept {
+    void await_suspend(compat::coroutine_handle<Task::promise_type> h) const noexcept {
         h.promise().waitSeconds = seconds;
         h.promise().waiting = true;
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "platform/input/input.h"
 
@@ -118,7 +119,26 @@ void ClosePad(SDL_JoystickID id) {
     for (Key key : {Key::PadLeft, Key::PadRight, Key::PadA, Key::PadStart}) input.SetKey(key, false);
 }
 
+// Whether the window went away in this pump, and came back in it too. Back that soon, it is back only from
+// the next pump on, so the game still sees one frame away and pauses: a browser runs no frames while its tab
+// is hidden, so the tab hidden and shown again arrive together.
+struct AwayInPump {
+    bool wentAway = false;
+    bool backNext = false;
+};
+
+AwayInPump& AwayThisPump() {
+    static AwayInPump pump;
+    return pump;
+}
+
 void SetAway(bool away) {
+    AwayInPump& pump = AwayThisPump();
+    if (away) pump = {true, false};
+    if (!away && pump.wentAway) {
+        pump.backNext = true;
+        return;
+    }
     if (Input::Instance().IsWindowAway() != away) Input::Instance().SetWindowAway(away);
 }
 
@@ -145,10 +165,12 @@ void HandleWindow(const SDL_WindowEvent& e, WindowEvents& out) {
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
         case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
             SetAway(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
             SetAway(false);
             break;
         default:
@@ -174,6 +196,8 @@ bool OpenGamePads(const std::string& mappingsFile) {
 }
 
 WindowEvents PumpWindowEvents() {
+    const bool backNow = std::exchange(AwayThisPump(), {}).backNext;
+    if (backNow) SetAway(false);
     SyncTextInput();
     Input& input = Input::Instance();
     WindowEvents out;

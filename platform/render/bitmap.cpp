@@ -1,7 +1,10 @@
 #include "platform/render/bitmap.h"
 
 #include <SDL.h>
+// The web build leaves the screenshots' library out: a page has no file to write them to.
+#if !defined(__EMSCRIPTEN__)
 #include <SDL_image.h>
+#endif
 
 #include <cassert>
 #include <cmath>
@@ -75,6 +78,15 @@ std::vector<std::uint8_t> Bitmap::NearColour() const {
     return near;
 }
 
+#if defined(__EMSCRIPTEN__)
+
+std::optional<std::string> EncodePng(const Bitmap&) {
+    LogWarning("RENDER: no pictures in a browser");
+    return std::nullopt;
+}
+
+#else
+
 namespace {
 
 // An SDL stream that appends to a string, so the PNG is whole in memory before any of it reaches a file.
@@ -119,5 +131,7 @@ std::optional<std::string> EncodePng(const Bitmap& bitmap) {
     if (!ok) return std::nullopt;
     return png;
 }
+
+#endif
 
 }  // namespace platform

@@ -130,19 +130,23 @@ void App::FinishFrame() {
 }
 
 int App::Run(FrameObserver* observer) {
-    // A script or a recording must meet the same frames in a window as headless.
-    const bool steady = options_.headless || !options_.script.empty() || !options_.record.empty();
-    while (!quit_) {
-        if (options_.frames >= 0 && frameCount_ >= options_.frames) break;
-        const bool windowed = display_->HasWindow();
-        const float measured = windowed ? display_->Pace() : kHeadlessFrame;
-        if (windowed && !display_->PumpEvents()) Quit(0);
-        if (observer && !quit_) observer->BeforeFrame(*this);
-        if (quit_) break;
-        Frame(steady ? kHeadlessFrame : measured);
-        if (observer) observer->AfterFrame(*this);
+    while (RunOnce(observer)) {
     }
     return exitStatus_;
+}
+
+bool App::RunOnce(FrameObserver* observer) {
+    if (quit_ || (options_.frames >= 0 && frameCount_ >= options_.frames)) return false;
+    // A script or a recording must meet the same frames in a window as headless.
+    const bool steady = options_.headless || !options_.script.empty() || !options_.record.empty();
+    const bool windowed = display_->HasWindow();
+    const float measured = windowed ? display_->Pace() : kHeadlessFrame;
+    if (windowed && !display_->PumpEvents()) Quit(0);
+    if (observer && !quit_) observer->BeforeFrame(*this);
+    if (quit_) return false;
+    Frame(steady ? kHeadlessFrame : measured);
+    if (observer) observer->AfterFrame(*this);
+    return true;
 }
 
 void App::Quit(int status) {

@@ -53,6 +53,9 @@ public:
     // Frames until Quit, the --frames limit or the window closes; the exit status. Windowed, each frame reads
     // the window's events first, lasts as long as it really took and is drawn at its end.
     int Run(FrameObserver* observer = nullptr);
+    // One turn of that loop: false, without a frame, once the run has ended (ExitStatus then tells how).
+    bool RunOnce(FrameObserver* observer = nullptr);
+    [[nodiscard]] int ExitStatus() const { return exitStatus_; }
     // Draws the current scene as it stands and writes it as a PNG file (window pixels; headless, the design
     // size); false, with a warning, when it cannot.
     bool SaveScreenshot(const std::string& path);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/log.h"
+#include "platform/core/web_page.h"
 #include "platform/input/window_events.h"
 #include "platform/render/bitmap.h"
 #include "platform/render/camera.h"
@@ -51,6 +52,12 @@ void Display::SetTitle(const std::string& title) {
 }
 
 void Display::ToggleFullscreen() {
+    // A page goes fullscreen through the browser, as the settings' switch asks it; a browser grants it only
+    // on a touch or a key, so the choice is not restored on the next visit.
+    if (web::InBrowser()) {
+        web::SetFullscreen(!web::IsFullscreen());
+        return;
+    }
     const bool fullscreen = !target_->IsFullscreen();
     target_->SetFullscreen(fullscreen);
     // Not every window manager gives the window its size back (none at all does not): the saved one is.
@@ -87,7 +94,8 @@ float Display::Pace() {
         return static_cast<float>(kFrameSeconds);
     }
     double elapsed = static_cast<double>(now - lastFrame_) / frequency;
-    if (elapsed < kFrameSeconds) {
+    // A browser paces the frames itself; a sleep there would only spin.
+    if (elapsed < kFrameSeconds && !web::InBrowser()) {
         SDL_Delay(static_cast<Uint32>((kFrameSeconds - elapsed) * 1000.0));
         now = SDL_GetPerformanceCounter();
         elapsed = static_cast<double>(now - lastFrame_) / frequency;

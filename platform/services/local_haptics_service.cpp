@@ -5,12 +5,22 @@
 
 #include "platform/core/log.h"
 #include "platform/core/settings.h"
+#include "platform/core/web_page.h"
 #include "platform/storage/preferences.h"
 
 namespace platform {
+namespace {
+
+// Lengths in milliseconds for a browser's Vibration API: a short buzz, the strongest pulse, and the
+// device's own long vibration.
+constexpr int kVibrateMs = 40;
+constexpr float kPulseMs = 30;
+constexpr int kDeviceVibrateMs = 400;
+
+}  // namespace
 
 bool LocalHapticsService::IsSupported() const {
-    return Settings::Instance().GetBool("haptics.supported");
+    return Settings::Instance().GetBool("haptics.supported") || web::CanVibrate();
 }
 
 bool LocalHapticsService::IsEnabled() const {
@@ -24,6 +34,7 @@ void LocalHapticsService::Vibrate() {
         return;
     }
     ++vibrations_;
+    web::Vibrate(kVibrateMs);
     if (IsSupported()) LogDetail("HAPTICS: vibrate");
 }
 
@@ -36,6 +47,8 @@ void LocalHapticsService::TransientPulse(float intensity, float sharpness) {
     }
     ++pulses_;
     lastPulse_ = Pulse{intensity, sharpness};
+    // The Vibration API knows only a length: a stronger pulse lasts longer.
+    web::Vibrate(static_cast<int>(kPulseMs * intensity + 0.5f));
     if (!IsSupported()) return;
     char line[80];
     std::snprintf(line, sizeof line, "HAPTICS: pulse intensity %.2f sharpness %.2f", intensity, sharpness);
@@ -48,6 +61,7 @@ void LocalHapticsService::VibrateDevice() {
         return;
     }
     ++deviceVibrations_;
+    web::Vibrate(kDeviceVibrateMs);
     if (IsSupported()) LogDetail("HAPTICS: device vibrate");
 }
 

@@ -21,10 +21,8 @@ void LocalRemoteSettingsService::Fetch(FetchHandler handler) {
     });
 }
 
-RemoteSettingsResponse LocalRemoteSettingsService::Read() {
-    if (path_.empty()) return {};
-    const JsonDocument<> doc = ReadJsonFile(path_, kMaxSettingsBytes);
-    if (doc.missing) return {};
+RemoteSettingsFile ParseRemoteSettings(std::string_view text, const std::string& source) {
+    const JsonDocument<> doc = ParseJsonText(text, source);
     if (!doc.value) {
         LogWarning("REMOTE SETTINGS: " + doc.error + "; using defaults");
         return {};
@@ -34,12 +32,25 @@ RemoteSettingsResponse LocalRemoteSettingsService::Read() {
                       file.value("assignmentId", nlohmann::json("")).is_string();
     if (!good) {
         LogWarning(
-            "REMOTE SETTINGS: " + path_ +
+            "REMOTE SETTINGS: " + source +
             " is not an object with a text \"assignmentId\" and an object \"settings\"; using defaults");
         return {};
     }
-    assignmentId_ = file.value("assignmentId", "");
-    return {SettingsOrigin::Remote, file.value("settings", nlohmann::json::object())};
+    return {{SettingsOrigin::Remote, file.value("settings", nlohmann::json::object())},
+            file.value("assignmentId", "")};
+}
+
+RemoteSettingsResponse LocalRemoteSettingsService::Read() {
+    if (path_.empty()) return {};
+    const FileText text = ReadFile(path_, kMaxSettingsBytes);
+    if (text.missing) return {};
+    if (!text.text) {
+        LogWarning("REMOTE SETTINGS: " + text.error + "; using defaults");
+        return {};
+    }
+    RemoteSettingsFile file = ParseRemoteSettings(*text.text, path_);
+    if (file.response.origin == SettingsOrigin::Remote) assignmentId_ = std::move(file.assignmentId);
+    return std::move(file.response);
 }
 
 void LocalRemoteSettingsService::Update(double nowSeconds) {

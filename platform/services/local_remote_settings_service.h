@@ -7,11 +7,20 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 
 #include "platform/services/callback_queue.h"
 #include "platform/services/remote_settings_service.h"
 
 namespace platform {
+
+// What the text of a remote-settings file holds: the service's answer and its assignment, or, when it is not
+// an object with a text "assignmentId" and an object "settings", the defaults, with a warning naming source.
+struct RemoteSettingsFile {
+    RemoteSettingsResponse response;
+    std::string assignmentId;
+};
+[[nodiscard]] RemoteSettingsFile ParseRemoteSettings(std::string_view text, const std::string& source);
 
 class LocalRemoteSettingsService final : public RemoteSettingsService {
 public:

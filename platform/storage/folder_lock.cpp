@@ -8,9 +8,16 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/core/web_page.h"
+
 namespace platform {
 
 std::optional<FolderLock> FolderLock::Acquire(const std::string& dataDir, std::string& error) {
+    // Tabs of one browser share the saves but not a file system: the page's own lock says who holds them.
+    if (web::OtherTabHoldsSaves()) {
+        error = "Plummet is open in another tab";
+        return std::nullopt;
+    }
     const std::string path = dataDir + "/" + kFileName;
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd < 0) {

@@ -4,6 +4,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/quote.h"
+#include "platform/core/web_page.h"
 #include "platform/storage/files.h"
 #include "platform/storage/flat_object.h"
 #include "platform/storage/json_reader.h"
@@ -49,6 +50,7 @@ void Preferences::Reset() {
     noSaveReason_.clear();
     problem_.clear();
     problemTaken_ = false;
+    unsaved_ = false;
 }
 
 std::optional<Preferences::Value> Preferences::ValueOf(const nlohmann::json& v) {
@@ -176,18 +178,24 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
 }
 
 void Preferences::SetInt(const std::string& key, std::int32_t value) {
-    values_[key] = value;
-    ++revision_;
+    Store(key, value);
 }
 void Preferences::SetString(const std::string& key, const std::string& value) {
-    values_[key] = value;
+    Store(key, value);
+}
+void Preferences::Store(const std::string& key, Value value) {
     ++revision_;
+    auto [it, added] = values_.try_emplace(key, value);
+    if (!added && it->second == value) return;
+    it->second = std::move(value);
+    unsaved_ = true;
 }
 void Preferences::DeleteKey(const std::string& key) {
-    values_.erase(key);
     ++revision_;
+    if (values_.erase(key) > 0) unsaved_ = true;
 }
 void Preferences::DeleteAll() {
+    if (!values_.empty()) unsaved_ = true;
     values_.clear();
     ++revision_;
 }
@@ -201,9 +209,14 @@ nlohmann::json Preferences::ToJson() const {
 bool Preferences::Flush() {
     if (dataDir_.empty()) return true;
     if (!Saves()) return false;
+    unsaved_ = false;
     // A text typed by the player may be bad UTF-8; it is saved with replacement characters, not refused.
     const std::string text = ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (WriteFileAtomically(FilePath(), text)) return true;
+    if (WriteFileAtomically(FilePath(), text)) {
+        // In a browser the folder lives in memory until the page copies it to IndexedDB.
+        web::SyncSaves();
+        return true;
+    }
     if (problem_.empty()) problem_ = kSaveFailed;
     return false;
 }

@@ -50,6 +50,8 @@ public:
     // Writes prefs.json atomically; false (logged) when it could not or when this run does not save. Without
     // a folder it does nothing.
     bool Flush();
+    // True when a write since the last Flush changed the store.
+    [[nodiscard]] bool HasUnsavedChanges() const { return unsaved_; }
     // True unless this run was opened without saving.
     [[nodiscard]] bool Saves() const { return noSaveReason_.empty(); }
     // The text for the player about saving, once: the first failed save or the reason the run does not save.
@@ -73,12 +75,14 @@ private:
     // Names each bad (key, value text) in the log and keeps the text aside, when there is any.
     void KeepAsideFor(const std::string& text, const std::vector<std::pair<std::string, std::string>>& bad);
     void StopSaving(const std::string& reason);
+    void Store(const std::string& key, Value value);
 
     std::string dataDir_;
     std::map<std::string, Value> values_;
     std::string noSaveReason_;
     std::string problem_;
     bool problemTaken_ = false;
+    bool unsaved_ = false;
     std::uint64_t revision_ = 1;
 };
 

@@ -119,24 +119,30 @@ void DrawFrame(Pen& pen, const Axes& axes) {
         pen.Write(std::to_string(level), x - 40, kTop + kHeight + 18, {80, 40}, kSmallText,
                   platform::HorizontalAlign::Center);
     }
-    pen.Write("level (shaded: breathers)", kLeft, kTop + kHeight + 62, {kWidth, 40}, kText,
-              platform::HorizontalAlign::Center);
+    pen.Write("level (breathers shaded, their shares as rings)", kLeft, kTop + kHeight + 62, {kWidth, 40},
+              kText, platform::HorizontalAlign::Center);
     pen.Write("share of runs finished", kLeft - 130, kTop - 60, {600, 40}, kText);
 }
 
 // dot: the dots' size; a line drawn later gets smaller dots, so those it covers still show around them.
+// The line runs through the ordinary levels; a breather, which no one loses, is a ring of its own beside it,
+// so the line shows the ramp rather than a zig-zag up to every breather.
 void DrawLine(Pen& pen, const Axes& axes, const CurveLine& line, Color color, float dot) {
     std::optional<Vec2> last;
     for (std::int32_t level = axes.first; level <= axes.last; ++level) {
         const auto share = line.levels[static_cast<std::size_t>(level - axes.first)].FinishedShare();
-        if (!share) continue;
+        if (!share || IsBreather(level)) continue;
         const Vec2 at{axes.X(level), Axes::Y(*share)};
         if (last) pen.Stroke(*last, at, kLine, color, true);
         last = at;
     }
-    for (std::int32_t level = axes.first; level <= axes.last; ++level)
-        if (const auto share = line.levels[static_cast<std::size_t>(level - axes.first)].FinishedShare())
-            pen.Dot({axes.X(level), Axes::Y(*share)}, dot, color);
+    for (std::int32_t level = axes.first; level <= axes.last; ++level) {
+        const auto share = line.levels[static_cast<std::size_t>(level - axes.first)].FinishedShare();
+        if (!share) continue;
+        const Vec2 at{axes.X(level), Axes::Y(*share)};
+        pen.Dot(at, dot, color);
+        if (IsBreather(level)) pen.Dot(at, dot * 0.5f, kBreatherColor);
+    }
 }
 
 std::string Mean(const DifficultyCurve& curve, const CurveLine& line) {

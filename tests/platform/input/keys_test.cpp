@@ -167,15 +167,37 @@ TEST_F(WindowKeysTest, F11AndAltEnterAskForFullscreenAndAltEnterIsNoConfirm) {
     EXPECT_TRUE(In().WasPressed(Command::Confirm));
 }
 
-TEST_F(WindowKeysTest, FocusLostAndMinimisedMakeTheWindowAwayAndFocusOrRestoreBringItBack) {
-    for (Uint8 away : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED}) {
+TEST_F(WindowKeysTest, FocusLostMinimisedAndHiddenMakeTheWindowAwayAndTheirOppositesBringItBack) {
+    const std::pair<Uint8, Uint8> pairs[] = {{SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_FOCUS_GAINED},
+                                             {SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED},
+                                             {SDL_WINDOWEVENT_HIDDEN, SDL_WINDOWEVENT_SHOWN}};
+    for (auto [away, back] : pairs) {
         Window(away);
         PumpWindowEvents();
         EXPECT_TRUE(In().IsWindowAway()) << int(away);
-        Window(away == SDL_WINDOWEVENT_FOCUS_LOST ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_RESTORED);
+        Window(back);
         PumpWindowEvents();
         EXPECT_FALSE(In().IsWindowAway()) << int(away);
     }
+}
+
+// A browser runs no frames while its tab is hidden: hidden and shown arrive between the same two frames.
+TEST_F(WindowKeysTest, AWindowAwayAndBackBetweenTwoFramesIsAwayForOneFrame) {
+    Window(SDL_WINDOWEVENT_HIDDEN);
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    Window(SDL_WINDOWEVENT_SHOWN);
+    Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    PumpWindowEvents();
+    EXPECT_TRUE(In().IsWindowAway());
+    PumpWindowEvents();
+    EXPECT_FALSE(In().IsWindowAway());
+    // Away again in the pump it was to come back in: it stays away.
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    Window(SDL_WINDOWEVENT_FOCUS_GAINED);
+    PumpWindowEvents();
+    Window(SDL_WINDOWEVENT_FOCUS_LOST);
+    PumpWindowEvents();
+    EXPECT_TRUE(In().IsWindowAway());
 }
 
 }  // namespace

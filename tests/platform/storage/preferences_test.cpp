@@ -61,6 +61,35 @@ TEST_F(PreferencesTest, UnflushedWritesAreOnlyInMemory) {
     EXPECT_FALSE(prefs.HasKey("numStars"));
 }
 
+// A browser saves the store at the end of each frame that changed it, and only then.
+TEST_F(PreferencesTest, OnlyAWriteThatChangesTheStoreLeavesItUnsavedUntilTheNextFlush) {
+    prefs.Open(dir.Path());
+    prefs.SetInt("numStars", 5);
+    prefs.SetString("skin", "red");
+    ASSERT_TRUE(prefs.Flush());
+    EXPECT_FALSE(prefs.HasUnsavedChanges());
+    const struct {
+        const char* what;
+        std::function<void()> write;
+        bool changes;
+    } cases[] = {
+        {"the same integer", [&] { prefs.SetInt("numStars", 5); }, false},
+        {"the same string", [&] { prefs.SetString("skin", "red"); }, false},
+        {"a missing key deleted", [&] { prefs.DeleteKey("absent"); }, false},
+        {"another integer", [&] { prefs.SetInt("numStars", 6); }, true},
+        {"a string for an integer", [&] { prefs.SetString("numStars", "6"); }, true},
+        {"a new key", [&] { prefs.SetInt("currentLevel", 2); }, true},
+        {"a key deleted", [&] { prefs.DeleteKey("skin"); }, true},
+        {"everything deleted", [&] { prefs.DeleteAll(); }, true},
+    };
+    for (const auto& c : cases) {
+        c.write();
+        EXPECT_EQ(prefs.HasUnsavedChanges(), c.changes) << c.what;
+        prefs.Flush();
+        EXPECT_FALSE(prefs.HasUnsavedChanges()) << c.what;
+    }
+}
+
 TEST_F(PreferencesTest, KindsDoNotMix) {
     prefs.Open(dir.Path());
     prefs.SetString("skin", "red");

@@ -1,0 +1,127 @@
+#include "platform/core/web_page.h"
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+
+#include <utility>
+#endif
+
+namespace platform::web {
+
+#if defined(__EMSCRIPTEN__)
+
+namespace {
+
+std::function<void()>& Hidden() {
+    static std::function<void()> hidden;
+    return hidden;
+}
+
+std::function<std::string()>& State() {
+    static std::function<std::string()> state;
+    return state;
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void plummet_page_hidden() {
+    if (Hidden()) Hidden()();
+}
+
+// The text lives until the next call.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* plummet_state() {
+    static std::string text;
+    text = State() ? State()() : "";
+    return text.c_str();
+}
+
+bool InBrowser() {
+    return true;
+}
+
+void RunFrames(std::function<bool()> frame) {
+    // The loop keeps what the frames use: the stack below is given up.
+    static std::function<bool()> kept;
+    kept = std::move(frame);
+    // 0: on the browser's animation frames; 1: never return.
+    emscripten_set_main_loop(
+        [] {
+            if (!kept()) emscripten_cancel_main_loop();
+        },
+        0, 1);
+}
+
+void SyncSaves() {
+    EM_ASM({ Module.plummetSyncSaves(); });
+}
+
+bool OtherTabHoldsSaves() {
+    return EM_ASM_INT({ return Module.plummetOtherTab ? 1 : 0; }) != 0;
+}
+
+void OnPageHidden(std::function<void()> hidden) {
+    Hidden() = std::move(hidden);
+    EM_ASM({ Module.plummetOnHidden(_plummet_page_hidden); });
+}
+
+bool CanVibrate() {
+    return EM_ASM_INT({ return typeof navigator.vibrate == 'function' ? 1 : 0; }) != 0;
+}
+
+void Vibrate(int ms) {
+    EM_ASM({ navigator.vibrate&& navigator.vibrate($0); }, ms);
+}
+
+bool IsFullscreen() {
+    return EM_ASM_INT({ return document.fullscreenElement ? 1 : 0; }) != 0;
+}
+
+void SetFullscreen(bool on) {
+    EM_ASM({ Module.plummetSetFullscreen($0); }, on ? 1 : 0);
+}
+
+void ShareState(std::function<std::string()> state) {
+    State() = std::move(state);
+    EM_ASM({
+        Module.plummetState = function() {
+            return UTF8ToString(_plummet_state());
+        };
+    });
+}
+
+#else
+
+bool InBrowser() {
+    return false;
+}
+
+void RunFrames(std::function<bool()> frame) {
+    while (frame()) {
+    }
+}
+
+void SyncSaves() {}
+
+bool OtherTabHoldsSaves() {
+    return false;
+}
+
+void OnPageHidden(std::function<void()>) {}
+
+bool CanVibrate() {
+    return false;
+}
+
+void Vibrate(int) {}
+
+bool IsFullscreen() {
+    return false;
+}
+
+void SetFullscreen(bool) {}
+
+void ShareState(std::function<std::string()>) {}
+
+#endif
+
+}  // namespace platform::web

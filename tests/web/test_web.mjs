@@ -1,0 +1,135 @@
+// `make test-web`: the web build played end to end in headless Chromium at a phone's size. The page loads
+// over a local server and shows the menu with its title; a drag starts the level and play goes on until
+// the level's state changes; a setting changed in the menu is still there after a reload; the settings'
+// fullscreen switch and F11 fill the screen; and with the server stopped, a second load plays from the service worker's store.
+// Usage: node test_web.mjs PAGE_DIR. Prints one line per check and "N passed, M failed" last.
+import { drag, launch, object, PHONE, sleep, state, tap, waitFor } from './browser.mjs';
+import { serve } from './serve.mjs';
+
+const dir = process.argv[2];
+const results = { passed: 0, failed: 0 };
+
+async function check(name, body) {
+  try {
+    await body();
+    results.passed += 1;
+    console.log(`ok - ${name}`);
+  } catch (error) {
+    results.failed += 1;
+    console.log(`FAIL - ${name}: ${error.message}`);
+  }
+}
+
+function expect(condition, what) {
+  if (!condition) throw new Error(what);
+}
+
+// How much of the picture is in the title's golden yellow, and how many colours it has in all: a blank or
+// failed page has one or two.
+async function lookAt(page) {
+  const png = await page.screenshot({ encoding: 'base64' });
+  return page.evaluate(async (data) => {
+    const image = new Image();
+    image.src = `data:image/png;base64,${data}`;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const pixels = context.getImageData(0, 0, image.width, image.height).data;
+    const colours = new Set();
+    let golden = 0;
+    for (let i = 0; i < pixels.length; i += 4) {
+      const [r, g, b] = [pixels[i], pixels[i + 1], pixels[i + 2]];
+      colours.add((r << 16) | (g << 8) | b);
+      if (r > 220 && g > 150 && g < 215 && b < 90) golden += 1;
+    }
+    return { colours: colours.size, golden: golden / (pixels.length / 4) };
+  }, png);
+}
+
+const inMenu = (s) => s.scene === 'Main' && s.frame > 10 && object(s, 'Canvas/Menu')?.active;
+
+const server = await serve(dir);
+const browser = await launch();
+let page = await browser.newPage();
+const problems = [];
+page.on('pageerror', (error) => problems.push(error.message));
+await page.setViewport(PHONE);
+
+try {
+  await check('the page shows the menu with its title', async () => {
+    await page.goto(`${server.url}plummet.html`);
+    const s = await waitFor(page, inMenu, 'the menu');
+    expect(object(s, 'Canvas/Menu/Title')?.text === 'PLUMMET', 'no title in the menu');
+    const look = await lookAt(page);
+    expect(look.colours > 500, `a blank picture: ${look.colours} colours`);
+    expect(look.golden > 0.005, `no golden title in the picture: ${(look.golden * 100).toFixed(2)} %`);
+  });
+
+  await check('a drag starts the level and play goes on until its state changes', async () => {
+    const before = await state(page);
+    await drag(page, PHONE, [0, -300], [250, -300], 0.4);
+    await waitFor(page, (s) => !object(s, 'Canvas/Menu')?.active, 'the menu to go');
+    // Steer from side to side until the ball has landed, scored, died or won.
+    const end = Date.now() + 30000;
+    let s = await state(page);
+    for (let side = -1; s.ball.state === before.ball.state && s.main.Score === 0 && Date.now() < end; side = -side) {
+      await drag(page, PHONE, [0, -300], [side * 300, -300], 0.5);
+      s = await state(page);
+    }
+    expect(s.ball.state !== before.ball.state || s.main.Score > 0,
+      `the ball stayed ${s.ball.state} with score ${s.main.Score}`);
+  });
+
+  await check('a setting changed in the menu is kept across a reload', async () => {
+    await page.reload();
+    let s = await waitFor(page, inMenu, 'the menu after a reload');
+    const large = s.prefs.largeText;
+    await tap(page, PHONE, object(s, 'Canvas/Menu/SettingsButton').position);
+    s = await waitFor(page, (t) => object(t, 'Canvas/Menu/Settings')?.active, 'the settings panel');
+    await tap(page, PHONE, object(s, 'Canvas/Menu/Settings/LargeTextButton').position);
+    await waitFor(page, (t) => t.prefs.largeText !== large, 'large text to switch');
+    await sleep(500);
+    await page.reload();
+    s = await waitFor(page, inMenu, 'the menu after the second reload');
+    expect(s.prefs.largeText !== large, `large text is ${s.prefs.largeText} again after the reload`);
+    expect(s.prefs.currentLevel >= 1 && 'highScore' in s.prefs, 'the saved game is gone');
+  });
+
+  await check('the fullscreen switch and F11 fill the screen and give it back', async () => {
+    const fullscreen = () => page.evaluate(() => document.fullscreenElement !== null);
+    const label = (t) => object(t, 'Canvas/Menu/Settings/FullscreenButton/Label')?.text;
+    let s = await state(page);
+    await tap(page, PHONE, object(s, 'Canvas/Menu/SettingsButton').position);
+    s = await waitFor(page, (t) => object(t, 'Canvas/Menu/Settings')?.active, 'the settings panel');
+    expect(label(s) === 'Fullscreen: Off', `the switch says "${label(s)}"`);
+    await tap(page, PHONE, object(s, 'Canvas/Menu/Settings/FullscreenButton').position);
+    s = await waitFor(page, (t) => label(t) === 'Fullscreen: On', 'the switch to say On');
+    expect(await fullscreen(), 'the switch says On but the page is not fullscreen');
+    await page.keyboard.press('F11');
+    s = await waitFor(page, (t) => label(t) === 'Fullscreen: Off', 'F11 to leave fullscreen');
+    expect(!(await fullscreen()), 'the switch says Off but the page is fullscreen');
+  });
+
+  await check('with the server stopped, a second load plays from the service worker', async () => {
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await server.close();
+    await page.close();
+    page = await browser.newPage();
+    page.on('pageerror', (error) => problems.push(error.message));
+    await page.setViewport(PHONE);
+    await page.goto(`${server.url}plummet.html`);
+    const s = await waitFor(page, inMenu, 'the menu offline');
+    expect(object(s, 'Canvas/Menu/Title')?.text === 'PLUMMET', 'no title offline');
+  });
+
+  await check('no script error on the page', async () => {
+    expect(problems.length === 0, problems.join('; '));
+  });
+} finally {
+  await browser.close();
+  await server.close().catch(() => {});
+}
+
+console.log(`${results.passed} passed, ${results.failed} failed`);
+process.exit(results.failed === 0 && results.passed > 0 ? 0 : 1);

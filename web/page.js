@@ -1,0 +1,61 @@
+// The page side of the web build, run before the game (emscripten's pre-js). The data folder lives in
+// IndexedDB: it is read before the game starts and written back after each save (platform/core/web_page.h).
+// One tab at a time saves: the first takes the page's lock and keeps it until it closes; a second plays
+// without saving. Touches go to the game alone: no scroll, zoom, menu or pull-to-refresh takes a drag.
+Module.preRun = [].concat(Module.preRun || []);
+Module.preRun.push(function () {
+  // The game keeps its data in $XDG_DATA_HOME/plummet.
+  ENV.XDG_DATA_HOME = '/saves';
+  FS.mkdir('/saves');
+  FS.mount(IDBFS, {}, '/saves');
+  addRunDependency('saves');
+  FS.syncfs(true, function (error) {
+    if (error) err('saves: cannot read them from IndexedDB: ' + error);
+    removeRunDependency('saves');
+  });
+  if (navigator.locks) {
+    addRunDependency('saves-lock');
+    navigator.locks.request('plummet-saves', { ifAvailable: true }, function (lock) {
+      Module.plummetOtherTab = !lock;
+      removeRunDependency('saves-lock');
+      return lock ? new Promise(function () {}) : null;
+    });
+  }
+});
+
+(function () {
+  var syncing = false;
+  var again = false;
+  // One write to IndexedDB at a time; a save during one is written after it.
+  Module.plummetSyncSaves = function () {
+    if (syncing) {
+      again = true;
+      return;
+    }
+    syncing = true;
+    FS.syncfs(false, function (error) {
+      syncing = false;
+      if (error) err('saves: cannot write them to IndexedDB: ' + error);
+      if (again) {
+        again = false;
+        Module.plummetSyncSaves();
+      }
+    });
+  };
+})();
+
+Module.plummetOnHidden = function (hidden) {
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) hidden();
+  });
+  window.addEventListener('pagehide', hidden);
+};
+
+Module.plummetSetFullscreen = function (on) {
+  var request = on ? document.documentElement.requestFullscreen() : document.exitFullscreen();
+  if (request) request.catch(function (error) { err('fullscreen: ' + error); });
+};
+
+['touchstart', 'touchmove', 'touchend', 'gesturestart', 'contextmenu'].forEach(function (type) {
+  document.addEventListener(type, function (e) { e.preventDefault(); }, { passive: false });
+});
