@@ -19,22 +19,32 @@ constexpr float kGameLine = 56;
 constexpr float kEntry = 150;
 constexpr float kWidth = 980;
 
+// Dark ink on the light sky (about 7:1), at sizes that read on a phone.
+platform::Label& Line(platform::Scene& scene, const std::string& name, platform::Object& parent, float y,
+                      float height, const std::string& text, float size, bool bold = false) {
+    auto& label = ui::Text(scene, name, parent, {0, y}, {kWidth, height}, text, size, bold);
+    label.color = ui::kShadowInk;
+    label.wrap = false;
+    label.shrinkToFit = true;  // the longest licence keeps to its one line
+    return label;
+}
+
 void BuildList(platform::Scene& scene, platform::Object& canvas, const Credits& credits) {
     platform::Object& list = ui::Rect(scene, "List", canvas, {0, 0}, {kWidth, 1600});
     float y = kTop;
     for (const std::string& line : credits.game) {
         const bool first = y == kTop;
-        ui::Text(scene, "Game", list, {0, y}, {kWidth, kGameLine}, line, first ? 56 : 32, first);
+        Line(scene, "Game", list, y, kGameLine, line, first ? 56 : 34, first);
         y -= first ? kGameLine + 10 : kGameLine;
     }
     y -= 50;
-    ui::Text(scene, "Heading", list, {0, y}, {kWidth, 70}, "Made with", 50, true).color = ui::kAccent;
+    Line(scene, "Heading", list, y, 70, "Made with", 50, true);
     y -= 100;
     for (const ThirdPartyCredit& credit : credits.thirdParty) {
         platform::Object& entry = ui::Rect(scene, "Credit " + credit.name, list, {0, y}, {kWidth, kEntry});
-        ui::Text(scene, "Name", entry, {0, 40}, {kWidth, 54}, credit.name, 42, true);
-        ui::Text(scene, "What", entry, {0, -4}, {kWidth, 40}, credit.what, 30);
-        ui::Text(scene, "Licence", entry, {0, -44}, {kWidth, 40}, credit.licence, 30).italic = true;
+        Line(scene, "Name", entry, 42, 54, credit.name, 42, true);
+        Line(scene, "What", entry, -4, 42, credit.what, 34);
+        Line(scene, "Licence", entry, -46, 42, credit.licence, 34).italic = true;
         y -= kEntry;
     }
 }

@@ -6,6 +6,7 @@
 #include "content/ui/ui_kit.h"
 #include "game/frontend/comfort_panel.h"
 #include "game/frontend/fullscreen_switch.h"
+#include "game/frontend/hud_text.h"
 #include "game/frontend/menu.h"
 #include "platform/anim/animator.h"
 #include "platform/core/scene.h"
@@ -45,9 +46,9 @@ Object& IconButton(platform::Scene& scene, const char* name, Object& parent, Vec
 }
 
 // The panel above the settings button: the comfort switches, then the sound switch and the credits. It fills
-// the corner between the hint above and the gear below, left of the tutorial's prompt.
+// the corner between the hint above and the gear below.
 void BuildSettings(platform::Scene& scene, Object& menu) {
-    Object& settings = ui::Rect(scene, "Settings", menu, {-405, -490}, {260, 360});
+    Object& settings = ui::Rect(scene, "Settings", menu, {-349, -490}, {372, 360});
     settings.AddComponent<platform::Image>(platform::Sprite("ui_panel"), Color{1, 1, 1, 0.6f});
     // In a browser the fullscreen switch joins the comfort switches in their room.
     std::vector<const char*> names = {"VibrationButton", "ReducedMotionButton", "LargeTextButton"};
@@ -56,13 +57,14 @@ void BuildSettings(platform::Scene& scene, Object& menu) {
     float y = 180 - pitch / 2;
     for (const char* name : names) {
         auto& button =
-            ui::TextButton(scene, name, settings, {0, y}, {244, pitch - 8}, "", Color::Bytes(80, 120, 220));
+            ui::TextButton(scene, name, settings, {0, y}, {356, pitch - 8}, "", Color::Bytes(80, 120, 220));
         if (auto* label = button.GetObject().GetComponentInChildren<platform::Label>()) {
             // The size at which the longest switch ("Less motion: Off") fits, so every switch reads at one
-            // size and a press changes the word, not the size of the text.
-            label->fontSize = 24;
+            // size and a press changes the word, not the size of the text; larger with large text.
+            label->fontSize = 28;
             label->wrap = false;
             label->shrinkToFit = true;
+            label->GetObject().AddComponent<HudText>();
         }
         y -= pitch;
     }
@@ -99,7 +101,7 @@ void BuildTitleAndHint(platform::Scene& scene, Object& menu) {
     ui::StyleTitle(title, 12);
     ShadeOnSky(ui::Text(scene, "Hint", menu, {0, -260}, {1000, 100}, "Drag sideways to start", 56, true));
     Object& track =
-        ui::Picture(scene, "Arrows", menu, {0, -380}, {400, 96}, "ui_swipe", Color{1, 1, 1, 0.75f});
+        ui::Picture(scene, "Arrows", menu, {0, -380}, {320, 96}, "ui_swipe", Color{1, 1, 1, 0.75f});
     Object& finger = ui::Picture(scene, "Fingertip", track, {0, 0}, {104, 104}, "ui_fingertip");
     finger.AddComponent<platform::Animator>(SwipeHintGraph(kSwipeReach));
 }
@@ -121,10 +123,11 @@ Menu& BuildMenuOverlay(platform::Scene& scene, Object& canvas) {
     ui::Text(scene, "Label", shop, {0, -44}, {140, 40}, "SKINS", 28, true).color = ui::kShadowInk;
 
     // Points down at the shop button.
-    Object& tutorial = ui::Rect(scene, "Tutorial", menuObject, {110, -590}, {760, 130});
-    ShadeOnSky(ui::Text(scene, "Text", tutorial, {-60, 0}, {640, 130}, "Buy your first skin in the shop!", 50,
+    Object& tutorial = ui::Rect(scene, "Tutorial", menuObject, {190, -590}, {600, 130});
+    // Right of the settings panel, which may be open beside it.
+    ShadeOnSky(ui::Text(scene, "Text", tutorial, {-70, 0}, {440, 130}, "Buy your first skin in the shop!", 46,
                         true));
-    Object& arrow = ui::Picture(scene, "Arrow", tutorial, {310, -10}, {110, 110}, "ui_arrow");
+    Object& arrow = ui::Picture(scene, "Arrow", tutorial, {230, -10}, {110, 110}, "ui_arrow");
     arrow.SetLocalRotation(-90);
     tutorial.SetActive(false);
 

@@ -10,6 +10,7 @@
 #include "game/ball/player.h"
 #include "game/common/ball_states.h"
 #include "game/flow/main.h"
+#include "game/frontend/dialog.h"
 #include "game/frontend/shop_tutorial.h"
 #include "game/frontend/skin_selector.h"
 #include "platform/anim/animator.h"
@@ -34,6 +35,7 @@ constexpr double kMaxLimit = 1e9;
 constexpr const char* kTriesKey = "autopilot.tries";
 constexpr const char* kLevelsKey = "autopilot.levels";
 constexpr const char* kSkillKey = "autopilot.skill";
+constexpr const char* kAdvertsKey = "autopilot.adverts";
 
 }  // namespace
 
@@ -64,7 +66,8 @@ void Autopilot::DefineSettings() {
     platform::Settings::Instance().Define(
         {{kTriesKey, "3", platform::SettingKind::WholeNumber},
          {kLevelsKey, "0", platform::SettingKind::WholeNumber},
-         {kSkillKey, SkillName(Skill::Perfect).data(), platform::SettingKind::Choice, skills}});
+         {kSkillKey, SkillName(Skill::Perfect).data(), platform::SettingKind::Choice, skills},
+         {kAdvertsKey, "false", platform::SettingKind::Bool}});
 }
 
 Autopilot::Limits Autopilot::LimitsFromSettings() {
@@ -74,7 +77,8 @@ Autopilot::Limits Autopilot::LimitsFromSettings() {
         return static_cast<int>(std::clamp(settings.GetNumber(key), lo, hi));
     };
     return {whole(kTriesKey, 1, kMaxLimit), whole(kLevelsKey, 0, kMaxLimit),
-            SkillNamed(settings.GetString(kSkillKey)).value_or(Skill::Perfect)};
+            SkillNamed(settings.GetString(kSkillKey)).value_or(Skill::Perfect),
+            settings.GetBool(kAdvertsKey)};
 }
 
 void Autopilot::BeforeFrame(platform::App& app) {
@@ -85,6 +89,7 @@ void Autopilot::BeforeFrame(platform::App& app) {
 void Autopilot::Drive(platform::Scene& scene) {
     if (Done()) return;
     if (finger_.AdvanceTap()) return;
+    if (limits_.adverts && CloseDialog(scene)) return;
     if (auto* shop = shops_.FirstActive(scene)) {
         BuyTheTutorialSkin(*shop);
         return;
@@ -99,9 +104,14 @@ void Autopilot::Drive(platform::Scene& scene) {
     Player* ball = main.player ? main.player->GetComponent<Player>() : nullptr;
     if (!ball) return;
     if (tryEnded_) {
-        TapEndButton(main);
+        const bool offered = limits_.adverts && outcomes_.back().finished;
+        if (!offered || !WaitOnOffer(main.getExtraStarsButton)) TapEndButton(main);
         return;
     }
+    // Once a run the second chance revives the ball, which plays on in the same try.
+    if (ball->IsIn(ball_states::kDeath) && limits_.adverts && !main.SecondChanceUsed() &&
+        WaitOnOffer(main.secondChanceButton))
+        return;
     if (ball->IsIn(ball_states::kWin) || ball->IsIn(ball_states::kDeath)) {
         EndTry(scene, main, ball->IsIn(ball_states::kWin) ? TryEnd::Finished : TryEnd::Died);
         return;
@@ -156,6 +166,11 @@ void Autopilot::BeginTry(Main& main) {
     if (!sameLevel) outcomes_.push_back({level});
     ++outcomes_.back().tries;
     tryEnded_ = false;
+    offerFrames_ = 0;
+    offerTapped_ = false;
+    offerAnswered_ = false;
+    offerAt_.reset();
+    offerAt_.reset();
     released_ = false;
     skill_.Forget();
     memory_.push_back(platform::ResidentBytes());
@@ -195,6 +210,10 @@ void Autopilot::Steer(platform::Scene& scene, Player& ball) {
 
 void Autopilot::EndTry(platform::Scene& scene, Main& main, TryEnd end) {
     tryEnded_ = true;
+    // The end screen's offer is a new one, whatever a second chance before it was.
+    offerFrames_ = 0;
+    offerTapped_ = false;
+    offerAnswered_ = false;
     finger_.Lift();
     LevelOutcome& outcome = outcomes_.back();
     outcome.stars += main.NumStarsCollected();
@@ -220,6 +239,31 @@ void Autopilot::EndTry(platform::Scene& scene, Main& main, TryEnd end) {
 void Autopilot::TapEndButton(Main& main) {
     if (!main.nextLevelButton || !main.nextLevelButton->GetObject().ActiveInHierarchy()) return;
     if (const auto centre = platform::ScreenCenterOf(main.nextLevelButton->GetObject())) finger_.Tap(*centre);
+}
+
+bool Autopilot::WaitOnOffer(const platform::Ref<platform::Button>& button) {
+    if (++offerFrames_ > kOfferFrames || offerAnswered_) return false;
+    const bool shown = button && button->GetObject().ActiveInHierarchy();
+    if (offerTapped_) return shown;  // a watched advert takes its offer away
+    const auto centre =
+        shown && button->interactable ? platform::ScreenCenterOf(button->GetObject()) : std::nullopt;
+    // The end screen slides in: a finger taps the button once it stands still.
+    const bool still = centre && offerAt_ && *centre == *offerAt_;
+    offerAt_ = centre;
+    if (!still) return true;
+    finger_.Tap(*centre);
+    offerTapped_ = true;
+    return true;
+}
+
+bool Autopilot::CloseDialog(platform::Scene& scene) {
+    Dialog* dialog = dialogs_.FirstActive(scene);
+    const auto centre =
+        dialog && dialog->ok ? platform::ScreenCenterOf(dialog->ok->GetObject()) : std::nullopt;
+    if (!centre) return false;
+    finger_.Tap(*centre);
+    offerAnswered_ = true;
+    return true;
 }
 
 std::string Autopilot::Summary() const {

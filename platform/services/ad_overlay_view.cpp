@@ -49,7 +49,8 @@ void DrawCard(const AdOverlayState& overlay, RenderTarget& target, float scale) 
     target.FillRect(ToPixels(layout.screen, scale), kBackdrop);
     target.FillRect(card, kCard);
     target.DrawText("ADVERT", Style(text * 1.4f, true), kCardText, Band(card, 0.05f, 0.35f));
-    target.DrawText(overlay.placement, Style(text, false), kCardText, Band(card, 0.35f, 0.6f));
+    // Words for the player: the placement's name is the game's own.
+    target.DrawText("Watch to the end", Style(text, false), kCardText, Band(card, 0.35f, 0.6f));
     const int seconds = static_cast<int>(std::ceil(overlay.secondsLeft));
     target.DrawText("Reward in " + std::to_string(seconds) + " s", Style(text, true), kCardText,
                     Band(card, 0.65f, 0.95f));

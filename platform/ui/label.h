@@ -41,11 +41,11 @@ public:
     [[nodiscard]] std::string ShownText() const;
     // The size its text takes, canvas units and unscaled, after shrinking to fit: where layout checks look.
     [[nodiscard]] Vec2 TextSize() const;
+    // The font size in canvas units once shrunk to the rectangle's width: the size it is read at.
+    [[nodiscard]] float FittedSize() const;
 
 private:
     [[nodiscard]] TextStyle Style() const;
-    // The font size in canvas units once shrunk to the rectangle's width.
-    [[nodiscard]] float FittedSize() const;
 };
 
 // Draws text in an object's rectangle (or centred on the object without one) the way labels do, moved by

@@ -127,9 +127,17 @@ void LevelCreator::ShowTier(const LevelTierDataSet& tier) {
     if (levelStepSize) levelStepSize->SetText(FloatText(tier.levelStepSize));
     if (levelNumberBegin) levelNumberBegin->SetText(std::to_string(tier.levelRangeFirst));
     if (levelNumberEnd) levelNumberEnd->SetText(std::to_string(tier.levelRangeLast));
-    if (levelStepsLengthSlider) levelStepsLengthSlider->SetValue(static_cast<float>(tier.levelSteps));
+    if (levelStepsLengthSlider) ShowOnSlider(*levelStepsLengthSlider, static_cast<float>(tier.levelSteps));
     for (const WeightControl& control : kWeightControls)
-        if (platform::Slider* slider = (this->*control.slider).Get()) slider->SetValue(tier.*control.field);
+        if (platform::Slider* slider = (this->*control.slider).Get())
+            ShowOnSlider(*slider, tier.*control.field);
+}
+
+void LevelCreator::ShowOnSlider(platform::Slider& slider, float value) {
+    // A value past the slider's scale (the game takes up to 10,000 steps and weights up to 1,000,000) widens
+    // the scale to it: the slider would clamp it, and a save would write back less than the file held.
+    if (value > slider.maxValue) slider.maxValue = value;
+    slider.SetValue(value);
 }
 
 std::string LevelCreator::LevelPath(std::int32_t first, std::int32_t last) const {

@@ -62,13 +62,15 @@ public:
         std::string error;
     };
     [[nodiscard]] Reading ReadControls() const;
-    // Sets every control from a tier, in the order the level file lists the fields' controls.
+    // Sets every control from a tier, in the order the level file lists the fields' controls. A slider whose
+    // scale ends below the value is widened to it, so every value a file holds is shown and saved back.
     void ShowTier(const LevelTierDataSet& tier);
 
     // The path of a range's level file under levelFolder.
     [[nodiscard]] std::string LevelPath(std::int32_t first, std::int32_t last) const;
 
 private:
+    static void ShowOnSlider(platform::Slider& slider, float value);
     void OpenFromFields();
     void Report(const std::string& message, bool failure);
 };

@@ -41,7 +41,7 @@ using platform::Vec2;
 
 constexpr float kWeightMax = 10;
 constexpr float kStepsMax = 400;
-constexpr float kBarUnit = 14;  // canvas units of bar height per unit of weight
+constexpr float kBarUnit = 14;  // canvas units of bar height per tenth of its group's weight
 constexpr float kSmall = 24;
 constexpr float kNote = 20;  // the smallest text, still readable in a wide window
 // A weight row, left to right: caption, slider (its handle sticks out half its size at the ends), value,
@@ -199,7 +199,10 @@ void BuildBars(Scene& scene, Object& canvas, const std::array<platform::Slider*,
         auto* rect = bar.GetComponent<platform::RectTransform>();
         rect->SetPivot({0.5f, 0});
         bar.AddComponent<platform::Image>(platform::Sprite(), kGroupColors[g]).raycastTarget = false;
-        bar.AddComponent<ObjectWeightAdjuster>().corrispondingSlider = sliders[i];
+        auto& adjuster = bar.AddComponent<ObjectWeightAdjuster>();
+        adjuster.corrispondingSlider = sliders[i];
+        adjuster.group = GroupOf(control.group, sliders);
+        adjuster.fullScale = kWeightMax;  // a whole group's weight in one bar fills the room above its base
         auto& share = Caption(scene, std::string(control.name) + "Share", bars, left + 4, base + 6,
                               {kPitch - 8, 28}, "", kNote);
         share.horizontal = platform::HorizontalAlign::Center;

@@ -34,10 +34,13 @@ void SliderValueText::OnUpdate() {
     if (slider) Show(GetObject(), ValueText(slider->Value(), slider->wholeNumbers));
 }
 
-void WeightShareText::OnUpdate() {
-    if (!slider) return;
+float GroupSum(const std::vector<platform::Ref<platform::Slider>>& group) {
     float sum = 0;
     for (const auto& member : group)
         if (member) sum += member->Value();
-    Show(GetObject(), ShareText(slider->Value(), sum));
+    return sum;
+}
+
+void WeightShareText::OnUpdate() {
+    if (slider) Show(GetObject(), ShareText(slider->Value(), GroupSum(group)));
 }

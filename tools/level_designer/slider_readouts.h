@@ -13,6 +13,8 @@
 std::string ValueText(float value, bool wholeNumbers);
 // value's share of the group's sum in whole percent ("25 %"); a group without weight shows "-".
 std::string ShareText(float value, float groupSum);
+// The sum of the group's sliders' values (missing sliders count nothing).
+float GroupSum(const std::vector<platform::Ref<platform::Slider>>& group);
 
 class SliderValueText : public platform::ComponentOf<SliderValueText> {
 public:

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "content/credits/credits.h"
 #include "game_scene_fixture.h"
 #include "platform/automation/dump.h"
+#include "platform/render/camera.h"
 #include "platform/ui/button.h"
+#include "platform/ui/label.h"
 
 namespace {
 
@@ -28,6 +32,36 @@ TEST_F(AttributionSceneTest, ShowsEveryLibraryAndFontWithItsLicenceAndGoesBack) 
     ASSERT_NE(back, nullptr);
     back->GetComponent<platform::Button>()->Click();
     EXPECT_EQ(Scene().PendingLoad(), "Main");
+}
+
+// Relative luminance and contrast ratio as the web's accessibility guidelines define them.
+double Luminance(platform::Color c) {
+    const auto channel = [](float v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
+}
+double Contrast(platform::Color a, platform::Color b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Every line of the list reads at a normal size, 4.5:1 at the least against the sky behind it; 30 canvas
+// units are 15 pixels of the default window, about a phone's smallest body text.
+TEST_F(AttributionSceneTest, EveryLineReadsAgainstTheSky) {
+    Open("Attribution");
+    const platform::Color sky = platform::Camera::Main(Scene())->backgroundColor;
+    std::vector<const platform::Label*> lines;
+    const auto collect = [&](const platform::Object& o, const auto& self) -> void {
+        if (const auto* label = o.GetComponent<platform::Label>()) lines.push_back(label);
+        for (const platform::Object* child : o.Children()) self(*child, self);
+    };
+    collect(*Scene().Find("Canvas/List"), collect);
+    ASSERT_GT(lines.size(), 10u);
+    for (const platform::Label* line : lines) {
+        EXPECT_GE(Contrast(line->color, sky), 4.5) << line->text;
+        EXPECT_GE(line->FittedSize(), 30) << line->text;
+    }
 }
 
 TEST(CreditsTest, AListWithoutItsPartsOrWithAnEntryLackingItsLicenceIsRefused) {

@@ -219,7 +219,8 @@ TEST_F(ComfortsTest, TheComfortKeysAreSavedWithTheirDefaultsBesideTheGamesKeys) 
     EXPECT_EQ(prefs.GetInt("currentLevel", -1), 1) << "the game's keys are as they were";
 }
 
-// The three switches read at one size, on or off: a press changes the word, not the size of the text.
+// The three switches read at one size, on or off: a press changes the word, not the size of the text; large
+// text makes them all larger.
 TEST_F(ComfortsTest, TheSettingsSwitchesReadAtOneSizeOnOrOff) {
     OpenToMenu();
     Scene().Find("Canvas/Menu/SettingsButton")->GetComponent<platform::Button>()->Click();
@@ -234,8 +235,11 @@ TEST_F(ComfortsTest, TheSettingsSwitchesReadAtOneSizeOnOrOff) {
         }
         Frames(1);
     }
+    // The first press of the large-text switch turned large text on.
     for (std::size_t i = 1; i < heights.size(); ++i)
-        EXPECT_EQ(heights[i], heights[0]) << switches[i % 3] << (i < 3 ? " as it starts" : " switched");
+        EXPECT_EQ(heights[i], heights[i < 3 ? 0 : 3])
+            << switches[i % 3] << (i < 3 ? " as it starts" : " switched");
+    EXPECT_GE(heights[3], heights[0] * 1.2f) << "the switches' words grow with large text";
 }
 
 TEST_F(ComfortsTest, ReducedMotionKeepsTheCameraStillAndTheEffectsGentle) {

@@ -72,7 +72,7 @@ TEST_F(BlowUpTest, TheFuseBlinksFizzesAndExplodesIntoABriefHazard) {
 
     int frames = 1;
     for (; frames < 120 && kept; ++frames) Frame();
-    EXPECT_NEAR(frames * ball_testing::kFrame, content::kFuseSeconds, 0.05f);
+    EXPECT_NEAR(frames * ball_testing::kFrame, 1.0f, 0.05f) << "a one-second fuse";
     EXPECT_EQ(platform::Audio::PlayCount(sound::kExplosion), 1);
     const std::vector<Object*> blasts = Named("BombExplosion");
     ASSERT_EQ(blasts.size(), 1u);

@@ -43,6 +43,8 @@ TEST(ScriptTest, BadScriptsNameTheStepAndTheProblem) {
           {"[{\"frames\": -1}]", "step 1: \"frames\""},
           {"[{\"frames\": 1}, {\"touch\": \"tap\", \"at\": [1, 2]}]", "step 2: \"touch\" must be"},
           {"[{\"touch\": \"down\", \"at\": [1]}]", "\"at\" must be [x, y]"},
+          {"[{\"touch\": \"down\", \"at\": [1, 2, 3]}]", "\"at\" must be [x, y]"},
+          {"[{\"drag\": {\"from\": [0, 0, 0], \"to\": [1, 1], \"seconds\": 1}}]", "\"from\" must be [x, y]"},
           {"[{\"until\": \"ball\", \"equals\": 1}]", "JSON pointer"},
           {"[{\"until\": \"/ball\"}]", "needs \"equals\""},
           {"[{\"jump\": 1}]", "unknown step"},

@@ -155,24 +155,57 @@ TEST_F(LevelCreatorTest, AMissingFolderIsAClearMessageAndNoStrayFile) {
     EXPECT_EQ(entries, 0u);
 }
 
-TEST_F(LevelCreatorTest, BarsFollowTheirSlidersAndSharesTheirGroup) {
-    platform::Object& bar = *app_->CurrentScene().Find("Canvas/Bars/brickBombSliderBar");
-    for (float value : {0.0f, 1.0f, 4.0f}) {
-        Slider("brickBombSlider").SetValue(value);
-        Frames(1);
-        EXPECT_EQ(bar.LocalScale().y, value);
-        EXPECT_EQ(bar.LocalScale().x, 1);
-    }
+// A bar is as tall as the share printed under it: the weights of a group split the room above the group's
+// base between them, however large they are.
+TEST_F(LevelCreatorTest, BarsAreAsTallAsTheSharesTheyPrint) {
+    const auto bar = [&](const char* name) {
+        const platform::Object& o =
+            *app_->CurrentScene().Find(std::string("Canvas/Bars/") + name + "SliderBar");
+        EXPECT_EQ(o.LocalScale().x, 1);
+        return o.LocalScale().y;  // the bar's full room is a scale of 10
+    };
     LevelTierDataSet tier;
     tier.enemySpike = 1;
     tier.enemySpikeNo = 3;
+    tier.brickNo = 0;
+    tier.brickBomb = 25;
+    tier.brickStandard = 75;
     Creator().ShowTier(tier);
     Frames(1);
     EXPECT_EQ(Get<platform::Label>("Canvas/Bars/enemySpikeSliderShare").text, "25 %");
     EXPECT_EQ(Get<platform::Label>("Canvas/enemySpikeNoSliderRowShare").text, "75 %");
+    EXPECT_FLOAT_EQ(bar("enemySpike"), 2.5f);
+    EXPECT_FLOAT_EQ(bar("enemySpikeNo"), 7.5f);
+    EXPECT_FLOAT_EQ(bar("brickBomb"), 2.5f) << "a weight of 25 takes its share, not 25 units of height";
+    EXPECT_FLOAT_EQ(bar("brickStandard"), 7.5f);
     EXPECT_EQ(Get<platform::Label>("Canvas/Bars/powerupFireSliderShare").text, "-")
         << "a group without weight";
+    EXPECT_EQ(bar("powerupFire"), 0);
     EXPECT_EQ(Get<platform::Label>("Canvas/enemySpikeNoSliderValue").text, "3");
+}
+
+// The game takes up to 10,000 steps and weights up to 1,000,000, more than the sliders' usual scales (400 and
+// 10): a file of such values opens with every value shown and saves back the same numbers.
+TEST_F(LevelCreatorTest, ValuesPastTheSlidersScaleAreShownAndSavedBack) {
+    LevelTierDataSet tier = DistinctTier();
+    tier.levelSteps = 800;
+    tier.brickBomb = 25;
+    tier.powerupFire = 1000000;
+    WriteTierFileIn(Folder(), tier);
+    ASSERT_TRUE(Creator().OpenLevel(5, 6));
+    Frames(1);
+    EXPECT_EQ(Slider("levelStepsLengthSlider").Value(), 800);
+    EXPECT_EQ(Get<platform::Label>("Canvas/StepsValue").text, "800");
+    EXPECT_EQ(Slider("brickBombSlider").Value(), 25);
+    EXPECT_EQ(Get<platform::Label>("Canvas/brickBombSliderValue").text, "25");
+
+    std::filesystem::remove(Folder() / "levels5_6.json");
+    ASSERT_TRUE(Creator().Save());
+    const auto saved = ParseLevelFile(Read("levels5_6.json"), "saved");
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->levelSteps, 800);
+    EXPECT_EQ(saved->brickBomb, 25);
+    EXPECT_EQ(saved->powerupFire, 1000000);
 }
 
 }  // namespace
