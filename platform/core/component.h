@@ -1,11 +1,11 @@
 // Component: the base of every behaviour attached to an object. The scene calls a component's lifecycle hooks
 // while its object is active in the hierarchy: created (once, after the scene or copy that holds it is
-// built), started (once, before its first fixed step or frame), every fixed step, every frame, the physics
-// contact calls (dispatched after each physics step), enabled/disabled as its object's activity changes, and
-// destroyed. Components of inactive objects get no calls. Components are copied by value when a template is
-// copied, so derive from ComponentOf<T>, which supplies the copy; references to siblings are found again in
-// OnCreate. The frame loop calls components type by type, the types in the order they first entered play and
-// each type's components in creation order.
+// built), started (once, before its first fixed step, frame or pause), every fixed step, every frame, the
+// physics contact calls (dispatched after each physics step), enabled/disabled as its object's activity
+// changes, and destroyed. Components of inactive objects get no calls. Components are copied by value when a
+// template is copied, so derive from ComponentOf<T>, which supplies the copy; references to siblings are
+// found again in OnCreate. The frame loop calls components type by type, the types in the order they first
+// entered play and each type's components in creation order.
 #pragma once
 
 #include <cstdint>
@@ -60,7 +60,8 @@ public:
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnDestroy() {}
     // The run's pause began (true) or ended (false): called at the start of the frame it takes effect in, on
-    // every started component whose object is active (platform/core/pause.h).
+    // every started component whose object is active; a pause starts what is waiting first
+    // (platform/core/pause.h).
     virtual void OnPause(bool /*paused*/) {}
     // A named action sent to the object (animation events, automation).
     virtual void OnAction(std::string_view /*name*/) {}

@@ -218,6 +218,14 @@ void Scene::DestroyNow(Object& object) {
 }
 
 void Scene::NotifyPause(bool paused) {
+    paused_ = paused;
+    if (paused) {
+        // Game time stands still meanwhile, so what starts now starts as it would have on resuming.
+        StartPending();
+    } else {
+        for (auto& t : tasks_)
+            if (t.startFrame == kDuringPause) t.startFrame = clock_.frame;
+    }
     // A copy: a component may bring objects into play as it shows or hides its screen.
     const std::vector<Object*> objects = objects_;
     for (Object* o : objects)
@@ -331,7 +339,7 @@ std::vector<Handle> Scene::TakeMovedObjects() {
 void Scene::StartTask(Component& owner, Task task) {
     auto h = task.Release();
     if (!h) return;
-    TaskEntry entry{owner.SelfHandle(), h, 0, clock_.frame};
+    TaskEntry entry{owner.SelfHandle(), h, 0, paused_ ? kDuringPause : clock_.frame};
     ResumeTask(entry);
     if (entry.handle) tasks_.push_back(entry);
 }
@@ -344,7 +352,7 @@ void Scene::ResumeTask(TaskEntry& entry) {
         return;
     }
     entry.wakeTime = clock_.time + entry.handle.promise().waitSeconds;
-    entry.startFrame = clock_.frame;
+    entry.startFrame = paused_ ? kDuringPause : clock_.frame;
 }
 
 void Scene::DestroyTask(TaskEntry& entry) {

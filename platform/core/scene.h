@@ -4,6 +4,7 @@
 // runtime at the end of the frame, destroying everything here.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -132,7 +133,8 @@ public:
     void FixedUpdate();
     void Update();
     void RunTasks();
-    // Tells every callable component that the run's pause began or ended.
+    // Tells every callable component that the run's pause began or ended. A pause first starts the
+    // components waiting to start, so a pause screen answers even in its scene's first frame.
     void NotifyPause(bool paused);
     // The scene shows a pause screen of its own: the pause keys pause it. Without one only the window going
     // away does, and its return resumes.
@@ -149,8 +151,9 @@ private:
         Handle owner;
         compat::coroutine_handle<Task::promise_type> handle;
         double wakeTime;
-        std::int64_t startFrame;
+        std::int64_t startFrame;  // kDuringPause: the frame play resumes in
     };
+    static constexpr std::int64_t kDuringPause = INT64_MAX;
     struct DelayedDestroy {
         Handle object;
         double time;
@@ -213,6 +216,7 @@ private:
     std::string pendingLoad_;
     bool unloading_ = false;
     bool pauseScreen_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace platform

@@ -121,10 +121,12 @@ void ClosePad(SDL_JoystickID id) {
 
 // Whether the window went away in this pump, and came back in it too. Back that soon, it is back only from
 // the next pump on, so the game still sees one frame away and pauses: a browser runs no frames while its tab
-// is hidden, so the tab hidden and shown again arrive together.
+// is hidden, so the tab hidden and shown again arrive together. Not in the window's first pump: there the
+// window showing and taking focus can lose it on the way, which is no trip away.
 struct AwayInPump {
     bool wentAway = false;
     bool backNext = false;
+    bool opening = false;
 };
 
 AwayInPump& AwayThisPump() {
@@ -134,8 +136,11 @@ AwayInPump& AwayThisPump() {
 
 void SetAway(bool away) {
     AwayInPump& pump = AwayThisPump();
-    if (away) pump = {true, false};
-    if (!away && pump.wentAway) {
+    if (away) {
+        pump.wentAway = true;
+        pump.backNext = false;
+    }
+    if (!away && pump.wentAway && !pump.opening) {
         pump.backNext = true;
         return;
     }
@@ -196,7 +201,8 @@ bool OpenGamePads(const std::string& mappingsFile) {
 }
 
 WindowEvents PumpWindowEvents() {
-    const bool backNow = std::exchange(AwayThisPump(), {}).backNext;
+    static bool opened = false;
+    const bool backNow = std::exchange(AwayThisPump(), {.opening = !std::exchange(opened, true)}).backNext;
     if (backNow) SetAway(false);
     SyncTextInput();
     Input& input = Input::Instance();

@@ -60,6 +60,15 @@ bool App::LoadScene(const std::string& name) {
     scene_->BeginBuilding();
     (*build)(*scene_);
     scene_->FinishBuilding();
+    // A pause that still holds (the window is away) holds the fresh scene from its first frame; one that
+    // let go with the old scene ends here, so a pause key in the first frame pauses afresh.
+    if (paused_) {
+        paused_ = Pause::IsPaused();
+        if (paused_)
+            scene_->NotifyPause(true);
+        else
+            AudioListener::SetHeld(false);
+    }
     return true;
 }
 

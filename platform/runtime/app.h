@@ -9,7 +9,8 @@
 // scene with a pause screen, the window going away holds it in any. A paused frame runs only the systems'
 // PausedFrame (the user interface), the end of the frame and the drawing: game time, the fixed-step clock,
 // the services' clock and the sounds stand still, so play goes on exactly where it stopped, and the frame
-// that resumes lasts at most 1/60 s.
+// that resumes lasts at most 1/60 s. When a pause begins, the components still waiting to start start first,
+// so a pause screen answers even in its scene's first frame.
 #pragma once
 
 #include <cstdint>

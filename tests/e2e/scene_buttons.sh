@@ -2,8 +2,6 @@
 # Scripted clicks on the buttons that leave their scene: the menu's shop and credits buttons, the screens' back
 # buttons and the pause screen's Menu. The click is done once its release is seen, so the step must not look
 # for its button in the scene that took over; the run ends with status 0 in the scene the last button opened.
-# The pause comes a frame after the shop opens: a scene's screens attach their clicks when they start, in the
-# first frame they play.
 set -euo pipefail
 plummet=$1
 source_dir=$2
@@ -18,7 +16,7 @@ cat > "$work/script.json" <<JSON
  {"click": "Canvas/Header/BackButton"}, $(scene Main),
  {"click": "Canvas/Menu/SettingsButton"}, {"click": "Canvas/Menu/Settings/AttributionButton"}, $(scene Attribution),
  {"click": "Canvas/Header/BackButton"}, $(scene Main),
- {"click": "Canvas/Menu/SkinSceneButton"}, $(scene SkinSelection), {"frames": 1},
+ {"click": "Canvas/Menu/SkinSceneButton"}, $(scene SkinSelection),
  {"key": "down", "name": "escape"}, {"key": "up", "name": "escape"}, {"frames": 2},
  {"click": "Canvas/PauseScreen/Panel/MenuButton"},
  {"frames": 2}]

@@ -183,6 +183,7 @@ TEST_F(WindowKeysTest, FocusLostMinimisedAndHiddenMakeTheWindowAwayAndTheirOppos
 
 // A browser runs no frames while its tab is hidden: hidden and shown arrive between the same two frames.
 TEST_F(WindowKeysTest, AWindowAwayAndBackBetweenTwoFramesIsAwayForOneFrame) {
+    PumpWindowEvents();  // the window's opening, where focus lost and found again is no trip away
     Window(SDL_WINDOWEVENT_HIDDEN);
     Window(SDL_WINDOWEVENT_FOCUS_LOST);
     Window(SDL_WINDOWEVENT_SHOWN);

@@ -22,6 +22,7 @@ public:
     const char* TypeName() const override { return "PauseProbe"; }
     void OnStart() override {
         GetScene().StartTask(*this, Tick());
+        GetScene().StartTask(*this, CountFrames());
         GetScene().SetPauseScreen(isPauseScreen);
     }
     void OnFixedUpdate() override { ++fixedSteps; }
@@ -36,7 +37,14 @@ public:
             ++ticks;
         }
     }
+    platform::Task CountFrames() {
+        for (;;) {
+            co_await platform::NextFrame{};
+            ++taskFrames;
+        }
+    }
     bool isPauseScreen = false;
+    int taskFrames = 0;
     int fixedSteps = 0;
     int frames = 0;
     int ticks = 0;
@@ -158,6 +166,33 @@ TEST_F(PauseTest, ThePauseKeysToggleAPauseScreenWhichKeepsThePauseWhenTheWindowC
             EXPECT_EQ(app.IsPaused(), c.pauseScreen ? !was : was) << platform::KeyName(key);
         }
     }
+}
+
+// Paused before a frame of play, the scene's components start so its pause screen answers; play resumes
+// exactly as a scene that was never paused begins.
+TEST_F(PauseTest, APauseInTheFirstFrameStartsTheSceneAndItsPlayBeginsOnResumingAsIfUnpaused) {
+    const auto run = [&](int pausedFrames) {
+        platform::Pause::Reset();
+        platform::App app(options_);
+        EXPECT_TRUE(app.LoadScene("PauseProbe"));
+        Probe(app).isPauseScreen = true;
+        platform::Input::Instance().SetWindowAway(pausedFrames > 0);
+        Frames(app, pausedFrames);
+        EXPECT_EQ(Probe(app).IsStarted(), pausedFrames > 0);
+        platform::Input::Instance().SetWindowAway(false);
+        if (pausedFrames > 0) platform::Pause::SetHeld(false);  // the player resumes
+        Frames(app, 40);
+        return Probe(app);
+    };
+    const PauseProbe unpaused = run(0);
+    const PauseProbe paused = run(5);
+    EXPECT_EQ(paused.pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(paused.fixedSteps, unpaused.fixedSteps);
+    EXPECT_EQ(paused.frames, unpaused.frames);
+    EXPECT_EQ(paused.ticks, unpaused.ticks);
+    EXPECT_EQ(paused.taskFrames, unpaused.taskFrames)
+        << "a task started in the pause waits for a played frame";
+    EXPECT_GT(unpaused.taskFrames, 0);
 }
 
 TEST_F(PauseTest, LoadingASceneLetsGoOfThePlayersPauseButNotOfAWindowAway) {

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# A pause that begins in a scene's very first frame, by focus loss or by Escape, before anything of the scene
+# has played: the pause screen's buttons must still do what they show. Resume plays on, Menu goes back to a
+# fresh "Main", in the game, the shop and the credits; a "Main" loaded while the window is away opens paused.
+# A button that does nothing leaves an "until" waiting.
+set -euo pipefail
+plummet=$1
+source_dir=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$source_dir"
+
+until_is() { echo "{\"until\": \"$1\", \"equals\": $2, \"timeout\": 5}"; }
+scene() { until_is /scene "\"$1\""; }
+away_and_back='{"focus": "lost"}, {"frames": 3}, {"focus": "gained"}, {"frames": 3}'
+escape='{"key": "down", "name": "escape"}, {"key": "up", "name": "escape"}, {"frames": 2}'
+panel=Canvas/PauseScreen/Panel
+cat > "$work/script.json" <<JSON
+[$away_and_back, $(until_is /paused true),
+ {"click": "$panel/ResumeButton"}, $(until_is /paused false),
+ {"click": "Canvas/Menu/SkinSceneButton"}, $(scene SkinSelection), $away_and_back, $(until_is /paused true),
+ {"click": "$panel/ResumeButton"}, $(until_is /paused false),
+ {"click": "Canvas/Header/BackButton"}, $(scene Main), $escape,
+ {"click": "$panel/ResumeButton"}, $(until_is /paused false),
+ {"click": "Canvas/Menu/SettingsButton"}, {"click": "Canvas/Menu/Settings/AttributionButton"},
+ $(scene Attribution), $away_and_back,
+ {"click": "$panel/MenuButton"}, $(scene Main), $(until_is /paused false),
+ {"click": "Canvas/Menu/SkinSceneButton"}, $(scene SkinSelection), $escape,
+ {"click": "$panel/MenuButton"}, $(scene Main), $escape,
+ {"click": "$panel/MenuButton"}, {"frames": 2}, $(until_is /paused false),
+ {"click": "Canvas/Menu/SkinSceneButton"}, $(scene SkinSelection), {"focus": "lost"}, {"frames": 3},
+ {"click": "$panel/MenuButton"}, $(scene Main), {"frames": 2}, {"focus": "gained"}, {"frames": 3},
+ $(until_is /paused true), {"click": "$panel/ResumeButton"}, $(until_is /paused false),
+ {"dump": "$work/dump.json"}]
+JSON
+"$plummet" --headless --data-dir "$work/data" --script "$work/script.json"
+python3 - "$work/dump.json" <<'PY'
+import json, sys
+dump = json.load(open(sys.argv[1]))
+assert dump["scene"] == "Main" and not dump["paused"], (dump["scene"], dump["paused"])
+PY
+echo "first frame pause: ok"
