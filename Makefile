@@ -92,6 +92,10 @@ web: configure
 test-web: web web-test-tools
 	@node tests/web/test_web.mjs $(WEB_BUILD)
 
+# What the page costs a player, in headless Chromium: lines "web NAME VALUE" (tests/web/bench_web.mjs).
+bench-web: web web-test-tools
+	@node tests/web/bench_web.mjs $(WEB_BUILD)
+
 web-test-tools:
 	@PLUMMET_BROWSER_TOOLS=1 scripts/install-deps
 	@cd tests/web && { [ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund --silent; }

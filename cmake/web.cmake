@@ -22,10 +22,11 @@ function(plummet_web_page target)
   set(fonts "")
   foreach(face DejaVuSans DejaVuSans-Bold DejaVuSans-Oblique DejaVuSans-BoldOblique)
     set(font ${fonts_dir}/${face}.ttf)
+    # FFTM (FontForge's time stamps) would be dropped all the same, with a warning.
     add_custom_command(OUTPUT ${font}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${fonts_dir}
       COMMAND ${PYFTSUBSET} /usr/share/fonts/truetype/dejavu/${face}.ttf
-        --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2026 --output-file=${font}
+        --unicodes=U+0020-007E,U+00A0-00FF,U+2010-2026 --drop-tables+=FFTM --output-file=${font}
       DEPENDS /usr/share/fonts/truetype/dejavu/${face}.ttf VERBATIM)
     list(APPEND fonts ${font})
   endforeach()

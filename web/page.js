@@ -44,6 +44,14 @@ Module.preRun.push(function () {
   };
 })();
 
+// The time of the first frame (a performance mark) and what the last frames cost, for `make bench-web`.
+Module.plummetFrames = [];
+Module.plummetFrameDone = function (start, spent) {
+  if (Module.plummetFrames.length === 0) performance.mark('plummet-first-frame');
+  if (Module.plummetFrames.length >= 3600) Module.plummetFrames.shift();
+  Module.plummetFrames.push([start, spent]);
+};
+
 Module.plummetOnHidden = function (hidden) {
   document.addEventListener('visibilitychange', function () {
     if (document.hidden) hidden();

@@ -28,12 +28,24 @@ void Painter::Fill(const Shape& shape, Color color) {
     Fill(shape, [color](Vec2) { return color; });
 }
 
+// A shape's distance changes by at most kSteepest times the distance moved (the gear's teeth are the
+// steepest), so a pixel d out of the shape has its next (d - reach) / kSteepest neighbours along the row out
+// by more than reach too: the walk skips them. That keeps a layer's cost to the shape's neighbourhood, not
+// the whole canvas, and leaves every pixel as it was.
+int Painter::Skip(float distance, float reach) {
+    constexpr float kSteepest = 5;
+    const float clear = (distance - reach) / kSteepest;
+    return clear > 1 ? static_cast<int>(std::min(clear, 1e6f)) : 1;
+}
+
 void Painter::Fill(const Shape& shape, const Paint& paint) {
     for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
+        for (int x = 0; x < width_;) {
             const Vec2 p{x + 0.5f, y + 0.5f};
-            const float coverage = platform::Clamp01(0.5f - shape(p));
+            const float d = shape(p);
+            const float coverage = platform::Clamp01(0.5f - d);
             if (coverage > 0) Blend(x, y, paint(p), coverage);
+            x += Skip(d, 0.5f);
         }
 }
 
@@ -43,10 +55,11 @@ void Painter::Stroke(const Shape& shape, float width, Color color) {
 
 void Painter::Glow(const Shape& shape, float radius, Color color) {
     for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
+        for (int x = 0; x < width_;) {
             const float d = shape({x + 0.5f, y + 0.5f});
             const float k = 1 - platform::Clamp01(d / radius);
             if (k > 0) Blend(x, y, color, k * k);
+            x += Skip(d, radius);
         }
 }
 

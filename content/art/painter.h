@@ -38,6 +38,9 @@ public:
 
 private:
     void Blend(int x, int y, Color c, float coverage);
+    // How many pixels along a row to step from one `distance` out of a shape whose effect ends `reach`
+    // pixels out.
+    [[nodiscard]] static int Skip(float distance, float reach);
 
     int width_;
     int height_;

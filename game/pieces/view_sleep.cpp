@@ -77,7 +77,7 @@ void ViewSleep::Wake(Sleeper& s) {
     if (auto* ghost = o->GetComponent<FadeInOut>()) {
         const auto from = std::partition_point(frames_.begin(), frames_.end(),
                                                [&](const FrameTime& f) { return f.frame < s.framesFrom; });
-        ghost->CatchUp(std::span(from, frames_.end()));
+        ghost->CatchUp(std::span<const FrameTime>(frames_).subspan(from - frames_.begin()));
     }
     o->SetActive(true);
 }

@@ -46,7 +46,11 @@ void RunFrames(std::function<bool()> frame) {
     // 0: on the browser's animation frames; 1: never return.
     emscripten_set_main_loop(
         [] {
-            if (!kept()) emscripten_cancel_main_loop();
+            const double start = emscripten_get_now();
+            const bool more = kept();
+            // What each frame cost, for the page's benchmark (web/page.js).
+            EM_ASM({ Module.plummetFrameDone($0, $1); }, start, emscripten_get_now() - start);
+            if (!more) emscripten_cancel_main_loop();
         },
         0, 1);
 }

@@ -14,7 +14,12 @@
 namespace platform {
 
 Rgba8 Rgba8::From(Color c) {
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
+    // Rounded half away from zero as std::lround does, without its cost (every pixel of the painted art goes
+    // through here at start-up); a float plus a half is exact in a double. Not a number is 0.
+    auto byte = [](float v) {
+        const float k = Clamp01(v) * 255.0f;
+        return k > 0 ? static_cast<std::uint8_t>(static_cast<double>(k) + 0.5) : std::uint8_t{0};
+    };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 
@@ -29,8 +34,10 @@ void Bitmap::BleedEdges() {
     // Two passes reach the pixels a bilinear filter touches when scaling down by up to two.
     for (int pass = 0; pass < 2; ++pass) {
         std::vector<Rgba8> next = pixels_;
+        const std::vector<std::uint8_t> near = NearColour();
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
+                if (!near[Index(x, y)]) continue;
                 if (At(x, y).a != 0 || (pass > 0 && At(x, y) != Rgba8{})) continue;
                 int r = 0, g = 0, b = 0, n = 0;
                 for (int dy = -1; dy <= 1; ++dy) {
@@ -49,6 +56,26 @@ void Bitmap::BleedEdges() {
         }
         pixels_ = std::move(next);
     }
+}
+
+std::vector<std::uint8_t> Bitmap::NearColour() const {
+    // Whether each pixel or one beside it holds anything: first along the rows, then across them.
+    const std::size_t w = static_cast<std::size_t>(width_), n = pixels_.size();
+    std::vector<std::uint8_t> along(n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (pixels_[i] == Rgba8{}) continue;
+        const std::size_t x = i % w;
+        along[i] = 1;
+        if (x > 0) along[i - 1] = 1;
+        if (x + 1 < w) along[i + 1] = 1;
+    }
+    std::vector<std::uint8_t> near(along);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!along[i]) continue;
+        if (i >= w) near[i - w] = 1;
+        if (i + w < n) near[i + w] = 1;
+    }
+    return near;
 }
 
 #if defined(__EMSCRIPTEN__)

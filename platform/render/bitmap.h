@@ -41,6 +41,8 @@ public:
     void BleedEdges();
 
 private:
+    // Per pixel, whether it or one of its eight neighbours is not transparent black.
+    [[nodiscard]] std::vector<std::uint8_t> NearColour() const;
     [[nodiscard]] std::size_t Index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
     }

@@ -1,7 +1,8 @@
 // `make test-web`: the web build played end to end in headless Chromium at a phone's size. The page loads
 // over a local server and shows the menu with its title; a drag starts the level and play goes on until
 // the level's state changes; a setting changed in the menu is still there after a reload; the settings'
-// fullscreen switch and F11 fill the screen; and with the server stopped, a second load plays from the service worker's store.
+// fullscreen switch and F11 fill the screen; a hidden tab pauses; a second tab plays without saving; and
+// with the server stopped, a second load plays from the service worker's store.
 // Usage: node test_web.mjs PAGE_DIR. Prints one line per check and "N passed, M failed" last.
 import { drag, launch, object, PHONE, sleep, state, tap, waitFor } from './browser.mjs';
 import { serve } from './serve.mjs';
@@ -109,6 +110,35 @@ try {
     await page.keyboard.press('F11');
     s = await waitFor(page, (t) => label(t) === 'Fullscreen: Off', 'F11 to leave fullscreen');
     expect(!(await fullscreen()), 'the switch says Off but the page is fullscreen');
+  });
+
+  await check('a hidden tab pauses the game, which stays paused when it shows again', async () => {
+    await page.reload();
+    await waitFor(page, inMenu, 'the menu');
+    await drag(page, PHONE, [0, -300], [200, -300], 0.4);
+    await waitFor(page, (t) => !object(t, 'Canvas/Menu')?.active && !t.paused, 'play');
+    const show = (hidden) => page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => h });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (h ? 'hidden' : 'visible') });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    await show(true);
+    await show(false);
+    const s = await waitFor(page, (t) => t.paused, 'the pause');
+    await sleep(300);
+    expect((await state(page)).paused, 'play went on by itself after the tab showed again');
+    expect(object(s, 'Canvas/PauseScreen/Panel')?.active, 'no pause screen');
+  });
+
+  await check('a second tab plays without saving and says so', async () => {
+    const second = await browser.newPage();
+    second.on('pageerror', (error) => problems.push(error.message));
+    await second.setViewport(PHONE);
+    await second.goto(`${server.url}plummet.html`);
+    const s = await waitFor(second, inMenu, 'the menu in the second tab');
+    expect(/not saved/i.test(s.notice), `the notice says "${s.notice}"`);
+    await second.close();
+    expect(!/not saved/i.test((await state(page)).notice), 'the first tab says it does not save');
   });
 
   await check('with the server stopped, a second load plays from the service worker', async () => {

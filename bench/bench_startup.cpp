@@ -1,0 +1,131 @@
+// Starting the game, as a player pays it at every launch: the game's own program (`plummet --headless
+// --frames 1` in a fresh data folder) from its start to the end of its first frame, against a program that
+// starts what any SDL game starts before its first frame — SDL's video and audio with the dummy drivers, a
+// window and its renderer, SDL_ttf with the game's font, SDL_mixer's device — and presents one cleared frame.
+// Each side runs as a child process of its own from start to exit, so no round inherits another's warm
+// state; the fastest of the rounds counts. "startup" compares their times, "startup_memory" their peak
+// resident memory (reported in place of a time: kilobytes as seconds).
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/ratio.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr const char* kRawFlag = "--raw-start";
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+std::string self;
+
+struct ChildRun {
+    double seconds = 0;
+    long maxResidentKb = 0;
+    bool ok = false;
+};
+
+// Runs a program to its end with the dummy drivers; its wall time and peak resident memory.
+ChildRun Run(std::vector<std::string> args) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    ChildRun run;
+    if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        run = {took.count(), usage.ru_maxrss, WIFEXITED(status) && WEXITSTATUS(status) == 0};
+    }
+    posix_spawn_file_actions_destroy(&quiet);
+    return run;
+}
+
+ChildRun RunGame() {
+    const std::string data =
+        std::filesystem::temp_directory_path() / ("plummet-bench-" + std::to_string(getpid()));
+    std::filesystem::remove_all(data);
+    ChildRun run = Run({PLUMMET_BINARY, "--headless", "--frames", "1", "--data-dir", data, "--assets",
+                        PLUMMET_SOURCE_DIR "/Assets"});
+    std::filesystem::remove_all(data);
+    return run;
+}
+
+ChildRun RunRaw() {
+    return Run({self, kRawFlag});
+}
+
+// The raw side's whole program: what an SDL game starts, one frame, and an orderly end.
+int RawStart() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) != 0) return 1;
+    SDL_Window* window = SDL_CreateWindow("Plummet", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 540,
+                                          960, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    if (!renderer || TTF_Init() != 0) return 1;
+    TTF_Font* font = TTF_OpenFont(kFont, 32);
+    if (!font || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return 1;
+    SDL_SetRenderDrawColor(renderer, 40, 44, 60, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    Mix_CloseAudio();
+    TTF_CloseFont(font);
+    TTF_Quit();
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+template <ChildRun (*Side)(), bool kMemory>
+void BM_Start(benchmark::State& state) {
+    for (auto _ : state) {
+        const ChildRun run = Side();
+        if (!run.ok) {
+            state.SkipWithError("the program did not start and end cleanly");
+            return;
+        }
+        state.SetIterationTime(kMemory ? static_cast<double>(run.maxResidentKb) : run.seconds);
+    }
+}
+
+void Rounds(benchmark::internal::Benchmark* b) {
+    b->Iterations(1)->Repetitions(7)->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_Start<RunGame, false>)->Name("BM_GameStart")->Apply(Rounds);
+BENCHMARK(BM_Start<RunRaw, false>)->Name("BM_RawStart")->Apply(Rounds);
+BENCHMARK(BM_Start<RunGame, true>)->Name("BM_GameStartMemory")->Apply(Rounds);
+BENCHMARK(BM_Start<RunRaw, true>)->Name("BM_RawStartMemory")->Apply(Rounds);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc > 1 && std::strcmp(argv[1], kRawFlag) == 0) return RawStart();
+    self = std::filesystem::canonical("/proc/self/exe");
+    return bench::RunAndReport(
+        argc, argv,
+        {{"startup", "BM_GameStart/iterations:1/manual_time", "BM_RawStart/iterations:1/manual_time"},
+         {"startup_memory", "BM_GameStartMemory/iterations:1/manual_time",
+          "BM_RawStartMemory/iterations:1/manual_time"}});
+}
