@@ -51,7 +51,9 @@ void LocalAnalyticsService::Report(const char* event, const nlohmann::ordered_js
     nlohmann::ordered_json line = {{"time", std::round(now_ * 1000.0) / 1000.0}, {"event", event}};
     for (const auto& [key, value] : arguments.items()) line[key] = value;
     Append(line.dump());
+    if (events_.size() == kKeptEvents) events_.erase(events_.begin());
     events_.push_back(std::move(line));
+    ++reported_;
 }
 
 void LocalAnalyticsService::Append(const std::string& line) {
@@ -76,7 +78,7 @@ void LocalAnalyticsService::Append(const std::string& line) {
 }
 
 nlohmann::json LocalAnalyticsService::Dump() const {
-    return {{"events", events_.size()}};
+    return {{"events", reported_}};
 }
 
 }  // namespace platform

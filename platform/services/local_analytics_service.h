@@ -1,9 +1,11 @@
 // The embedded analytics service: each event is one JSON line appended to analytics.jsonl in the data folder,
 // {"time": 12.5, "event": "level_start", "level": 1}, time being service-clock seconds since the run started.
-// The events of the run are also kept in memory for tests. A write that fails is reported in the log once
+// The latest events of the run are also kept in memory for tests, a bounded number, so that a long run does
+// not pile them up (the file holds every one). A write that fails is reported in the log once
 // and the game carries on; before Open there is no file and events are only kept.
 #pragma once
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@ namespace platform {
 class LocalAnalyticsService final : public AnalyticsService {
 public:
     static constexpr const char* kFileName = "analytics.jsonl";
+    static constexpr std::size_t kKeptEvents = 1000;  // events kept in memory
 
     // Appends from now on to analytics.jsonl in dataDir.
     void Open(const std::string& dataDir);
@@ -31,7 +34,7 @@ public:
     void ItemAcquired(AcquisitionType currency, const std::string& transactionContext, float amount,
                       const std::string& itemId, float balance) override;
 
-    // Every event of this run, as written, oldest first.
+    // The latest kKeptEvents events of this run, as written, oldest first.
     [[nodiscard]] const std::vector<nlohmann::ordered_json>& Events() const { return events_; }
     [[nodiscard]] const std::string& FilePath() const { return path_; }
     [[nodiscard]] nlohmann::json Dump() const;
@@ -45,6 +48,7 @@ private:
     std::string path_;
     bool writeFailed_ = false;
     std::vector<nlohmann::ordered_json> events_;
+    std::size_t reported_ = 0;  // events of the run, kept or not
 };
 
 }  // namespace platform

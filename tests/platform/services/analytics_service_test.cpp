@@ -97,6 +97,18 @@ TEST_F(AnalyticsTest, AFailedWriteIsLoggedOnceAndPlayGoesOn) {
     EXPECT_EQ(Local().analytics.Events().size(), 3u) << "the run still keeps them";
 }
 
+// A long run keeps only its latest thousand events in memory; the file and the dump's count have them all.
+TEST_F(AnalyticsTest, ALongRunKeepsItsLatestEventsOnly) {
+    Services::Open(dir.Path());
+    for (int i = 1; i <= 1005; ++i) Services::Analytics().LevelStart(i);
+    const auto& events = Local().analytics.Events();
+    ASSERT_EQ(events.size(), 1000u);
+    EXPECT_EQ(events.front()["level"], 6);
+    EXPECT_EQ(events.back()["level"], 1005);
+    EXPECT_EQ(FileLines().size(), 1005u);
+    EXPECT_EQ(Local().analytics.Dump()["events"], 1005);
+}
+
 TEST_F(AnalyticsTest, WithoutADataFolderEventsAreOnlyKept) {
     Services::Analytics().LevelStart(1);
     EXPECT_TRUE(warnings.empty());
