@@ -20,7 +20,9 @@ namespace bench {
 constexpr int kWidth = 540;
 constexpr int kHeight = 960;
 constexpr float kFrame = platform::App::kHeadlessFrame;
-constexpr std::uint64_t kPlaySeed = 7;
+// A seed at which the sweeping finger keeps the ball alive through every measured round: a dead ball lies
+// still in a frozen view, not the busy frame the benchmarks measure.
+constexpr std::uint64_t kPlaySeed = 3;
 
 // The finger: down at the centre, sweeping across the view and back.
 struct Finger {

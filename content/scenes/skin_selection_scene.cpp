@@ -2,7 +2,9 @@
 
 #include "content/prefabs/scenery.h"
 #include "content/skins/skin_table.h"
+#include "content/sound/sounds.h"
 #include "content/ui/pause_screen.h"
+#include "content/ui/purchase_burst.h"
 #include "content/ui/screen_frame.h"
 #include "content/ui/skin_slots.h"
 #include "content/ui/star_counter.h"
@@ -10,6 +12,7 @@
 #include "game/common/scene_names.h"
 #include "game/frontend/skin_selector.h"
 #include "game/scenery/cloud_move.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/scene.h"
 #include "platform/core/scene_registry.h"
 #include "platform/render/camera.h"
@@ -77,6 +80,9 @@ void BuildSkinSelectionScene(platform::Scene& scene) {
     Object& canvas = *screen.canvas;
     selector.content = &BuildGrid(scene, canvas);
     selector.tutorial = &BuildTutorial(scene, canvas);
+    selector.purchaseBurst = &MakePurchaseBurstTemplate(scene);
+    selector.wearSound =
+        &scene.CreateObject("WearSound", &shop).AddComponent<platform::AudioSource>(sound::kWear);
     platform::Button& back = BuildScreenHeader(scene, canvas, "Skins", true);
     selector.backButton = &back;
     selector.stars = &BuildStarCounter(scene, *back.GetObject().Parent(), {400, 30});

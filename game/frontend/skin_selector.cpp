@@ -113,6 +113,7 @@ void SkinSelector::SelectSkin(const std::shared_ptr<SkinSlot>& slot) {
     const std::shared_ptr<SkinSlot> made = CreateSkinSlot(slot->skin, selectedSkinSlot, slot->index);
     if (const std::shared_ptr<SkinSlot> worn = GetSelectedSkin()) worn->slot = made->slot;
     platform::Preferences::Instance().SetString(saved_keys::kSkin, slot->skin->skinName);
+    if (wearSound) wearSound->Play();
 }
 
 void SkinSelector::AttemptPurchaseSkin(const std::shared_ptr<SkinSlot>& slot) {
@@ -133,6 +134,10 @@ void SkinSelector::AttemptPurchaseSkin(const std::shared_ptr<SkinSlot>& slot) {
     SetNumStars(left);
     if (slot->slot) GetScene().Destroy(*slot->slot);
     slot->slot = CreateSkinSlot(slot->skin, unlockedSkinSlot, slot->index)->slot;
+    if (purchaseBurst && content && slot->slot) {
+        platform::Object& burst = GetScene().Instantiate(*purchaseBurst, content.Get());
+        burst.SetLocalPosition(slot->slot->LocalPosition());
+    }
     platform::Services::Analytics().ItemAcquired(platform::AcquisitionType::Soft, "skinPurchase",
                                                  static_cast<float>(skin.starCost), skin.skinName,
                                                  static_cast<float>(left));

@@ -18,6 +18,7 @@
 #include "game/common/skin.h"
 #include "game/frontend/skin_slot.h"
 #include "game/frontend/stars.h"
+#include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
 #include "platform/ui/button.h"
@@ -32,6 +33,8 @@ public:
     platform::Ref<platform::Object> selectedSkinSlot;  // the selected one needs no button
     platform::Ref<platform::Object> content;           // parent of the slots
     platform::Ref<platform::Object> tutorial;          // overlay with a child "Arrow"
+    platform::Ref<platform::Object> purchaseBurst;     // template copied over a slot whose skin is bought
+    platform::Ref<platform::AudioSource> wearSound;    // played when an owned skin is put on
     float paddingY = 50;                               // gap between rows, canvas units
     std::string selectedSkin = "default";              // skinName of the worn skin
     std::vector<std::shared_ptr<SkinSlot>> skinSlots;  // one per skin, in table order; made at start

@@ -251,9 +251,12 @@ void LevelGeneration::Build(const LevelPlan& plan, platform::Object* finishLine)
         const bool placeable = original && (!p.parent || parent);
         placed.push_back(placeable ? PlacePiece(p, *original, parent) : nullptr);
     }
+    // Only the kinds that can sleep are offered: a level places thousands of pieces.
     if (auto* sleep = GetObject().GetComponent<ViewSleep>())
-        for (platform::Object* piece : placed)
-            if (piece) sleep->Track(*piece);
+        for (std::size_t i = 0; i < placed.size(); ++i)
+            if (const Piece kind = plan.pieces[i].piece;
+                placed[i] && (kind == Piece::BrickHorizontalScrolling || kind == Piece::BrickGhost))
+                sleep->Track(*placed[i]);
     if (finishLine) {
         const float k = plan.finishLine.scale;
         finishLine->SetLocalScale({k, k, 1});

@@ -21,10 +21,6 @@ void FrameCallList::Remove(const Component& component) {
     for (Group& g : groups_) std::erase(g.components, &component);
 }
 
-void FrameCallList::RemoveIf(bool (*drop)(const Component*)) {
-    for (Group& g : groups_) std::erase_if(g.components, drop);
-}
-
 void FrameCallList::Run() const {
     const std::size_t groups = groups_.size();
     for (std::size_t i = 0; i < groups; ++i) {

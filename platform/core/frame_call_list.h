@@ -3,6 +3,7 @@
 // types take their turns in the order they first entered play.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <vector>
@@ -15,7 +16,10 @@ class FrameCallList {
 public:
     void Add(Component& component, RunCalls run);
     void Remove(const Component& component);
-    void RemoveIf(bool (*drop)(const Component*));
+    template <class Drop>
+    void RemoveIf(const Drop& drop) {
+        for (Group& g : groups_) std::erase_if(g.components, drop);
+    }
     void Clear() { groups_.clear(); }
     // Components added by a call wait for the next run (they are not started yet anyway).
     void Run() const;

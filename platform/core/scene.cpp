@@ -257,22 +257,37 @@ void Scene::EndOfFrame() {
     }
 
     if (toDestroy_.empty()) return;
+    std::vector<Object*> roots;
     while (!toDestroy_.empty()) {
         auto batch = std::exchange(toDestroy_, {});
         for (Object* o : batch)
             if (o->inPlay_ || o->isTemplate_) DestroyNow(*o);
+        roots.insert(roots.end(), batch.begin(), batch.end());
     }
-    // Detach destroyed roots of subtrees from living parents, then drop everything marked.
-    for (auto& o : owned_)
-        if (o->destroying_ && o->parent_ && !o->parent_->destroying_)
-            std::erase(o->parent_->children_, o.get());
-    const auto dying = [](const Component* c) { return c->GetObject().destroying_; };
+    // Detach destroyed roots of subtrees from living parents, then drop everything marked. A long level
+    // holds tens of thousands of objects and loses a shot nearly every frame: the lists are swept against
+    // the sorted addresses of the dead, not by reading every object.
+    std::vector<const Object*> dead;
+    std::vector<const Component*> deadComponents;
+    for (Object* root : roots) {
+        if (root->parent_ && !root->parent_->destroying_) std::erase(root->parent_->children_, root);
+        ForSubtree(*root, [&](Object& o) {
+            dead.push_back(&o);
+            for (const auto& c : o.components_) deadComponents.push_back(c.get());
+        });
+    }
+    std::sort(dead.begin(), dead.end());
+    std::sort(deadComponents.begin(), deadComponents.end());
+    const auto isDead = [&](const Object* o) { return std::binary_search(dead.begin(), dead.end(), o); };
+    const auto dying = [&](const Component* c) {
+        return std::binary_search(deadComponents.begin(), deadComponents.end(), c);
+    };
     updaters_.RemoveIf(dying);
     fixedUpdaters_.RemoveIf(dying);
-    std::erase_if(toStart_, [](Component* c) { return c->GetObject().destroying_; });
-    std::erase_if(objects_, [](Object* o) { return o->destroying_; });
-    std::erase_if(templates_, [](Object* o) { return o->destroying_; });
-    std::erase_if(owned_, [](const std::unique_ptr<Object>& o) { return o->destroying_; });
+    std::erase_if(toStart_, dying);
+    std::erase_if(objects_, isDead);
+    std::erase_if(templates_, isDead);
+    std::erase_if(owned_, [&](const std::unique_ptr<Object>& o) { return isDead(o.get()); });
 }
 
 void Scene::Unload() {

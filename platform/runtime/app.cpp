@@ -149,6 +149,8 @@ bool App::RunOnce(FrameObserver* observer) {
     // A script or a recording must meet the same frames in a window as headless.
     const bool steady = options_.headless || !options_.script.empty() || !options_.record.empty();
     const bool windowed = display_->HasWindow();
+    // Paused in a window, wait for the player rather than draw the same picture sixty times a second.
+    if (windowed && paused_ && !steady) display_->WaitForEvent(kPausedWaitMs);
     const float measured = windowed ? display_->Pace() : kHeadlessFrame;
     if (windowed && !display_->PumpEvents()) Quit(0);
     if (observer && !quit_) observer->BeforeFrame(*this);

@@ -39,6 +39,8 @@ public:
 class App {
 public:
     static constexpr float kHeadlessFrame = 1.0f / 60.0f;
+    // Longest sleep of a paused window between two looks at its events, milliseconds.
+    static constexpr int kPausedWaitMs = 250;
 
     explicit App(AppOptions options);
     ~App();

@@ -104,6 +104,11 @@ float Display::Pace() {
     return static_cast<float>(std::min(elapsed, kLongestFrame));
 }
 
+void Display::WaitForEvent(int milliseconds) const {
+    // A browser's page must not block: its frames come from the page's own timer.
+    if (windowed_ && !web::InBrowser()) SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
 void Display::Draw(Scene& scene, RenderTarget& target, bool withAdvert) {
     // The camera's background fills the picture; only bars around it, or no camera at all, need a clear.
     const ScreenRect picture = Screen::Viewport();

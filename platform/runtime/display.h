@@ -37,6 +37,9 @@ public:
     // Sleeps out the rest of the frame's 1/60 s and returns the seconds since the previous frame began
     // (1/60 for the first frame, at most 0.1 after a hitch).
     float Pace();
+    // Sleeps until the window has an event waiting or milliseconds have passed: a paused game has nothing
+    // new to draw until something happens. No wait in a browser.
+    void WaitForEvent(int milliseconds) const;
     // Draws the scene into the window and shows it; a showing advert's card on top unless withAdvert is
     // false (a pause screen is showing).
     void Show(Scene& scene, bool withAdvert);

@@ -1,26 +1,20 @@
 // libFuzzer harness: any bytes as prefs.json. Opening never crashes; the store holds only good values and
 // writes nothing (the run is opened without saving, so no backups pile up).
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "harness.h"
 #include "platform/storage/preferences.h"
+#include "support/temp_dir.h"
 
 namespace {
 
-const std::string& Folder() {
-    static const std::string folder = [] {
-        const auto path =
-            std::filesystem::temp_directory_path() / ("plummet-fuzz-prefs-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path.string();
-    }();
-    return folder;
+// One folder for the whole run, removed at exit so that no run leaves one behind.
+std::string Folder() {
+    static const testing_support::TempDir folder;
+    return folder.Path();
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ TEST_F(MenuLayoutTest, NothingOfTheMenuCoversThePadTheTitleTheHudOrTheBanner) {
         "Canvas/Menu/Title", "Canvas/Menu/Hint",   "Canvas/Menu/Arrows",        "Canvas/Score",
         "Canvas/BestScore",  "Canvas/ProgressBar", "Canvas/CurrentLevelCircle", "Canvas/NextLevelCircle",
         "Canvas/StarCounter"};
-    for (const auto& [w, h] : {std::pair{540, 960}, std::pair{1280, 720}, std::pair{400, 1200}}) {
+    for (const auto& [w, h] :
+         {std::pair{540, 960}, std::pair{390, 844}, std::pair{1280, 720}, std::pair{400, 1200}}) {
         platform::Screen::SetWindowSize(w, h);
         const std::string shape = std::to_string(w) + "x" + std::to_string(h);
         const ScreenRect banner =

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "content/sound/sounds.h"
 #include "game/frontend/skin_selector.h"
 #include "game_scene_fixture.h"
+#include "platform/audio/audio.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
 
@@ -113,7 +115,12 @@ TEST_F(SkinSelectionSceneTest, BuyingAtExactlyTheBalanceSpendsItAllAndReportsIt)
     platform::Preferences::Instance().SetInt("numStars", 40);
     OpenShop();
     const platform::Vec3 place = Slot("blue")->LocalPosition();
+    platform::Audio::ResetCounts();
     Click("blue");
+    EXPECT_EQ(platform::Audio::PlayCount(content::sound::kPurchase), 1);
+    const platform::Object* burst = Scene().Find("Canvas/Viewport/Content/PurchaseBurst");
+    ASSERT_NE(burst, nullptr) << "a burst over the bought slot";
+    EXPECT_EQ(burst->LocalPosition(), place);
     EXPECT_EQ(SavedInt("numStars"), 0);
     EXPECT_EQ(Saved("unlockedSkins"), "default;blue");
     EXPECT_EQ(Kind("blue"), "unlocked");
@@ -135,7 +142,10 @@ TEST_F(SkinSelectionSceneTest, BuyingAtExactlyTheBalanceSpendsItAllAndReportsIt)
 TEST_F(SkinSelectionSceneTest, TooFewStarsBuyNothing) {
     platform::Preferences::Instance().SetInt("numStars", 39);
     OpenShop();
+    platform::Audio::ResetCounts();
     Click("blue");
+    EXPECT_EQ(platform::Audio::PlayCount(content::sound::kPurchase), 0);
+    EXPECT_EQ(Scene().Find("Canvas/Viewport/Content/PurchaseBurst"), nullptr);
     EXPECT_EQ(SavedInt("numStars"), 39);
     EXPECT_EQ(Saved("unlockedSkins"), "default");
     EXPECT_EQ(Kind("blue"), "locked");
@@ -148,7 +158,9 @@ TEST_F(SkinSelectionSceneTest, WearingBWhileAIsWornSwapsTheirSlotsInPlace) {
     OpenShop();
     const platform::Vec3 redPlace = Slot("red")->LocalPosition();
     const platform::Vec3 bluePlace = Slot("blue")->LocalPosition();
+    platform::Audio::ResetCounts();
     Click("blue");
+    EXPECT_EQ(platform::Audio::PlayCount(content::sound::kWear), 1);
     EXPECT_EQ(Kind("red"), "unlocked");
     EXPECT_EQ(Kind("blue"), "selected");
     EXPECT_EQ(Slot("red")->LocalPosition(), redPlace);
