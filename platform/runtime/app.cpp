@@ -63,10 +63,11 @@ bool App::LoadScene(const std::string& name) {
     scene_->FinishBuilding();
     // A pause that still holds (the window is away) holds the fresh scene from its first frame; one that
     // let go with the old scene ends here, so a pause key in the first frame pauses afresh.
+    scenePlayed_ = false;
     if (paused_) {
         paused_ = Pause::IsPaused();
         if (paused_)
-            scene_->NotifyPause(true);
+            PauseScene();
         else
             AudioListener::SetHeld(false);
     }
@@ -87,8 +88,37 @@ bool App::UpdatePause() {
     if (paused == paused_) return false;
     paused_ = paused;
     AudioListener::SetHeld(paused);
-    scene_->NotifyPause(paused);
+    if (paused)
+        PauseScene();
+    else
+        scene_->NotifyPause(false);
     return !paused;
+}
+
+void App::PauseScene() {
+    // Paused before its first frame, a scene shows that frame played in no time: behind the pause screen it
+    // looks as it begins, not as it was built (every card still showing, the level not yet asked for).
+    if (!scenePlayed_) PlayFrame(0);
+    scene_->NotifyPause(true);
+}
+
+void App::PlayFrame(float dt) {
+    Services::Update(dt);
+    Scene& s = *scene_;
+    FrameClock& clock = s.Clock();
+    clock.BeginFrame(dt);
+    clock.time += dt;
+    time_ += dt;
+
+    // While an advert covers the screen its card takes the touches.
+    RouteAdOverlayTouches(Services::Local().ads, Input::Instance(), Screen::WindowSize());
+    fixedStepsLastFrame_ = stepper_.Advance(dt);
+    for (int i = 0; i < fixedStepsLastFrame_; ++i) s.FixedStep();
+    s.StartPending();
+    s.Update();
+    s.RunTasks();
+    for (SceneSystem* system : s.Systems()) system->LateFrame(dt);
+    scenePlayed_ = true;
 }
 
 void App::PausedFrame() {
@@ -108,21 +138,7 @@ void App::Frame(float dt) {
         PausedFrame();
         return;
     }
-    Services::Update(dt);
-    Scene& s = *scene_;
-    FrameClock& clock = s.Clock();
-    clock.BeginFrame(dt);
-    clock.time += dt;
-    time_ += dt;
-
-    // While an advert covers the screen its card takes the touches.
-    RouteAdOverlayTouches(Services::Local().ads, Input::Instance(), Screen::WindowSize());
-    fixedStepsLastFrame_ = stepper_.Advance(dt);
-    for (int i = 0; i < fixedStepsLastFrame_; ++i) s.FixedStep();
-    s.StartPending();
-    s.Update();
-    s.RunTasks();
-    for (SceneSystem* system : s.Systems()) system->LateFrame(dt);
+    PlayFrame(dt);
     FinishFrame();
     notice_.Update(dt);
     if (auto problem = Preferences::Instance().TakeProblem()) notice_.Show(std::move(*problem));

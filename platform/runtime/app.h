@@ -11,8 +11,8 @@
 // scene with a pause screen, the window going away holds it in any. A paused frame runs only the systems'
 // PausedFrame (the user interface), the end of the frame and the drawing: game time, the fixed-step clock,
 // the services' clock and the sounds stand still, so play goes on exactly where it stopped, and the frame
-// that resumes lasts at most 1/60 s. When a pause begins, the components still waiting to start start first,
-// so a pause screen answers even in its scene's first frame.
+// that resumes lasts at most 1/60 s. A pause that begins before a scene's first frame begins after it, that
+// frame played in no time, so the scene shows as it begins and its pause screen answers.
 #pragma once
 
 #include <cstdint>
@@ -87,6 +87,10 @@ public:
 private:
     // Follows the pause's keys and the window; true when play resumes in this frame.
     bool UpdatePause();
+    // Tells the scene a pause began, after playing its first frame in no time when it has played none.
+    void PauseScene();
+    // A frame of play over dt seconds, from the services' callbacks to the systems' late work.
+    void PlayFrame(float dt);
     void PausedFrame();
     void FinishFrame();
 
@@ -100,6 +104,7 @@ private:
     double runTime_ = 0;
     int fixedStepsLastFrame_ = 0;
     bool paused_ = false;
+    bool scenePlayed_ = false;  // the scene played a frame since it was loaded
     bool quit_ = false;
     int exitStatus_ = 0;
 };
