@@ -41,7 +41,7 @@ struct RenderTarget::Impl {
         const std::uint64_t key = (std::uint64_t{sprite.id} << 32) | (std::uint64_t{tint.r} << 16) |
                                   (std::uint64_t{tint.g} << 8) | std::uint64_t{tint.b};
         if (const auto* hit = sprites.Find(key)) return hit;
-        const Bitmap& b = sprite.pixels;
+        const Bitmap& b = sprite.Pixels();
         std::vector<std::uint32_t> argb(static_cast<std::size_t>(b.Width()) *
                                         static_cast<std::size_t>(b.Height()));
         const Rgba8* src = b.Data();
@@ -208,7 +208,7 @@ void RenderTarget::DrawSprite(const SpriteAsset& sprite, const SpriteDraw& d) {
     if (!impl_->software) SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
 
-    const int pw = sprite.pixels.Width(), ph = sprite.pixels.Height();
+    const int pw = sprite.width, ph = sprite.height;
     const bool whole = d.uvMin == Vec2{0, 0} && d.uvMax == Vec2{1, 1};
     const SDL_Rect src{static_cast<int>(std::lround(d.uvMin.x * pw)),
                        static_cast<int>(std::lround(d.uvMin.y * ph)),

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/audio_listener.h"
+#include "platform/core/backlog.h"
 #include "platform/core/log.h"
 #include "platform/core/pause.h"
 #include "platform/core/scene_registry.h"
@@ -167,6 +168,7 @@ bool App::RunOnce(FrameObserver* observer) {
     const bool windowed = display_->HasWindow();
     // Paused in a window, wait for the player rather than draw the same picture sixty times a second.
     if (windowed && paused_ && !steady) display_->WaitForEvent(kPausedWaitMs);
+    if (windowed && frameCount_ > 0) backlog::Work(kBacklogSeconds);
     const float measured = windowed ? display_->Pace() : kHeadlessFrame;
     if (windowed && !display_->PumpEvents()) Quit(0);
     if (observer && !quit_) observer->BeforeFrame(*this);

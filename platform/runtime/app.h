@@ -3,7 +3,9 @@
 // physics and contacts) → start pending components → frame calls → timed tasks → systems' LateFrame
 // (animation, particles) → end-of-frame destruction and scene loads → drawing. Windowed, a frame's time is
 // measured; headless, scripted or recorded, every frame is 1/60 s. An observer (the automation) sees every
-// frame before and after.
+// frame before and after. In a window, each frame after the first begins with up to a quarter of a frame of
+// the backlog's work (platform/core/backlog.h), out of the time it would otherwise sleep; headless, nothing
+// is drawn or heard, so nothing is made that is not asked for.
 //
 // The pause (platform/core/pause.h) is read after the input: Escape, P or the pad's Start toggle it in a
 // scene with a pause screen, the window going away holds it in any. A paused frame runs only the systems'
@@ -41,6 +43,8 @@ public:
     static constexpr float kHeadlessFrame = 1.0f / 60.0f;
     // Longest sleep of a paused window between two looks at its events, milliseconds.
     static constexpr int kPausedWaitMs = 250;
+    // A window's frame spends at most this long on the backlog.
+    static constexpr double kBacklogSeconds = 0.004;
 
     explicit App(AppOptions options);
     ~App();
