@@ -18,6 +18,7 @@ struct RenderTarget::Impl {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool software = false;
+    SDL_Rect windowed{};  // where the window stood and how large it was before it went fullscreen
     // Sprite textures keyed by asset id and baked tint; text textures by everything that shapes them.
     internal::TextureCache<std::uint64_t> sprites{2048};
     internal::TextureCache<std::string> texts{512};
@@ -40,7 +41,7 @@ struct RenderTarget::Impl {
         const std::uint64_t key = (std::uint64_t{sprite.id} << 32) | (std::uint64_t{tint.r} << 16) |
                                   (std::uint64_t{tint.g} << 8) | std::uint64_t{tint.b};
         if (const auto* hit = sprites.Find(key)) return hit;
-        const Bitmap& b = sprite.pixels;
+        const Bitmap& b = sprite.Pixels();
         std::vector<std::uint32_t> argb(static_cast<std::size_t>(b.Width()) *
                                         static_cast<std::size_t>(b.Height()));
         const Rgba8* src = b.Data();
@@ -63,8 +64,11 @@ struct RenderTarget::Impl {
         return &sprites.Insert(key, {t, b.Width(), b.Height(), opaque});
     }
 
+    // The picture of a text; a GPU target makes it white once and tints it at draw, so a label and its shadow
+    // share it.
     const internal::CachedTexture* TextTexture(std::string_view text, const TextStyle& style, Rgba8 color,
                                                int wrapWidth) {
+        if (!software) color = {255, 255, 255, 255};
         std::string key(text);
         key += '\x1f' + std::to_string(std::lround(style.pixelSize)) + (style.bold ? "b" : "") +
                (style.italic ? "i" : "") + std::to_string(static_cast<int>(style.horizontal)) + ':' +
@@ -207,7 +211,7 @@ void RenderTarget::DrawSprite(const SpriteAsset& sprite, const SpriteDraw& d) {
     if (!impl_->software) SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
 
-    const int pw = sprite.pixels.Width(), ph = sprite.pixels.Height();
+    const int pw = sprite.width, ph = sprite.height;
     const bool whole = d.uvMin == Vec2{0, 0} && d.uvMax == Vec2{1, 1};
     const SDL_Rect src{static_cast<int>(std::lround(d.uvMin.x * pw)),
                        static_cast<int>(std::lround(d.uvMin.y * ph)),
@@ -247,15 +251,25 @@ void RenderTarget::DrawTriangles(const SpriteAsset* texture, const std::vector<V
                        static_cast<int>(indices.size()));
 }
 
-void RenderTarget::DrawText(std::string_view text, const TextStyle& style, Color color,
-                            const ScreenRect& box) {
+void RenderTarget::DrawText(std::string_view text, const TextStyle& style, Color color, const ScreenRect& box,
+                            float scale) {
     const Rgba8 c = Rgba8::From(color);
     if (text.empty() || c.a == 0) return;
-    const int wrap = style.wrap ? std::max(1, static_cast<int>(box.width)) : 0;
-    const auto* t = impl_->TextTexture(text, style, c, wrap);
+    TextStyle set = style;
+    float stretch = scale;
+    if (impl_->software) {
+        set.pixelSize *= scale;
+        stretch = 1;
+    }
+    // The width the picture wraps at, at its own size; a stretched box's width is rounded, or the division's
+    // noise would ask for a new picture each frame.
+    const float width = box.width / stretch;
+    const int wrap = set.wrap ? std::max(1, static_cast<int>(stretch == 1 ? width : std::round(width))) : 0;
+    const auto* t = impl_->TextTexture(text, set, c, wrap);
     if (!t) return;
+    if (!impl_->software) SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->texture, c.a);
-    const float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+    const float w = static_cast<float>(t->width) * stretch, h = static_cast<float>(t->height) * stretch;
     float x = box.x + (box.width - w) * 0.5f, y = box.y + (box.height - h) * 0.5f;
     if (style.horizontal == HorizontalAlign::Left) x = box.x;
     if (style.horizontal == HorizontalAlign::Right) x = box.x + box.width - w;
@@ -278,17 +292,31 @@ void RenderTarget::Present() {
 }
 
 void RenderTarget::SetFullscreen(bool fullscreen) {
-    if (!impl_->window) return;
-    if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    SDL_Window* window = impl_->window;
+    if (!window || fullscreen == IsFullscreen()) return;
+    if (fullscreen) {
+        SDL_GetWindowPosition(window, &impl_->windowed.x, &impl_->windowed.y);
+        SDL_GetWindowSize(window, &impl_->windowed.w, &impl_->windowed.h);
+        // Without a window manager nobody gives the window the screen's size, while SDL reports that size
+        // all the same: the window takes it itself first, so the size SDL reports is the real one either way.
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0) {
+            SDL_SetWindowPosition(window, screen.x, screen.y);
+            SDL_SetWindowSize(window, screen.w, screen.h);
+        }
+    }
+    if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         LogWarning(std::string("RENDER: cannot switch fullscreen: ") + SDL_GetError());
+    // Back in a window (or never out of it): where it was, at its size, which not every window manager
+    // restores.
+    if (!IsFullscreen()) {
+        SDL_SetWindowSize(window, impl_->windowed.w, impl_->windowed.h);
+        SDL_SetWindowPosition(window, impl_->windowed.x, impl_->windowed.y);
+    }
 }
 
 bool RenderTarget::IsFullscreen() const {
     return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
-}
-
-void RenderTarget::SetWindowSize(int width, int height) {
-    if (impl_->window) SDL_SetWindowSize(impl_->window, width, height);
 }
 
 void RenderTarget::SetTitle(const std::string& title) {

@@ -66,18 +66,21 @@ public:
     // Draws triangles (three indices each) with vertex colours, textured by a sprite or plain.
     void DrawTriangles(const SpriteAsset* texture, const std::vector<Vertex>& vertices,
                        const std::vector<int>& indices);
-    // Draws text inside a box, aligned and wrapped as the style says; it may overflow the box.
-    void DrawText(std::string_view text, const TextStyle& style, Color color, const ScreenRect& box);
+    // Draws text inside a box, aligned and wrapped as the style says; it may overflow the box. Text whose
+    // object is scaled passes the scale: the style is its size at scale 1, the box the scaled one. A GPU
+    // target stretches the picture of the text at scale 1, so a scale animation makes no new picture each
+    // frame; a software target (screenshots) sets the text afresh at the scaled size.
+    void DrawText(std::string_view text, const TextStyle& style, Color color, const ScreenRect& box,
+                  float scale = 1);
 
     // The pixels drawn so far (on a window: of the frame not yet presented).
     [[nodiscard]] Bitmap ReadPixels();
     // Shows the frame (windows only).
     void Present();
-    // Windows only; a surface ignores them. Fullscreen covers the desktop at its own resolution.
+    // Windows only; a surface ignores them. Fullscreen covers the desktop at its own resolution; back in a
+    // window, the window has the place and size it had before.
     void SetFullscreen(bool fullscreen);
     [[nodiscard]] bool IsFullscreen() const;
-    // The window's size in points, while it is not fullscreen.
-    void SetWindowSize(int width, int height);
     void SetTitle(const std::string& title);
 
     struct Impl;
