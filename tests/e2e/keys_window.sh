@@ -3,39 +3,32 @@
 # pad, F11 switches to fullscreen (the window and its picture then fill the screen, with no window manager
 # too) and the choice is remembered, so the next run opens fullscreen and F11 brings the window back at its
 # saved size. Skips when xvfb-run or xdotool is missing.
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 plummet=$1
-source_dir=$2
-source "$source_dir/tests/e2e/support/window.sh" "keys window"
-cd "$source_dir"
+needs_window_tools "keys window"
 
-cat > "$work/play.sh" <<'INNER'
-set -euo pipefail
-plummet=$1 work=$2 run=$3
-unset SDL_VIDEODRIVER  # a real X display this time
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-"$plummet" --frames 360 --seed 3 --data-dir "$work/data" --dump "$work/dump$run.json" \
-  --screenshot "$work/window$run.png" &
-game=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Plummet$' | head -n 1)
-xdotool windowfocus --sync "$window" || true
-# Until the level is built (a loaded machine builds slowly), then steer right for a moment.
-sleep 1.5
-if [ "$run" = 1 ]; then
-  xdotool keydown Right
-  sleep 0.4
-  xdotool keyup Right
-fi
-sleep 0.3
-xdotool key F11
-# The X window's own size: with no window manager here, only the game can have given it the screen's.
-sleep 1
-xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ' > "$work/geometry$run"
-wait "$game"
-INNER
+play() {
+  local run=$1
+  open_window --frames 360 --seed 3 --data-dir "$work/data" --dump "$work/dump$run.json" \
+    --screenshot "$work/window$run.png"
+  xdotool windowfocus --sync "$window" || true
+  # Until the level is built (a loaded machine builds slowly), then steer right for a moment.
+  sleep 1.5
+  if [ "$run" = 1 ]; then
+    xdotool keydown Right
+    sleep 0.4
+    xdotool keyup Right
+  fi
+  sleep 0.3
+  xdotool key F11
+  # The X window's own size: with no window manager here, only the game can have given it the screen's.
+  sleep 1
+  xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ' >"$work/geometry$run"
+  wait "$game"
+}
 # The screen is larger than the window, so fullscreen shows in the picture's size.
 for run in 1 2; do
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 800x1000x24" bash "$work/play.sh" "$plummet" "$work" "$run"
+  in_window 800x1000 play "$run"
   cp "$work/data/prefs.json" "$work/prefs$run.json"
 done
 
