@@ -1,8 +1,8 @@
 #include "game/levelgen/level_generation.h"
 
 #include <array>
-#include <bit>
 #include <cassert>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -33,9 +33,13 @@ platform::TuningAlternative Alternative(std::string_view name, const DifficultyP
     return alternative;
 }
 
-// A place as one number: its two coordinates' bits.
+// A place as one number: its two coordinates' bits (copied, not std::bit_cast: the web build's library
+// lacks it).
 std::uint64_t PlaceKey(platform::Vec2 at) {
-    return std::uint64_t{std::bit_cast<std::uint32_t>(at.x)} << 32 | std::bit_cast<std::uint32_t>(at.y);
+    std::uint32_t x = 0, y = 0;
+    std::memcpy(&x, &at.x, sizeof x);
+    std::memcpy(&y, &at.y, sizeof y);
+    return std::uint64_t{x} << 32 | y;
 }
 
 platform::Vec2 SpriteSize(const platform::Object* object) {
