@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cassert>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -14,6 +13,7 @@
 #include "game/pieces/cannon.h"
 #include "game/pieces/view_sleep.h"
 #include "platform/anim/animator.h"
+#include "platform/core/compat.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
@@ -33,13 +33,10 @@ platform::TuningAlternative Alternative(std::string_view name, const DifficultyP
     return alternative;
 }
 
-// A place as one number: its two coordinates' bits (copied, not std::bit_cast: the web build's library
-// lacks it).
+// A place as one number: its two coordinates' bits.
 std::uint64_t PlaceKey(platform::Vec2 at) {
-    std::uint32_t x = 0, y = 0;
-    std::memcpy(&x, &at.x, sizeof x);
-    std::memcpy(&y, &at.y, sizeof y);
-    return std::uint64_t{x} << 32 | y;
+    return std::uint64_t{platform::compat::BitCast<std::uint32_t>(at.x)} << 32 |
+           platform::compat::BitCast<std::uint32_t>(at.y);
 }
 
 platform::Vec2 SpriteSize(const platform::Object* object) {
