@@ -4,10 +4,14 @@
 #pragma once
 
 #include <charconv>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <version>
 
+#if __has_include(<bit>)
+#include <bit>
+#endif
 #if __has_include(<coroutine>)
 #include <coroutine>
 #else
@@ -43,6 +47,19 @@ requires std::is_unbounded_array_v<T> std::unique_ptr<T> MakeUniqueForOverwrite(
     return std::make_unique_for_overwrite<T>(n);
 #else
     return std::unique_ptr<T>(new std::remove_extent_t<T>[n]);
+#endif
+}
+
+// An object's bits read as another type of the same size.
+template <class To, class From>
+requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> &&
+         std::is_trivially_copyable_v<From>) To BitCast(const From& from) {
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<To>(from);
+#else
+    To to;
+    std::memcpy(&to, &from, sizeof(To));
+    return to;
 #endif
 }
 
