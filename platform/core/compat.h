@@ -3,15 +3,12 @@
 // the piece, the name here is the standard one.
 #pragma once
 
+#include <bit>
 #include <charconv>
-#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <version>
 
-#if __has_include(<bit>)
-#include <bit>
-#endif
 #if __has_include(<coroutine>)
 #include <coroutine>
 #else
@@ -50,16 +47,14 @@ requires std::is_unbounded_array_v<T> std::unique_ptr<T> MakeUniqueForOverwrite(
 #endif
 }
 
-// An object's bits read as another type of the same size.
+// std::bit_cast, through the compiler's builtin where the library lacks it.
 template <class To, class From>
 requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> &&
-         std::is_trivially_copyable_v<From>) To BitCast(const From& from) {
+         std::is_trivially_copyable_v<From>) constexpr To BitCast(const From& from) noexcept {
 #if defined(__cpp_lib_bit_cast)
     return std::bit_cast<To>(from);
 #else
-    To to;
-    std::memcpy(&to, &from, sizeof(To));
-    return to;
+    return __builtin_bit_cast(To, from);
 #endif
 }
 
