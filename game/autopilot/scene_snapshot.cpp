@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr float kAboveBall = 3;   // units above the ball still looked at (rising pieces, a bounce)
-constexpr float kBelowBall = 32;  // units below: the fastest fall over the planner's horizon, and some
-
 bool PartOfBall(const platform::Object& object, const platform::Object& ball) {
     for (const platform::Object* o = &object; o; o = o->Parent())
         if (o == &ball) return true;
@@ -60,7 +57,7 @@ std::optional<LevelSnapshot> ReadSnapshot(const platform::Scene& scene, const Pl
     pieces.ForEach(scene, [&](const platform::Object& object) {
         if (!object.ActiveInHierarchy() || object.IsDestroying()) return;
         const float y = object.Position().y;
-        if (y > s.ball.y + kAboveBall || y < s.ball.y - kBelowBall) return;
+        if (y > s.ball.y + kLookAboveBall || y < s.ball.y - kLookBelowBall) return;
         // Asked by its exact type, which is a plain compare per component.
         const auto* collider = object.GetComponent<platform::BoxCollider>();
         if (!collider || PartOfBall(object, ballObject)) return;
