@@ -3,6 +3,7 @@
 // the piece, the name here is the standard one.
 #pragma once
 
+#include <bit>
 #include <charconv>
 #include <memory>
 #include <type_traits>
@@ -33,6 +34,17 @@ inline std::from_chars_result FromChars(const char* first, const char* last, dou
     return std::from_chars(first, last, value);
 #else
     return FromCharsByStrtod(first, last, value);
+#endif
+}
+
+// The same bits read as another type of the same size.
+template <class To, class From>
+requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> &&
+         std::is_trivially_copyable_v<From>) constexpr To BitCast(const From& from) {
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<To>(from);
+#else
+    return __builtin_bit_cast(To, from);
 #endif
 }
 
