@@ -58,6 +58,17 @@ requires std::is_unbounded_array_v<T> std::unique_ptr<T> MakeUniqueForOverwrite(
 #endif
 }
 
+// std::bit_cast, through the compiler's builtin where the library lacks it.
+template <class To, class From>
+requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> &&
+         std::is_trivially_copyable_v<From>) constexpr To BitCast(const From& from) noexcept {
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<To>(from);
+#else
+    return __builtin_bit_cast(To, from);
+#endif
+}
+
 }  // namespace platform::compat
 
 // constinit for a global std::vector, where the library's vector has a constexpr constructor. Without one
