@@ -37,17 +37,6 @@ inline std::from_chars_result FromChars(const char* first, const char* last, dou
 #endif
 }
 
-// The same bits read as another type of the same size.
-template <class To, class From>
-requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> &&
-         std::is_trivially_copyable_v<From>) constexpr To BitCast(const From& from) {
-#if defined(__cpp_lib_bit_cast)
-    return std::bit_cast<To>(from);
-#else
-    return __builtin_bit_cast(To, from);
-#endif
-}
-
 // A default-initialised array: its bytes are written before they are read.
 template <class T>
 requires std::is_unbounded_array_v<T> std::unique_ptr<T> MakeUniqueForOverwrite(std::size_t n) {
