@@ -14,6 +14,7 @@
 #include "platform/automation/dump.h"
 #include "platform/automation/recorder.h"
 #include "platform/automation/script_runner.h"
+#include "platform/core/backlog.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_registry.h"
@@ -129,6 +130,9 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
                       "the assets folder " + options.assetsDir + " has no Resources/ folder (see --assets)");
     platform::Resources::SetAssetsRoot(options.assetsDir);
 
+    // The audio device opens after the first frame, first of the backlog (a browser takes a tenth of a second
+    // for it): by then the log file is open, and the audio driver's own messages go there.
+    platform::backlog::Add([headless = options.headless] { platform::Audio::Open(headless); });
     registerScenes();
     if (!platform::SceneRegistry::Find(options.startScene))
         return Refuse(name, "no scene named \"" + options.startScene + "\"");
@@ -139,8 +143,6 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
     if (!platform::MakeDirectories(options.dataDir))
         return Refuse(name, "cannot create the data folder " + options.dataDir);
     platform::OpenLogFile(options.dataDir + "/plummet.log");
-    // After the log file is open: the audio driver's own messages go there.
-    platform::Audio::Open(options.headless);
     platform::InstallDrawingHooks();
     std::string lockError;
     const auto lock = platform::FolderLock::Acquire(options.dataDir, lockError);

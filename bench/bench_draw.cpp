@@ -146,16 +146,16 @@ void BM_RawDraw(benchmark::State& state) {
         const platform::Sprite s(p.sprite);
         const SDL_Color tint = Bytes(p.tint);
         SDL_Texture*& t = baked[{p.sprite, Uint32{tint.r} << 16 | Uint32{tint.g} << 8 | tint.b}];
-        if (!t) t = bench::RawTextureOf(renderer, s.Asset()->pixels, tint);
+        if (!t) t = bench::RawTextureOf(renderer, s.Asset()->Pixels(), tint);
         sprites.push_back(
             {t,
-             bench::IsOpaque(s.Asset()->pixels),
+             bench::IsOpaque(s.Asset()->Pixels()),
              {kWidth / 2 + p.position.x * kUnitPixels, kHeight / 2 - p.position.y * kUnitPixels},
              s.Size() * (p.scale * kUnitPixels),
              -p.rotation,
              tint.a});
     }
-    SDL_Texture* spark = bench::RawTextureOf(renderer, platform::Sprite("particle_star").Asset()->pixels);
+    SDL_Texture* spark = bench::RawTextureOf(renderer, platform::Sprite("particle_star").Asset()->Pixels());
     std::mt19937 random(11);
     std::uniform_real_distribution<float> unit(0, 1);
     std::vector<RawParticle> particles;

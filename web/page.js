@@ -45,9 +45,14 @@ Module.preRun.push(function () {
 })();
 
 // The time of the first frame (a performance mark) and what the last frames cost, for `make bench-web`.
+// The service worker is registered after the first frame: the page's own files have come by then, and the
+// worker keeps them from the browser's cache instead of downloading them again beside the page.
 Module.plummetFrames = [];
 Module.plummetFrameDone = function (start, spent) {
-  if (Module.plummetFrames.length === 0) performance.mark('plummet-first-frame');
+  if (Module.plummetFrames.length === 0) {
+    performance.mark('plummet-first-frame');
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+  }
   if (Module.plummetFrames.length >= 3600) Module.plummetFrames.shift();
   Module.plummetFrames.push([start, spent]);
 };

@@ -125,7 +125,7 @@ SDL_Texture* RawPlay::Texture(const platform::SpriteAsset& sprite, SDL_Color tin
     const std::uint64_t key =
         std::uint64_t{sprite.id} << 32 | std::uint64_t{tint.r} << 16 | std::uint64_t{tint.g} << 8 | tint.b;
     SDL_Texture*& t = textures_[key];
-    if (!t) t = RawTextureOf(renderer_, sprite.pixels, tint);
+    if (!t) t = RawTextureOf(renderer_, sprite.Pixels(), tint);
     return t;
 }
 
@@ -141,7 +141,7 @@ RawDrawn RawPlay::SpriteOf(const platform::SpriteRenderer& s) {
     RawDrawn drawn;
     drawn.tint = ToSdl(s.color);
     drawn.texture = Texture(*s.sprite.Asset(), drawn.tint);
-    drawn.opaque = IsOpaque(s.sprite.Asset()->pixels);
+    drawn.opaque = IsOpaque(s.sprite.Asset()->Pixels());
     drawn.position = o.Position().XY();
     drawn.size = {s.sprite.Size().x * std::fabs(scale.x), s.sprite.Size().y * std::fabs(scale.y)};
     drawn.rotation = o.Rotation();

@@ -6,7 +6,6 @@
 #include "content/art/art.h"
 #include "content/art/painter.h"
 #include "content/skins/skin_catalogue.h"
-#include "platform/render/sprite.h"
 
 namespace content {
 namespace {
@@ -38,7 +37,7 @@ void Sphere(Painter& p, Color base, float radius) {
 void Pattern(Painter& p, SkinEntry::Pattern pattern, float radius, Color ink) {
     const Vec2 c = p.Center();
     const float k = radius / 29;
-    const auto at = [&](float x, float y) { return Vec2{c.x + x * k, c.y + y * k}; };
+    const auto at = [=](float x, float y) { return Vec2{c.x + x * k, c.y + y * k}; };
     const art::Shape ball = art::Circle(c, radius - 1);
     switch (pattern) {
         case SkinEntry::Pattern::Plain:
@@ -51,7 +50,7 @@ void Pattern(Painter& p, SkinEntry::Pattern pattern, float radius, Color ink) {
                 p.Fill(art::Circle(d, 3.6f * k), ink);
             return;
         case SkinEntry::Pattern::Ring:
-            p.Fill([&](Vec2 q) { return std::fabs((q - at(0, 2)).Length() - 15 * k) - 3 * k; }, ink);
+            p.Fill([=](Vec2 q) { return std::fabs((q - at(0, 2)).Length() - 15 * k) - 3 * k; }, ink);
             return;
         case SkinEntry::Pattern::Star:
             p.Fill(art::Star(at(0, 3), 15 * k, 6.5f * k, 5), ink);
@@ -74,15 +73,11 @@ Color PatternInk(const SkinEntry& skin) {
     return skin.pattern == SkinEntry::Pattern::Eight ? Color{1, 1, 1, 0.95f} : Color{1, 1, 1, 0.8f};
 }
 
-void Register(const std::string& name, const Painter& p) {
-    platform::SpriteRegistry::Register(name, p.Finish(), art::kWorldPixelsPerUnit);
-}
-
 void Normal(const SkinEntry& skin) {
     Painter p(kSize, kSize);
     Sphere(p, skin.base, 29);
     Pattern(p, skin.pattern, 29, PatternInk(skin));
-    Register(std::string("ball_") + skin.name, p);
+    art::RegisterSprite(std::string("ball_") + skin.name, std::move(p), art::kWorldPixelsPerUnit);
 }
 
 void Dead(const SkinEntry& skin) {
@@ -96,7 +91,7 @@ void Dead(const SkinEntry& skin) {
         p.Fill(art::Capsule({eye.x - 5, eye.y - 5}, {eye.x + 5, eye.y + 5}, 1.8f), Color::Bytes(40, 40, 48));
         p.Fill(art::Capsule({eye.x - 5, eye.y + 5}, {eye.x + 5, eye.y - 5}, 1.8f), Color::Bytes(40, 40, 48));
     }
-    Register(std::string("ball_") + skin.name + "_dead", p);
+    art::RegisterSprite(std::string("ball_") + skin.name + "_dead", std::move(p), art::kWorldPixelsPerUnit);
 }
 
 void Win(const SkinEntry& skin) {
@@ -106,7 +101,7 @@ void Win(const SkinEntry& skin) {
     Sphere(p, Tint(skin.base, 0.2f), 25);
     Pattern(p, skin.pattern, 25, PatternInk(skin));
     p.Fill(art::Star({c.x + 12, c.y - 12}, 9, 2.5f, 4, 0), Color{1, 1, 1, 0.95f});
-    Register(std::string("ball_") + skin.name + "_win", p);
+    art::RegisterSprite(std::string("ball_") + skin.name + "_win", std::move(p), art::kWorldPixelsPerUnit);
 }
 
 }  // namespace

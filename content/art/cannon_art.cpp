@@ -5,10 +5,10 @@
 // units above it, where the shot leaves.
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "content/art/art.h"
 #include "content/art/painter.h"
-#include "platform/render/sprite.h"
 
 namespace content::art {
 namespace {
@@ -78,7 +78,7 @@ void Frames(const std::string& name, Vec2 aim) {
         const Vec2 mouth = Barrel(p, pivot, aim, f.kick);
         Turret(p, pivot);
         if (f.flash) Flash(p, mouth + aim * 18, std::atan2(aim.y, aim.x) * 57.29578f);
-        platform::SpriteRegistry::Register(name + f.suffix, p.Finish(), kWorldPixelsPerUnit);
+        RegisterSprite(name + f.suffix, std::move(p), kWorldPixelsPerUnit);
     }
 }
 
@@ -88,7 +88,7 @@ void Shot() {
     p.Fill(Circle({20, 20}, 14),
            RadialGradient({15, 14}, 22, Color::Bytes(120, 120, 132), Color::Bytes(18, 18, 24)));
     p.Fill(Circle({15, 14}, 4), Color{1, 1, 1, 0.45f});
-    platform::SpriteRegistry::Register("cannon_ball", p.Finish(), kWorldPixelsPerUnit);
+    RegisterSprite("cannon_ball", std::move(p), kWorldPixelsPerUnit);
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "platform/render/sprite.h"
 
 namespace content::art {
 namespace {
@@ -12,13 +15,14 @@ float Dot(Vec2 a, Vec2 b) {
 
 }  // namespace
 
-Painter::Painter(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, Color{0, 0, 0, 0}) {}
+// Rows per band: a band of the widest picture (the 920-pixel card) is a quarter of a megabyte.
+constexpr int kBandRows = 16;
 
-void Painter::Blend(int x, int y, Color c, float coverage) {
+Painter::Painter(int width, int height) : width_(width), height_(height) {}
+
+void Painter::Blend(Color& d, Color c, float coverage) {
     const float a = c.a * coverage;
     if (a <= 0) return;
-    Color& d = pixels_[static_cast<std::size_t>(y) * width_ + x];
     const float out = a + d.a * (1 - a);
     auto mix = [&](float s, float t) { return (s * a + t * d.a * (1 - a)) / out; };
     d = {mix(c.r, d.r), mix(c.g, d.g), mix(c.b, d.b), out};
@@ -26,6 +30,18 @@ void Painter::Blend(int x, int y, Color c, float coverage) {
 
 void Painter::Fill(const Shape& shape, Color color) {
     Fill(shape, [color](Vec2) { return color; });
+}
+
+void Painter::Fill(const Shape& shape, const Paint& paint) {
+    layers_.push_back({shape, paint, {}, 0});
+}
+
+void Painter::Stroke(const Shape& shape, float width, Color color) {
+    Fill([shape, width](Vec2 p) { return std::fabs(shape(p)) - width * 0.5f; }, color);
+}
+
+void Painter::Glow(const Shape& shape, float radius, Color color) {
+    layers_.push_back({shape, nullptr, color, radius});
 }
 
 // A shape's distance changes by at most kSteepest times the distance moved (the gear's teeth are the
@@ -38,38 +54,47 @@ int Painter::Skip(float distance, float reach) {
     return clear > 1 ? static_cast<int>(std::min(clear, 1e6f)) : 1;
 }
 
-void Painter::Fill(const Shape& shape, const Paint& paint) {
-    for (int y = 0; y < height_; ++y)
+void Painter::PaintBand(const Layer& layer, int top, std::vector<Color>& band) const {
+    const int rows = std::min(kBandRows, height_ - top);
+    for (int row = 0; row < rows; ++row) {
+        Color* line = band.data() + static_cast<std::size_t>(row) * width_;
+        const float y = static_cast<float>(top + row) + 0.5f;
         for (int x = 0; x < width_;) {
-            const Vec2 p{x + 0.5f, y + 0.5f};
-            const float d = shape(p);
-            const float coverage = platform::Clamp01(0.5f - d);
-            if (coverage > 0) Blend(x, y, paint(p), coverage);
-            x += Skip(d, 0.5f);
+            const Vec2 p{x + 0.5f, y};
+            const float d = layer.shape(p);
+            if (layer.paint) {
+                const float coverage = platform::Clamp01(0.5f - d);
+                if (coverage > 0) Blend(line[x], layer.paint(p), coverage);
+                x += Skip(d, 0.5f);
+            } else {
+                const float k = 1 - platform::Clamp01(d / layer.radius);
+                if (k > 0) Blend(line[x], layer.color, k * k);
+                x += Skip(d, layer.radius);
+            }
         }
-}
-
-void Painter::Stroke(const Shape& shape, float width, Color color) {
-    Fill([&](Vec2 p) { return std::fabs(shape(p)) - width * 0.5f; }, color);
-}
-
-void Painter::Glow(const Shape& shape, float radius, Color color) {
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_;) {
-            const float d = shape({x + 0.5f, y + 0.5f});
-            const float k = 1 - platform::Clamp01(d / radius);
-            if (k > 0) Blend(x, y, color, k * k);
-            x += Skip(d, radius);
-        }
+    }
 }
 
 platform::Bitmap Painter::Finish() const {
     platform::Bitmap out(width_, height_);
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x)
-            out.Set(x, y, platform::Rgba8::From(pixels_[static_cast<std::size_t>(y) * width_ + x]));
+    std::vector<Color> band(static_cast<std::size_t>(width_) * kBandRows);
+    for (int top = 0; top < height_; top += kBandRows) {
+        std::fill(band.begin(), band.end(), Color{0, 0, 0, 0});
+        for (const Layer& layer : layers_) PaintBand(layer, top, band);
+        const int rows = std::min(kBandRows, height_ - top);
+        for (int row = 0; row < rows; ++row)
+            for (int x = 0; x < width_; ++x)
+                out.Set(x, top + row,
+                        platform::Rgba8::From(band[static_cast<std::size_t>(row) * width_ + x]));
+    }
     out.BleedEdges();
     return out;
+}
+
+void RegisterSprite(std::string name, Painter painter, float pixelsPerUnit) {
+    const int width = painter.Width(), height = painter.Height();
+    platform::SpriteRegistry::Register(std::move(name), width, height, pixelsPerUnit,
+                                       [painter = std::move(painter)] { return painter.Finish(); });
 }
 
 Shape Circle(Vec2 centre, float radius) {

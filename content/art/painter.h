@@ -2,10 +2,12 @@
 // down, pixel centres at +0.5), its distance to the shape's edge — negative inside. Filling covers each pixel
 // by how far inside it lies, over a one-pixel edge, which anti-aliases every outline for free; layers go on
 // top of each other with straight alpha. Shapes combine with Union, Subtract and friends; paints give a
-// colour per point (plain colours and gradients).
+// colour per point (plain colours and gradients). The layers are kept and painted by Finish, a band of rows
+// at a time: a picture costs nothing until it is asked for, and its working canvas is a band, not the whole.
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/core/math.h"
@@ -33,19 +35,30 @@ public:
     void Stroke(const Shape& shape, float width, Color color);
     // A soft halo that fades to nothing radius pixels outside the shape.
     void Glow(const Shape& shape, float radius, Color color);
-    // The picture, edges bled for filtering.
+    // The picture: every layer in order, edges bled for filtering.
     [[nodiscard]] platform::Bitmap Finish() const;
 
 private:
-    void Blend(int x, int y, Color c, float coverage);
+    struct Layer {
+        Shape shape;
+        Paint paint;     // a fill's colour per point; empty for a glow
+        Color color;     // a glow's colour
+        float radius{};  // how far out a glow reaches
+    };
+    // Paints one layer over the band of rows that starts at row `top`.
+    void PaintBand(const Layer& layer, int top, std::vector<Color>& band) const;
+    static void Blend(Color& d, Color c, float coverage);
     // How many pixels along a row to step from one `distance` out of a shape whose effect ends `reach`
     // pixels out.
     [[nodiscard]] static int Skip(float distance, float reach);
 
     int width_;
     int height_;
-    std::vector<Color> pixels_;  // straight alpha; starts transparent
+    std::vector<Layer> layers_;
 };
+
+// Registers the painter's picture as a sprite, painted when first needed (platform/render/sprite.h).
+void RegisterSprite(std::string name, Painter painter, float pixelsPerUnit);
 
 // Shapes, in pixels.
 Shape Circle(Vec2 centre, float radius);

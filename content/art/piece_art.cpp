@@ -1,10 +1,10 @@
 // The level's pieces: the brick kinds, the spike, the fire power-up, the star pickup, the finish line and the
 // explosion (the side cannon has its own file). Bricks are 1.5 × 0.375 world units.
 #include <cmath>
+#include <utility>
 
 #include "content/art/art.h"
 #include "content/art/painter.h"
-#include "platform/render/sprite.h"
 
 namespace content::art {
 namespace {
@@ -17,10 +17,6 @@ constexpr int kBrickH = 48;
 
 Color Shade(Color c, float k) {
     return {c.r * k, c.g * k, c.b * k, c.a};
-}
-
-void Register(const char* name, const Painter& p) {
-    platform::SpriteRegistry::Register(name, p.Finish(), kWorldPixelsPerUnit);
 }
 
 // A rounded slab with a light top and a darker rim, the base of every brick.
@@ -38,7 +34,7 @@ void Bricks() {
     {
         Painter p(kBrickW, kBrickH);
         Slab(p, Color::Bytes(86, 170, 240));
-        Register("brick_standard", p);
+        RegisterSprite("brick_standard", std::move(p), kWorldPixelsPerUnit);
     }
     {
         Painter p(kBrickW, kBrickH);
@@ -49,7 +45,7 @@ void Bricks() {
         p.Fill(Capsule({72, 22}, {88, 28}, 1.4f), crack);
         p.Fill(Capsule({130, 42}, {122, 26}, 1.6f), crack);
         p.Fill(Capsule({122, 26}, {134, 12}, 1.4f), crack);
-        Register("brick_breakable", p);
+        RegisterSprite("brick_breakable", std::move(p), kWorldPixelsPerUnit);
     }
     {
         Painter p(kBrickW, kBrickH);
@@ -59,7 +55,7 @@ void Bricks() {
         p.Fill(Capsule({c.x + 6, c.y - 8}, {c.x + 12, c.y - 16}, 2.2f), Color::Bytes(90, 80, 70));
         p.Fill(Star({c.x + 14, c.y - 18}, 6, 2, 5), Color::Bytes(255, 210, 60));
         p.Fill(Circle({c.x - 4, c.y - 1}, 3.5f), Color{1, 1, 1, 0.5f});
-        Register("brick_bomb", p);
+        RegisterSprite("brick_bomb", std::move(p), kWorldPixelsPerUnit);
     }
     {
         Painter p(kBrickW, kBrickH);
@@ -68,7 +64,7 @@ void Bricks() {
             p.Fill(Circle({x, kBrickH * 0.5f}, 8), Color::Bytes(230, 230, 240));
             p.Fill(Circle({x, kBrickH * 0.5f}, 3), Color::Bytes(80, 60, 120));
         }
-        Register("brick_hinge", p);
+        RegisterSprite("brick_hinge", std::move(p), kWorldPixelsPerUnit);
     }
     {
         Painter p(kBrickW, kBrickH);
@@ -77,7 +73,7 @@ void Bricks() {
         p.Fill(slab, Color{0.88f, 0.92f, 1, 0.55f});
         p.Stroke(Grow(slab, -2), 3, Color{1, 1, 1, 0.9f});
         for (float x = 30; x < kBrickW - 20; x += 34) p.Fill(Circle({x, c.y}, 4), Color{1, 1, 1, 0.7f});
-        Register("brick_ghost", p);
+        RegisterSprite("brick_ghost", std::move(p), kWorldPixelsPerUnit);
     }
     {
         Painter p(kBrickW, kBrickH);
@@ -88,7 +84,7 @@ void Bricks() {
         p.Fill(Triangle({kBrickW - 18.0f, c.y}, {kBrickW - 36.0f, c.y - 11}, {kBrickW - 36.0f, c.y + 11}),
                arrow);
         p.Fill(RoundBox(c, {50, 3}, 3), Color{1, 1, 1, 0.6f});
-        Register("brick_moving", p);
+        RegisterSprite("brick_moving", std::move(p), kWorldPixelsPerUnit);
     }
 }
 
@@ -105,7 +101,7 @@ void Hazards() {
             p.Fill(Triangle({x - 5.5f, 13}, {x, 2}, {x + 5.5f, 13}), hot);
             p.Stroke(spike, 2.5f, Color::Bytes(20, 20, 30));
         }
-        Register("spike", p);
+        RegisterSprite("spike", std::move(p), kWorldPixelsPerUnit);
     }
     {
         Painter p(128, 128);
@@ -114,7 +110,7 @@ void Hazards() {
         p.Fill(Star(c, 60, 30, 9, -90),
                RadialGradient(c, 60, Color::Bytes(255, 240, 140), Color::Bytes(255, 96, 20)));
         p.Fill(Star(c, 34, 18, 7, -60), Color::Bytes(255, 250, 210));
-        Register("explosion", p);
+        RegisterSprite("explosion", std::move(p), kWorldPixelsPerUnit);
     }
 }
 
@@ -126,7 +122,7 @@ void Pickups() {
         p.Fill(Flame({c.x, c.y + 10}, 17, 44),
                LinearGradient({0, 6}, {0, 58}, Color::Bytes(255, 90, 30), Color::Bytes(255, 170, 40)));
         p.Fill(Flame({c.x, c.y + 14}, 9, 26), Color::Bytes(255, 236, 120));
-        Register("power_fire", p);
+        RegisterSprite("power_fire", std::move(p), kWorldPixelsPerUnit);
     }
     {
         Painter p(64, 64);
@@ -136,7 +132,7 @@ void Pickups() {
                LinearGradient({0, 4}, {0, 60}, Color::Bytes(255, 236, 110), Color::Bytes(255, 170, 20)));
         p.Stroke(star, 2.5f, Color::Bytes(200, 120, 10));
         p.Fill(Star({c.x - 5, c.y - 4}, 7, 3, 4, 0), Color{1, 1, 1, 0.8f});
-        Register("star", p);
+        RegisterSprite("star", std::move(p), kWorldPixelsPerUnit);
     }
     {
         // Checkered banner across the whole view width (5.625 units).
@@ -147,7 +143,7 @@ void Pickups() {
             return cell % 2 == 0 ? Color::Bytes(245, 245, 245) : Color::Bytes(30, 30, 36);
         });
         p.Stroke(Grow(banner, -1.5f), 3, Color::Bytes(255, 200, 40));
-        Register("finish_line", p);
+        RegisterSprite("finish_line", std::move(p), kWorldPixelsPerUnit);
     }
 }
 

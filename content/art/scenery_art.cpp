@@ -1,8 +1,9 @@
 // The skies behind the level (tall gradients, stretched over the view: the day's, and the later tiers' dawn,
 // dusk and night) and three clouds.
+#include <utility>
+
 #include "content/art/art.h"
 #include "content/art/painter.h"
-#include "platform/render/sprite.h"
 
 namespace content::art {
 
@@ -21,7 +22,7 @@ void RegisterSceneryArt() {
     for (const auto& sky : skies) {
         Painter p(16, 256);
         p.Fill([](Vec2) { return -1.0f; }, LinearGradient({0, 0}, {0, 256}, sky.top, sky.bottom));
-        platform::SpriteRegistry::Register(sky.name, p.Finish(), kWorldPixelsPerUnit);
+        RegisterSprite(sky.name, std::move(p), kWorldPixelsPerUnit);
     }
     const struct {
         const char* name;
@@ -33,7 +34,7 @@ void RegisterSceneryArt() {
         const Shape cloud = Cloud({128, 64}, c.width, c.height);
         p.Fill(cloud, LinearGradient({0, 64 - c.height * 0.5f}, {0, 64 + c.height * 0.5f}, Color{1, 1, 1, 1},
                                      Color::Bytes(214, 226, 242)));
-        platform::SpriteRegistry::Register(c.name, p.Finish(), kWorldPixelsPerUnit);
+        RegisterSprite(c.name, std::move(p), kWorldPixelsPerUnit);
     }
 }
 

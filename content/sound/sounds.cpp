@@ -297,7 +297,7 @@ void RegisterSounds() {
         {kFuse, Fuse},         {kCannon, Cannon},   {kConfetti, Confetti}, {kPartyHorn, PartyHorn},
         {kDeath, Death},       {kPickup, Pickup},   {kClick, Click},       {kRevive, Revive},
         {kPurchase, Purchase}, {kWear, Wear}};
-    for (const Recipe& r : recipes) platform::AudioClip::Register(r.name, r.make(), kSampleRate);
+    for (const Recipe& r : recipes) platform::AudioClip::Register(r.name, r.make, kSampleRate);
 }
 
 }  // namespace content::sound

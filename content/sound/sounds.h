@@ -1,4 +1,4 @@
-// The game's sounds, synthesised at start-up (no recorded audio in the repository) and registered with the
+// The game's sounds, synthesised by the game (no recorded audio in the repository) and registered with the
 // platform under the names below, which scenes give their sound sources.
 #pragma once
 
@@ -19,8 +19,9 @@ inline constexpr const char* kRevive = "revive";        // the ball is back afte
 inline constexpr const char* kPurchase = "purchase";    // a skin is bought
 inline constexpr const char* kWear = "wear";            // a skin is put on
 
-// Makes every sound and registers it (about a tenth of a second of work). Call once at start-up, before the
-// first scene plays a sound; calling again replaces the clips with identical ones.
+// Registers every sound, each made when first played or in the frames' spare time (about a tenth of a second
+// of work in all). Call once at start-up, before the first scene plays a sound; calling again replaces the
+// clips with identical ones.
 void RegisterSounds();
 
 }  // namespace content::sound

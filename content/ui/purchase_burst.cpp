@@ -19,15 +19,19 @@ constexpr int kStars = 10;
 constexpr float kSeconds = 0.6f;
 constexpr float kReach = 260;  // canvas units from the slot's middle
 constexpr platform::Color kGold = platform::Color::Bytes(255, 214, 80);
+constexpr platform::Color kGoldGone = platform::Color::Bytes(255, 214, 80, 0);
 
 std::shared_ptr<const platform::AnimatorController> BurstGraph() {
     platform::AnimationClip clip;
     for (int i = 0; i < kStars; ++i) {
-        const float angle = 2 * 3.14159265f * static_cast<float>(i) / kStars;
+        const float angle = 2 * platform::kPi * static_cast<float>(i) / kStars;
         const platform::Vec3 out{kReach * std::cos(angle), kReach * std::sin(angle), 0};
         const std::string star = "Star" + std::to_string(i);
-        clip.Position(star, {{0, {}}, {kSeconds, out}});
-        clip.Scale(star, {{0, {0.6f, 0.6f, 1}}, {kSeconds * 0.3f, {1.2f, 1.2f, 1}}, {kSeconds, {0, 0, 1}}});
+        // Quick out, then drifting: most of the way in the first third.
+        clip.Position(star, {{0, {}}, {kSeconds * 0.35f, out * 0.75f}, {kSeconds, out}});
+        clip.Scale(star, {{0, {0.6f, 0.6f, 1}}, {kSeconds * 0.3f, {1.2f, 1.2f, 1}}});
+        // Full strength for most of the flight, then gone, as the game's other bursts fade.
+        clip.Tint(star, {{0, kGold}, {kSeconds * 0.6f, kGold}, {kSeconds, kGoldGone}});
     }
     platform::AnimatorBuilder b("PurchaseBurst");
     b.State("Burst", kSeconds).Clip(std::move(clip));

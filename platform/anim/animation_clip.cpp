@@ -5,6 +5,7 @@
 
 #include "platform/core/object.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
 
 namespace platform {
 namespace {
@@ -79,18 +80,25 @@ AnimValue BlendValues(const AnimValue& from, const AnimValue& to, float weight) 
 
 namespace {
 
-const char* ApplySpriteValue(Object& target, AnimProperty property, const AnimValue& value) {
-    auto* renderer = target.GetComponent<SpriteRenderer>();
-    if (!renderer) return "no sprite renderer for its colour or sprite";
+// A sprite renderer's picture and tint, else a UI image's.
+template <class Picture>
+const char* ApplyPictureValue(Picture& picture, AnimProperty property, const AnimValue& value) {
     if (property == AnimProperty::Color) {
-        renderer->color = std::get<Color>(value);
+        picture.color = std::get<Color>(value);
         return nullptr;
     }
     const std::string& name = std::get<std::string>(value);
-    if (renderer->sprite.Name() == name) return nullptr;
+    if (picture.sprite.Name() == name) return nullptr;
     if (!SpriteRegistry::Contains(name)) return "no sprite of that name";
-    renderer->sprite = SpriteRegistry::Find(name);
+    picture.sprite = SpriteRegistry::Find(name);
     return nullptr;
+}
+
+const char* ApplySpriteValue(Object& target, AnimProperty property, const AnimValue& value) {
+    if (auto* renderer = target.GetComponent<SpriteRenderer>())
+        return ApplyPictureValue(*renderer, property, value);
+    if (auto* image = target.GetComponent<Image>()) return ApplyPictureValue(*image, property, value);
+    return "no sprite renderer or image for its colour or sprite";
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // AnimationClip: keyframed tracks that a state of an animator plays. A track drives one property of the
 // animator's own object (path "") or of a descendant found by path ("PlayerSprite", "Body/Eye"): the local
-// position, the local rotation, the local scale, the colour or the sprite of its sprite renderer, or its own
-// active flag. Numeric properties interpolate linearly between keys; the sprite and the active flag step (the
-// last key at or before the time wins). Before the first key a track holds the first value, after the last
-// key the last value. Times are seconds from the start of the state.
+// position, the local rotation, the local scale, the colour or the sprite of its sprite renderer (or of its
+// UI image), or its own active flag. Numeric properties interpolate linearly between keys; the sprite and the
+// active flag step (the last key at or before the time wins). Before the first key a track holds the first
+// value, after the last key the last value. Times are seconds from the start of the state.
 #pragma once
 
 #include <string>
@@ -61,8 +61,8 @@ private:
 // and the active flag switch at half weight.
 [[nodiscard]] AnimValue BlendValues(const AnimValue& from, const AnimValue& to, float weight);
 
-// Sets one property on an object. Colour and sprite go to the object's sprite renderer. Returns what went
-// wrong (no sprite renderer, no sprite of that name), or nullptr when the value was applied.
+// Sets one property on an object. Colour and sprite go to the object's sprite renderer, else its image.
+// Returns what went wrong (neither, no sprite of that name), or nullptr when the value was applied.
 const char* ApplyAnimValue(Object& target, AnimProperty property, const AnimValue& value);
 
 }  // namespace platform

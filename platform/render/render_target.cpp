@@ -18,6 +18,7 @@ struct RenderTarget::Impl {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool software = false;
+    SDL_Rect windowed{};  // where the window stood and how large it was before it went fullscreen
     // Sprite textures keyed by asset id and baked tint; text textures by everything that shapes them.
     internal::TextureCache<std::uint64_t> sprites{2048};
     internal::TextureCache<std::string> texts{512};
@@ -40,7 +41,7 @@ struct RenderTarget::Impl {
         const std::uint64_t key = (std::uint64_t{sprite.id} << 32) | (std::uint64_t{tint.r} << 16) |
                                   (std::uint64_t{tint.g} << 8) | std::uint64_t{tint.b};
         if (const auto* hit = sprites.Find(key)) return hit;
-        const Bitmap& b = sprite.pixels;
+        const Bitmap& b = sprite.Pixels();
         std::vector<std::uint32_t> argb(static_cast<std::size_t>(b.Width()) *
                                         static_cast<std::size_t>(b.Height()));
         const Rgba8* src = b.Data();
@@ -207,7 +208,7 @@ void RenderTarget::DrawSprite(const SpriteAsset& sprite, const SpriteDraw& d) {
     if (!impl_->software) SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
 
-    const int pw = sprite.pixels.Width(), ph = sprite.pixels.Height();
+    const int pw = sprite.width, ph = sprite.height;
     const bool whole = d.uvMin == Vec2{0, 0} && d.uvMax == Vec2{1, 1};
     const SDL_Rect src{static_cast<int>(std::lround(d.uvMin.x * pw)),
                        static_cast<int>(std::lround(d.uvMin.y * ph)),
@@ -278,17 +279,31 @@ void RenderTarget::Present() {
 }
 
 void RenderTarget::SetFullscreen(bool fullscreen) {
-    if (!impl_->window) return;
-    if (SDL_SetWindowFullscreen(impl_->window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+    SDL_Window* window = impl_->window;
+    if (!window || fullscreen == IsFullscreen()) return;
+    if (fullscreen) {
+        SDL_GetWindowPosition(window, &impl_->windowed.x, &impl_->windowed.y);
+        SDL_GetWindowSize(window, &impl_->windowed.w, &impl_->windowed.h);
+        // Without a window manager nobody gives the window the screen's size, while SDL reports that size
+        // all the same: the window takes it itself first, so the size SDL reports is the real one either way.
+        SDL_Rect screen;
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0) {
+            SDL_SetWindowPosition(window, screen.x, screen.y);
+            SDL_SetWindowSize(window, screen.w, screen.h);
+        }
+    }
+    if (SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         LogWarning(std::string("RENDER: cannot switch fullscreen: ") + SDL_GetError());
+    // Back in a window (or never out of it): where it was, at its size, which not every window manager
+    // restores.
+    if (!IsFullscreen()) {
+        SDL_SetWindowSize(window, impl_->windowed.w, impl_->windowed.h);
+        SDL_SetWindowPosition(window, impl_->windowed.x, impl_->windowed.y);
+    }
 }
 
 bool RenderTarget::IsFullscreen() const {
     return impl_->window && (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN) != 0;
-}
-
-void RenderTarget::SetWindowSize(int width, int height) {
-    if (impl_->window) SDL_SetWindowSize(impl_->window, width, height);
 }
 
 void RenderTarget::SetTitle(const std::string& title) {

@@ -73,11 +73,10 @@ public:
     [[nodiscard]] Bitmap ReadPixels();
     // Shows the frame (windows only).
     void Present();
-    // Windows only; a surface ignores them. Fullscreen covers the desktop at its own resolution.
+    // Windows only; a surface ignores them. Fullscreen covers the desktop at its own resolution; back in a
+    // window, the window has the place and size it had before.
     void SetFullscreen(bool fullscreen);
     [[nodiscard]] bool IsFullscreen() const;
-    // The window's size in points, while it is not fullscreen.
-    void SetWindowSize(int width, int height);
     void SetTitle(const std::string& title);
 
     struct Impl;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/core/backlog.h"
 #include "platform/core/log.h"
 
 namespace platform {
@@ -21,6 +22,27 @@ Registry& TheRegistry() {
 
 }  // namespace
 
+SpriteAsset::SpriteAsset(std::string name, int width, int height, float pixelsPerUnit, std::uint32_t id,
+                         std::function<Bitmap()> draw)
+    : name(std::move(name)),
+      width(width),
+      height(height),
+      pixelsPerUnit(pixelsPerUnit),
+      id(id),
+      draw_(std::move(draw)) {
+    assert(width > 0 && height > 0 && pixelsPerUnit > 0 && draw_);
+}
+
+const Bitmap& SpriteAsset::Pixels() const {
+    if (draw_) {
+        const std::function<Bitmap()> draw = std::move(draw_);
+        draw_ = nullptr;
+        pixels_ = draw();
+        assert(pixels_.Width() == width && pixels_.Height() == height);
+    }
+    return pixels_;
+}
+
 Sprite::Sprite(std::string_view name) : asset_(SpriteRegistry::Find(name).Asset()) {
     if (!asset_) LogWarning("RENDER: no sprite named \"" + std::string(name) + "\"");
 }
@@ -31,21 +53,27 @@ std::string_view Sprite::Name() const {
 
 Vec2 Sprite::Size() const {
     if (!asset_) return {};
-    return {static_cast<float>(asset_->pixels.Width()) / asset_->pixelsPerUnit,
-            static_cast<float>(asset_->pixels.Height()) / asset_->pixelsPerUnit};
+    return {static_cast<float>(asset_->width) / asset_->pixelsPerUnit,
+            static_cast<float>(asset_->height) / asset_->pixelsPerUnit};
 }
 
 Sprite SpriteRegistry::Register(std::string name, Bitmap pixels, float pixelsPerUnit) {
-    assert(!pixels.Empty() && pixelsPerUnit > 0);
+    assert(!pixels.Empty());
+    const int width = pixels.Width(), height = pixels.Height();
+    return Register(std::move(name), width, height, pixelsPerUnit,
+                    [pixels = std::move(pixels)]() mutable { return std::move(pixels); });
+}
+
+Sprite SpriteRegistry::Register(std::string name, int width, int height, float pixelsPerUnit,
+                                std::function<Bitmap()> draw) {
     Registry& r = TheRegistry();
-    auto asset = std::make_unique<SpriteAsset>();
-    asset->name = std::move(name);
-    asset->pixels = std::move(pixels);
-    asset->pixelsPerUnit = pixelsPerUnit;
-    asset->id = static_cast<std::uint32_t>(r.assets.size() + 1);
+    const auto id = static_cast<std::uint32_t>(r.assets.size() + 1);
+    auto asset =
+        std::make_unique<SpriteAsset>(std::move(name), width, height, pixelsPerUnit, id, std::move(draw));
     const SpriteAsset* raw = asset.get();
     r.assets.push_back(std::move(asset));
     r.byName[raw->name] = raw;
+    backlog::Add([raw] { static_cast<void>(raw->Pixels()); });
     return Sprite(raw);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/audio/audio_listener.h"
+#include "platform/core/backlog.h"
 #include "platform/core/log.h"
 #include "platform/core/pause.h"
 #include "platform/core/scene_registry.h"
@@ -62,10 +63,11 @@ bool App::LoadScene(const std::string& name) {
     scene_->FinishBuilding();
     // A pause that still holds (the window is away) holds the fresh scene from its first frame; one that
     // let go with the old scene ends here, so a pause key in the first frame pauses afresh.
+    scenePlayed_ = false;
     if (paused_) {
         paused_ = Pause::IsPaused();
         if (paused_)
-            scene_->NotifyPause(true);
+            PauseScene();
         else
             AudioListener::SetHeld(false);
     }
@@ -86,8 +88,37 @@ bool App::UpdatePause() {
     if (paused == paused_) return false;
     paused_ = paused;
     AudioListener::SetHeld(paused);
-    scene_->NotifyPause(paused);
+    if (paused)
+        PauseScene();
+    else
+        scene_->NotifyPause(false);
     return !paused;
+}
+
+void App::PauseScene() {
+    // Paused before its first frame, a scene shows that frame played in no time: behind the pause screen it
+    // looks as it begins, not as it was built (every card still showing, the level not yet asked for).
+    if (!scenePlayed_) PlayFrame(0);
+    scene_->NotifyPause(true);
+}
+
+void App::PlayFrame(float dt) {
+    Services::Update(dt);
+    Scene& s = *scene_;
+    FrameClock& clock = s.Clock();
+    clock.BeginFrame(dt);
+    clock.time += dt;
+    time_ += dt;
+
+    // While an advert covers the screen its card takes the touches.
+    RouteAdOverlayTouches(Services::Local().ads, Input::Instance(), Screen::WindowSize());
+    fixedStepsLastFrame_ = stepper_.Advance(dt);
+    for (int i = 0; i < fixedStepsLastFrame_; ++i) s.FixedStep();
+    s.StartPending();
+    s.Update();
+    s.RunTasks();
+    for (SceneSystem* system : s.Systems()) system->LateFrame(dt);
+    scenePlayed_ = true;
 }
 
 void App::PausedFrame() {
@@ -107,21 +138,7 @@ void App::Frame(float dt) {
         PausedFrame();
         return;
     }
-    Services::Update(dt);
-    Scene& s = *scene_;
-    FrameClock& clock = s.Clock();
-    clock.BeginFrame(dt);
-    clock.time += dt;
-    time_ += dt;
-
-    // While an advert covers the screen its card takes the touches.
-    RouteAdOverlayTouches(Services::Local().ads, Input::Instance(), Screen::WindowSize());
-    fixedStepsLastFrame_ = stepper_.Advance(dt);
-    for (int i = 0; i < fixedStepsLastFrame_; ++i) s.FixedStep();
-    s.StartPending();
-    s.Update();
-    s.RunTasks();
-    for (SceneSystem* system : s.Systems()) system->LateFrame(dt);
+    PlayFrame(dt);
     FinishFrame();
     notice_.Update(dt);
     if (auto problem = Preferences::Instance().TakeProblem()) notice_.Show(std::move(*problem));
@@ -151,6 +168,7 @@ bool App::RunOnce(FrameObserver* observer) {
     const bool windowed = display_->HasWindow();
     // Paused in a window, wait for the player rather than draw the same picture sixty times a second.
     if (windowed && paused_ && !steady) display_->WaitForEvent(kPausedWaitMs);
+    if (windowed && frameCount_ > 0) backlog::Work(kBacklogSeconds);
     const float measured = windowed ? display_->Pace() : kHeadlessFrame;
     if (windowed && !display_->PumpEvents()) Quit(0);
     if (observer && !quit_) observer->BeforeFrame(*this);

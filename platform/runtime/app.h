@@ -3,14 +3,16 @@
 // physics and contacts) → start pending components → frame calls → timed tasks → systems' LateFrame
 // (animation, particles) → end-of-frame destruction and scene loads → drawing. Windowed, a frame's time is
 // measured; headless, scripted or recorded, every frame is 1/60 s. An observer (the automation) sees every
-// frame before and after.
+// frame before and after. In a window, each frame after the first begins with up to a quarter of a frame of
+// the backlog's work (platform/core/backlog.h), out of the time it would otherwise sleep; headless, nothing
+// is drawn or heard, so nothing is made that is not asked for.
 //
 // The pause (platform/core/pause.h) is read after the input: Escape, P or the pad's Start toggle it in a
 // scene with a pause screen, the window going away holds it in any. A paused frame runs only the systems'
 // PausedFrame (the user interface), the end of the frame and the drawing: game time, the fixed-step clock,
 // the services' clock and the sounds stand still, so play goes on exactly where it stopped, and the frame
-// that resumes lasts at most 1/60 s. When a pause begins, the components still waiting to start start first,
-// so a pause screen answers even in its scene's first frame.
+// that resumes lasts at most 1/60 s. A pause that begins before a scene's first frame begins after it, that
+// frame played in no time, so the scene shows as it begins and its pause screen answers.
 #pragma once
 
 #include <cstdint>
@@ -41,6 +43,8 @@ public:
     static constexpr float kHeadlessFrame = 1.0f / 60.0f;
     // Longest sleep of a paused window between two looks at its events, milliseconds.
     static constexpr int kPausedWaitMs = 250;
+    // A window's frame spends at most this long on the backlog.
+    static constexpr double kBacklogSeconds = 0.004;
 
     explicit App(AppOptions options);
     ~App();
@@ -83,6 +87,10 @@ public:
 private:
     // Follows the pause's keys and the window; true when play resumes in this frame.
     bool UpdatePause();
+    // Tells the scene a pause began, after playing its first frame in no time when it has played none.
+    void PauseScene();
+    // A frame of play over dt seconds, from the services' callbacks to the systems' late work.
+    void PlayFrame(float dt);
     void PausedFrame();
     void FinishFrame();
 
@@ -96,6 +104,7 @@ private:
     double runTime_ = 0;
     int fixedStepsLastFrame_ = 0;
     bool paused_ = false;
+    bool scenePlayed_ = false;  // the scene played a frame since it was loaded
     bool quit_ = false;
     int exitStatus_ = 0;
 };

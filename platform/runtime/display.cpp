@@ -58,14 +58,7 @@ void Display::ToggleFullscreen() {
         web::SetFullscreen(!web::IsFullscreen());
         return;
     }
-    const bool fullscreen = !target_->IsFullscreen();
-    target_->SetFullscreen(fullscreen);
-    // Not every window manager gives the window its size back (none at all does not): the saved one is.
-    if (!fullscreen) {
-        const Vec2 design = Screen::DesignSize();
-        const WindowPrefs saved = LoadWindowPrefs(static_cast<int>(design.x), static_cast<int>(design.y));
-        target_->SetWindowSize(saved.width, saved.height);
-    }
+    target_->SetFullscreen(!target_->IsFullscreen());
     SaveFullscreen(target_->IsFullscreen());
 }
 

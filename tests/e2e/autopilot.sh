@@ -2,11 +2,8 @@
 # The autopilot plays the first shipped levels headless from an empty store under each difficulty profile:
 # it releases the ball, steers it down, taps continue after each finish line and stops after the levels asked
 # for; the saved level number moves on with it.
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 plummet=$1
-source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 levels=6
 for profile in easy medium hard; do

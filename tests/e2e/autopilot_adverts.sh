@@ -3,11 +3,8 @@
 # watched, a death is revived by the second chance and each finish takes the extra stars; with every advert
 # skipped, it closes each dialog that says so and plays on. Either way it buys the shop's first skin when the
 # menu sends it there. The analytics of each run tell what happened.
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 plummet=$1
-source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 for result in finished skipped; do
   "$plummet" --headless --autopilot --skill novice --seed 1 --set autopilot.levels=12 --set autopilot.adverts=true \

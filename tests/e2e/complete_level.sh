@@ -1,12 +1,10 @@
 #!/usr/bin/env bash
 # A level with no bricks played headless: a drag off the centre line starts the fall, the ball reaches the
 # finish line, and the saved state moves on to level 2 with the 10 stars of an odd level.
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 plummet=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
-source "$(dirname "$0")/support/empty_level.sh"
+write_empty_level
 cat > "$work/script.json" <<'JSON'
 [
   {"until": "/ball/state", "equals": "Menu", "timeout": 5},

@@ -3,33 +3,27 @@
 # has played: the pause screen's buttons must still do what they show. Resume plays on, Menu goes back to a
 # fresh "Main", in the game, the shop and the credits; a "Main" loaded while the window is away opens paused.
 # A button that does nothing leaves an "until" waiting.
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 plummet=$1
-source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$source_dir"
 
-until_is() { echo "{\"until\": \"$1\", \"equals\": $2, \"timeout\": 5}"; }
-scene() { until_is /scene "\"$1\""; }
 away_and_back='{"focus": "lost"}, {"frames": 3}, {"focus": "gained"}, {"frames": 3}'
 escape='{"key": "down", "name": "escape"}, {"key": "up", "name": "escape"}, {"frames": 2}'
 panel=Canvas/PauseScreen/Panel
 cat > "$work/script.json" <<JSON
 [$away_and_back, $(until_is /paused true),
  {"click": "$panel/ResumeButton"}, $(until_is /paused false),
- {"click": "Canvas/Menu/SkinSceneButton"}, $(scene SkinSelection), $away_and_back, $(until_is /paused true),
+ {"click": "Canvas/Menu/SkinSceneButton"}, $(scene_is SkinSelection), $away_and_back, $(until_is /paused true),
  {"click": "$panel/ResumeButton"}, $(until_is /paused false),
- {"click": "Canvas/Header/BackButton"}, $(scene Main), $escape,
+ {"click": "Canvas/Header/BackButton"}, $(scene_is Main), $escape,
  {"click": "$panel/ResumeButton"}, $(until_is /paused false),
  {"click": "Canvas/Menu/SettingsButton"}, {"click": "Canvas/Menu/Settings/AttributionButton"},
- $(scene Attribution), $away_and_back,
- {"click": "$panel/MenuButton"}, $(scene Main), $(until_is /paused false),
- {"click": "Canvas/Menu/SkinSceneButton"}, $(scene SkinSelection), $escape,
- {"click": "$panel/MenuButton"}, $(scene Main), $escape,
+ $(scene_is Attribution), $away_and_back,
+ {"click": "$panel/MenuButton"}, $(scene_is Main), $(until_is /paused false),
+ {"click": "Canvas/Menu/SkinSceneButton"}, $(scene_is SkinSelection), $escape,
+ {"click": "$panel/MenuButton"}, $(scene_is Main), $escape,
  {"click": "$panel/MenuButton"}, {"frames": 2}, $(until_is /paused false),
- {"click": "Canvas/Menu/SkinSceneButton"}, $(scene SkinSelection), {"focus": "lost"}, {"frames": 3},
- {"click": "$panel/MenuButton"}, $(scene Main), {"frames": 2}, {"focus": "gained"}, {"frames": 3},
+ {"click": "Canvas/Menu/SkinSceneButton"}, $(scene_is SkinSelection), {"focus": "lost"}, {"frames": 3},
+ {"click": "$panel/MenuButton"}, $(scene_is Main), {"frames": 2}, {"focus": "gained"}, {"frames": 3},
  $(until_is /paused true), {"click": "$panel/ResumeButton"}, $(until_is /paused false),
  {"dump": "$work/dump.json"}]
 JSON

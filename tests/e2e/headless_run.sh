@@ -1,11 +1,7 @@
 #!/usr/bin/env bash
 # The binary run headless: the dump after 120 frames, and the same seed and script giving the same dump.
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 plummet=$1
-source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$source_dir"
 
 "$plummet" --headless --frames 120 --data-dir "$work/data" --dump "$work/out.json"
 python3 - "$work/out.json" <<'PY'

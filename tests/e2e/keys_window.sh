@@ -1,38 +1,34 @@
 #!/usr/bin/env bash
 # The game in a real window under Xvfb, played from the keyboard: the right arrow held steers the ball off its
-# pad, F11 switches to fullscreen (the picture then fills the screen) and the choice is remembered, so the
-# next run opens fullscreen and F11 brings the window back at its saved size. Skips when xvfb-run or xdotool
-# is missing.
-set -euo pipefail
+# pad, F11 switches to fullscreen (the window and its picture then fill the screen, with no window manager
+# too) and the choice is remembered, so the next run opens fullscreen and F11 brings the window back at its
+# saved size. Skips when xvfb-run or xdotool is missing.
+source "$(dirname "$0")/lib.sh"
 plummet=$1
-source_dir=$2
-source "$source_dir/tests/e2e/support/window.sh" "keys window"
-cd "$source_dir"
+needs_window_tools "keys window"
 
-cat > "$work/play.sh" <<'INNER'
-set -euo pipefail
-plummet=$1 work=$2 run=$3
-unset SDL_VIDEODRIVER  # a real X display this time
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-"$plummet" --frames 360 --seed 3 --data-dir "$work/data" --dump "$work/dump$run.json" \
-  --screenshot "$work/window$run.png" &
-game=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Plummet$' | head -n 1)
-xdotool windowfocus --sync "$window" || true
-# Until the level is built (a loaded machine builds slowly), then steer right for a moment.
-sleep 1.5
-if [ "$run" = 1 ]; then
-  xdotool keydown Right
-  sleep 0.4
-  xdotool keyup Right
-fi
-sleep 0.3
-xdotool key F11
-wait "$game"
-INNER
+play() {
+  local run=$1
+  open_window --frames 360 --seed 3 --data-dir "$work/data" --dump "$work/dump$run.json" \
+    --screenshot "$work/window$run.png"
+  xdotool windowfocus --sync "$window" || true
+  # Until the level is built (a loaded machine builds slowly), then steer right for a moment.
+  sleep 1.5
+  if [ "$run" = 1 ]; then
+    xdotool keydown Right
+    sleep 0.4
+    xdotool keyup Right
+  fi
+  sleep 0.3
+  xdotool key F11
+  # The X window's own size: with no window manager here, only the game can have given it the screen's.
+  sleep 1
+  xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=' | tr '\n' ' ' >"$work/geometry$run"
+  wait "$game"
+}
 # The screen is larger than the window, so fullscreen shows in the picture's size.
 for run in 1 2; do
-  SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 800x1000x24" bash "$work/play.sh" "$plummet" "$work" "$run"
+  in_window 800x1000 play "$run"
   cp "$work/data/prefs.json" "$work/prefs$run.json"
 done
 
@@ -54,6 +50,12 @@ if size(f"{work}/window1.png") != (800, 1000) or first.get("fullscreen") != 1:
     problems.append(f"F11 gave a {size(work + '/window1.png')} picture, fullscreen {first.get('fullscreen')}")
 if size(f"{work}/window2.png") != (540, 960) or second.get("fullscreen") != 0:
     problems.append(f"F11 again gave a {size(work + '/window2.png')} picture, fullscreen {second.get('fullscreen')}")
+# The picture is laid out for the size SDL reports (the screenshot's): the window must really have it.
+for run in (1, 2):
+    real = dict(f.split("=") for f in open(f"{work}/geometry{run}").read().split())
+    real = (int(real["WIDTH"]), int(real["HEIGHT"]))
+    if real != size(f"{work}/window{run}.png"):
+        problems.append(f"after F11 in run {run} the window is {real}, the picture {size(work + f'/window{run}.png')}")
 if (second.get("windowWidth"), second.get("windowHeight")) != (540, 960):
     problems.append(f"the saved window size is {second.get('windowWidth')} x {second.get('windowHeight')}")
 if problems:

@@ -4,11 +4,8 @@
 # places every kind of piece, two dumps half a second apart show them there and live: moving bricks slide,
 # ghost bricks fade and let go of their colliders, bombs and hinged bricks stand in the rows, side cannons
 # stand at the edges, and the sky and its clouds hang behind it all.
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 plummet=$1
-source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 cat > "$work/script.json" <<JSON
 [

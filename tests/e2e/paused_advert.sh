@@ -2,13 +2,10 @@
 # The pause screen over an advert's card, pictured as the window shows it: a level with no bricks is completed,
 # the extra stars' advert starts, and Escape pauses. The screenshot shows the pause screen's Resume button, not
 # the card (a headless screenshot once drew the card over the pause screen).
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 plummet=$1
-source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
-source "$(dirname "$0")/support/empty_level.sh"
+write_empty_level
 cat > "$work/script.json" <<JSON
 [
   {"until": "/ball/state", "equals": "Menu", "timeout": 5},

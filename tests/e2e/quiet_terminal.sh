@@ -1,12 +1,8 @@
 #!/usr/bin/env bash
 # The terminal shows what a player needs; developer details (service accounts, the renderer, an audio driver's
 # own complaints without a device) go to the log file only.
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 plummet=$1
-source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$source_dir"
 
 err=$("$plummet" --headless --script scripts/demo.json --data-dir "$work/headless" 2>&1 >/dev/null)
 [ -z "$err" ] || { echo "FAIL: a headless demo printed: $err"; exit 1; }

@@ -3,12 +3,8 @@
 # --record and played back with --script to the same dump, byte for byte, from a fresh data folder that
 # keeps its own saves. A run that ends on a failed step still leaves a recording that plays up to there, and
 # a run whose script put text into a field replays with the same text.
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 plummet=$1
-source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$source_dir"
 
 cat > "$work/play.json" <<'JSON'
 [

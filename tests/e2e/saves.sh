@@ -2,13 +2,10 @@
 # Saves from outside the binary: a second instance on the same data folder plays without saving and says so;
 # a save that cannot be read is left untouched; a failing wait still writes the dump and the prefs; a script
 # that has ended quits a headless run.
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 plummet=$1
-source_dir=$2
-work=$(mktemp -d)
 first=
 trap '[ -n "$first" ] && kill "$first" 2>/dev/null; rm -rf "$work"' EXIT
-cd "$source_dir"
 
 # An ended script quits a headless run that has no --frames.
 echo '[]' > "$work/empty.json"

@@ -2,21 +2,16 @@
 # Scripted clicks on the buttons that leave their scene: the menu's shop and credits buttons, the screens' back
 # buttons and the pause screen's Menu. The click is done once its release is seen, so the step must not look
 # for its button in the scene that took over; the run ends with status 0 in the scene the last button opened.
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 plummet=$1
-source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$source_dir"
 
-scene() { echo "{\"until\": \"/scene\", \"equals\": \"$1\", \"timeout\": 5}"; }
 cat > "$work/script.json" <<JSON
-[$(scene Main),
- {"click": "Canvas/Menu/SkinSceneButton"}, $(scene SkinSelection),
- {"click": "Canvas/Header/BackButton"}, $(scene Main),
- {"click": "Canvas/Menu/SettingsButton"}, {"click": "Canvas/Menu/Settings/AttributionButton"}, $(scene Attribution),
- {"click": "Canvas/Header/BackButton"}, $(scene Main),
- {"click": "Canvas/Menu/SkinSceneButton"}, $(scene SkinSelection),
+[$(scene_is Main),
+ {"click": "Canvas/Menu/SkinSceneButton"}, $(scene_is SkinSelection),
+ {"click": "Canvas/Header/BackButton"}, $(scene_is Main),
+ {"click": "Canvas/Menu/SettingsButton"}, {"click": "Canvas/Menu/Settings/AttributionButton"}, $(scene_is Attribution),
+ {"click": "Canvas/Header/BackButton"}, $(scene_is Main),
+ {"click": "Canvas/Menu/SkinSceneButton"}, $(scene_is SkinSelection),
  {"key": "down", "name": "escape"}, {"key": "up", "name": "escape"}, {"frames": 2},
  {"click": "Canvas/PauseScreen/Panel/MenuButton"},
  {"frames": 2}]

@@ -2,11 +2,9 @@
 # The skin shop end to end in a real window under Xvfb: from the menu xdotool opens the shop, buys "blue" with
 # the 40 saved stars, wears it, goes back, and the ball in the gameplay scene wears blue. Where to click comes
 # from a headless dump of the same scenes. Skips when xvfb-run or xdotool is missing.
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 plummet=$1
-source_dir=$2
-source "$source_dir/tests/e2e/support/window.sh" "shop window"
-cd "$source_dir"
+needs_window_tools "shop window"
 
 # Window points of the 540 x 960 window for the centres of the objects the test presses.
 "$plummet" --headless --frames 2 --data-dir "$work/probe" --dump "$work/main.json" >/dev/null
@@ -25,29 +23,23 @@ PY
 
 mkdir -p "$work/data"
 echo '{"numStars": 40}' > "$work/data/prefs.json"
-cat > "$work/play.sh" <<'INNER'
-set -euo pipefail
-plummet=$1 work=$2 menu_shop=$3 shop_blue=$4 shop_back=$5
-unset SDL_VIDEODRIVER  # a real X display this time
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-"$plummet" --frames 900 --data-dir "$work/data" --dump "$work/dump.json" --screenshot "$work/window.png" &
-game=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Plummet$' | head -n 1)
-tap() {
-  xdotool mousemove --window "$window" "${1%,*}" "${1#*,}"
-  sleep 0.2
-  xdotool click 1
-  sleep "$2"
+play() {
+  local menu_shop=$1 shop_blue=$2 shop_back=$3
+  tap() {
+    xdotool mousemove --window "$window" "${1%,*}" "${1#*,}"
+    sleep 0.2
+    xdotool click 1
+    sleep "$2"
+  }
+  open_window --frames 900 --data-dir "$work/data" --dump "$work/dump.json" --screenshot "$work/window.png"
+  sleep 2
+  tap "$menu_shop" 1.5 # into the shop
+  tap "$shop_blue" 1   # buy
+  tap "$shop_blue" 1   # wear
+  tap "$shop_back" 2   # back to the game
+  wait "$game"
 }
-sleep 2
-tap "$menu_shop" 1.5   # into the shop
-tap "$shop_blue" 1     # buy
-tap "$shop_blue" 1     # wear
-tap "$shop_back" 2     # back to the game
-wait "$game"
-INNER
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 540x960x24" \
-  bash "$work/play.sh" "$plummet" "$work" "$menu_shop" "$shop_blue" "$shop_back"
+in_window 540x960 play "$menu_shop" "$shop_blue" "$shop_back"
 
 python3 - "$work/dump.json" <<'PY'
 import json, sys

@@ -1,12 +1,8 @@
 #!/usr/bin/env bash
 # The Showcase scene headless: a script clicks the button three times back to back, types into the field, drags
 # the red ball and takes a screenshot; the dump and the pictures show all of it.
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 plummet=$1
-source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cd "$source_dir"
 
 cat > "$work/script.json" <<JSON
 [{"frames": 5},

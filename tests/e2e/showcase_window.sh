@@ -1,38 +1,29 @@
 #!/usr/bin/env bash
 # The Showcase scene in a real window under Xvfb: xdotool drags the red ball with the mouse and clicks the
 # button, and the dump and the window's own screenshot show both. Skips when xvfb-run or xdotool is missing.
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 plummet=$1
-source_dir=$2
-source "$source_dir/tests/e2e/support/window.sh" "showcase window"
-cd "$source_dir"
+needs_window_tools "showcase window"
 
-cat > "$work/play.sh" <<'INNER'
-set -euo pipefail
-plummet=$1 work=$2
-unset SDL_VIDEODRIVER  # a real X display this time
-# The GL driver and D-Bus keep a few blocks until exit; under the sanitizer build they are not ours to report.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-"$plummet" --scene Showcase --frames 600 --data-dir "$work/data" --dump "$work/dump.json" \
-  --screenshot "$work/window.png" &
-game=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Plummet$' | head -n 1)
-sleep 1
-# Press on the red ball (270, 662), move it in steps to (400, 560), let go; then click the button (145, 760).
-xdotool mousemove --window "$window" 270 662 mousedown 1
-for i in $(seq 1 10); do
-  xdotool mousemove --window "$window" $((270 + 13 * i)) $((662 - 10 * i - i / 5))
-  sleep 0.05
-done
-xdotool mousemove --window "$window" 400 560
-# Let the last move reach a frame of its own before the release (a loaded machine draws slowly).
-sleep 0.6
-xdotool mouseup 1
-sleep 0.3
-xdotool mousemove --window "$window" 145 760 click 1
-wait "$game"
-INNER
-SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 540x960x24" bash "$work/play.sh" "$plummet" "$work"
+play() {
+  open_window --scene Showcase --frames 600 --data-dir "$work/data" --dump "$work/dump.json" \
+    --screenshot "$work/window.png"
+  sleep 1
+  # Press on the red ball (270, 662), move it in steps to (400, 560), let go; then click the button (145, 760).
+  xdotool mousemove --window "$window" 270 662 mousedown 1
+  for i in $(seq 1 10); do
+    xdotool mousemove --window "$window" $((270 + 13 * i)) $((662 - 10 * i - i / 5))
+    sleep 0.05
+  done
+  xdotool mousemove --window "$window" 400 560
+  # Let the last move reach a frame of its own before the release (a loaded machine draws slowly).
+  sleep 0.6
+  xdotool mouseup 1
+  sleep 0.3
+  xdotool mousemove --window "$window" 145 760 click 1
+  wait "$game"
+}
+in_window 540x960 play
 
 python3 - "$work/dump.json" <<'PY'
 import json, sys

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -114,6 +115,37 @@ TEST_F(ComfortsTest, FocusLossFreezesPlayAndResumingGoesOnAsIfThePauseNeverHappe
     const nlohmann::json paused = run(true);
     EXPECT_NE(unpaused["ball"]["position"], nlohmann::json::array({0, 0}));
     EXPECT_EQ(paused, unpaused);
+}
+
+// Behind a pause screen that comes up in Main's first frame (the window away at launch, or Escape at once)
+// the level shows as it begins: the very objects a first frame played shows, and no end card.
+TEST_F(ComfortsTest, APauseInMainsFirstFrameShowsTheLevelAsItBegins) {
+    const auto shown = [&](bool away) {
+        platform::Preferences::Instance().Reset();
+        platform::Preferences::Instance().Open(data.Path() + "/" + std::to_string(++runs_));
+        platform::Services::Reset();
+        platform::Random::Seed(5);
+        Input::Instance().SetWindowAway(away);
+        Open("Main");
+        EXPECT_EQ(app->IsPaused(), away);
+        const nlohmann::json dump = platform::BuildDump(*app);
+        std::vector<std::string> active;
+        for (const auto& o : dump["objects"]) {
+            const std::string path = o["path"];
+            if (o["active"] && !path.starts_with("Canvas/PauseScreen")) active.push_back(path);
+        }
+        Input::Instance().SetWindowAway(false);
+        return active;
+    };
+    const std::vector<std::string> played = shown(false);
+    const std::vector<std::string> paused = shown(true);
+    EXPECT_EQ(paused, played);
+    for (const char* card : {"Canvas/EndScreen/Panel/GameOverText", "Canvas/EndScreen/Panel/Card"})
+        EXPECT_EQ(std::count(paused.begin(), paused.end(), card), 0) << card;
+    EXPECT_GT(std::count_if(paused.begin(), paused.end(),
+                            [](const std::string& p) { return p.find("Cloud") != std::string::npos; }),
+              0)
+        << "the sky's clouds are out";
 }
 
 TEST_F(ComfortsTest, ThePauseScreensButtonsResumeSwitchSoundAndGoBackToTheMenu) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "content/sound/sounds.h"
@@ -10,6 +11,7 @@
 #include "game_scene_fixture.h"
 #include "platform/audio/audio.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/label.h"
 
 namespace {
@@ -137,6 +139,26 @@ TEST_F(SkinSelectionSceneTest, BuyingAtExactlyTheBalanceSpendsItAllAndReportsIt)
     EXPECT_EQ(nlohmann::json::parse(flushed)["unlockedSkins"], "default;blue");
     Seconds(2);
     EXPECT_EQ(shop->stars->numStarsText->text, "0") << "counted down on the counter";
+}
+
+// The burst's stars fly out at full strength and fade near the end of their flight, as the game's other
+// bursts do, rather than shrinking to nothing.
+TEST_F(SkinSelectionSceneTest, ThePurchaseBurstsStarsFadeOutAsTheyFly) {
+    platform::Preferences::Instance().SetInt("numStars", 40);
+    OpenShop();
+    Click("blue");
+    const platform::Object* star = Scene().Find("Canvas/Viewport/Content/PurchaseBurst/Star0");
+    ASSERT_NE(star, nullptr);
+    const auto* picture = star->GetComponent<platform::Image>();
+    int played = 1;  // frames since the click
+    // Frames after the click, and the star's alpha then.
+    for (const auto& [frames, lowest, highest] : {std::tuple{12, 1.0f, 1.0f}, {30, 0.05f, 0.6f}}) {
+        Frames(frames - played);
+        played = frames;
+        EXPECT_GE(picture->color.a, lowest) << frames;
+        EXPECT_LE(picture->color.a, highest) << frames;
+        EXPECT_GE(star->LocalScale().x, 1.0f) << frames;
+    }
 }
 
 TEST_F(SkinSelectionSceneTest, TooFewStarsBuyNothing) {

@@ -2,11 +2,8 @@
 # The difficulty curve from the command line: the table by level and by tier, and the picture, drawn by the
 # game's renderer at 1080 x 1920 with its axes, a breather's band and the lines' dots where the shares put
 # them; a range that is no range is refused.
-set -euo pipefail
+source "$(dirname "$0")/../lib.sh"
 designer=$1
-source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 png="python3 $source_dir/tests/e2e/png_check.py"
 
 "$designer" --curve 1-4 --skill perfect --runs 2 --assets "$source_dir/Assets" --data-dir "$work/data" \

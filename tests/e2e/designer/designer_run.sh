@@ -2,11 +2,8 @@
 # The designer run as a designer runs it, from a project folder: a script types a range and a step count,
 # saves, and the level file is there with its log line; the dump shows sliders' values beside the fields'
 # texts; --simulate prints the table; bad flags, a folder without the level files and a failing script say so.
-set -euo pipefail
+source "$(dirname "$0")/../lib.sh"
 designer=$1
-source_dir=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 
 mkdir -p "$work/project/Assets/Resources/Levels"
 cp "$source_dir/Assets/Resources/Levels/levels5_6.json" "$work/project/Assets/Resources/Levels/"
@@ -47,17 +44,10 @@ for skill in novice casual expert perfect; do
   for profile in easy medium hard; do grep -qE "^$skill +$profile +2 " <<<"$table"; done
 done
 
-expect() {
-  local pattern=$1
-  shift
-  local out status=0
-  out=$("$@" 2>&1) || status=$?
-  [ "$status" -eq 2 ] && grep -qF -- "$pattern" <<<"$out" || { echo "FAIL: $* -> $status: $out"; exit 1; }
-}
-expect "--runs needs a whole number" "$designer" --simulate x.json --runs 0
-expect "go with --simulate" "$designer" --json
-expect "is not a readable level file" "$designer" --simulate "$work/script.json"
-expect "has no Resources/ folder" bash -c "cd '$work' && '$designer' --headless --frames 1 --data-dir '$work/data'"
+expect 2 "--runs needs a whole number" "$designer" --simulate x.json --runs 0
+expect 2 "go with --simulate" "$designer" --json
+expect 2 "is not a readable level file" "$designer" --simulate "$work/script.json"
+expect 2 "has no Resources/ folder" bash -c "cd '$work' && '$designer' --headless --frames 1 --data-dir '$work/data'"
 
 # A script that fails names the program that ran it.
 echo '[{"click": "Canvas/nothing"}]' >"$work/bad_script.json"
@@ -66,4 +56,4 @@ status=0
   2>"$work/bad_log") || status=$?
 [ "$status" -eq 1 ] && grep -q "^plummet-designer: script step 1: " "$work/bad_log" ||
   { echo "FAIL: a failing script -> $status: $(cat "$work/bad_log")"; exit 1; }
-echo "designer run: ok"
+passed "designer run"

@@ -3,6 +3,7 @@
 #include "anim_fixture.h"
 #include "platform/core/scene.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
 
 namespace {
 
@@ -80,7 +81,8 @@ TEST_F(ClipTest, ATransitionBlendsTheTwoStatesByItsProgress) {
     EXPECT_EQ(a.GetObject().LocalPosition(), (Vec3{8, 0}));
 }
 
-TEST_F(ClipTest, ColourAndSpriteGoToTheSpriteRenderer) {
+// A sprite renderer in the world and an image on a canvas take a clip's colour and sprite alike.
+TEST_F(ClipTest, ColourAndSpriteGoToTheSpriteRendererOrTheImage) {
     platform::SpriteRegistry::Register("clip.open", platform::Bitmap(2, 2));
     platform::SpriteRegistry::Register("clip.shut", platform::Bitmap(2, 2));
     const platform::Color clear{1, 1, 1, 0};
@@ -89,15 +91,22 @@ TEST_F(ClipTest, ColourAndSpriteGoToTheSpriteRenderer) {
         .Clip(AnimationClip()
                   .Tint("Eye", {{0, platform::Color{}}, {1, clear}})
                   .Sprite("Eye", {{0, std::string("clip.open")}, {0.5f, std::string("clip.shut")}}));
+    const auto blink = [&](auto& eye, const char* kind) {
+        Frames(2);
+        EXPECT_EQ(eye.color, (platform::Color{1, 1, 1, 0.75f})) << kind;
+        EXPECT_EQ(eye.sprite.Name(), "clip.open") << kind;
+        Frames(2);
+        EXPECT_EQ(eye.sprite.Name(), "clip.shut") << kind;
+    };
     platform::Object& actor = f.scene.CreateObject("Actor");
     auto& eye = f.scene.CreateObject("Eye", &actor).AddComponent<platform::SpriteRenderer>();
     actor.AddComponent<Animator>(b.Build());
+    blink(eye, "sprite renderer");
 
-    Frames(2);
-    EXPECT_EQ(eye.color, (platform::Color{1, 1, 1, 0.75f}));
-    EXPECT_EQ(eye.sprite.Name(), "clip.open");
-    Frames(2);
-    EXPECT_EQ(eye.sprite.Name(), "clip.shut");
+    platform::Object& face = f.scene.CreateObject("Face");
+    auto& picture = f.scene.CreateObject("Eye", &face).AddComponent<platform::Image>();
+    face.AddComponent<Animator>(b.Build());
+    blink(picture, "image");
 }
 
 TEST_F(ClipTest, AMissingPathIsReportedOnce) {

@@ -168,9 +168,10 @@ TEST_F(PauseTest, ThePauseKeysToggleAPauseScreenWhichKeepsThePauseWhenTheWindowC
     }
 }
 
-// Paused before a frame of play, the scene's components start so its pause screen answers; play resumes
-// exactly as a scene that was never paused begins.
-TEST_F(PauseTest, APauseInTheFirstFrameStartsTheSceneAndItsPlayBeginsOnResumingAsIfUnpaused) {
+// Paused before a frame of play, the scene first plays that frame in no time, so it shows as it begins and
+// its pause screen answers; after the pause play goes on as from a second frame: one more frame of calls
+// than a scene never paused, and not a moment more of game time.
+TEST_F(PauseTest, APauseInTheFirstFramePlaysThatFrameInNoTimeFirst) {
     const auto run = [&](int pausedFrames) {
         platform::Pause::Reset();
         platform::App app(options_);
@@ -178,7 +179,12 @@ TEST_F(PauseTest, APauseInTheFirstFrameStartsTheSceneAndItsPlayBeginsOnResumingA
         Probe(app).isPauseScreen = true;
         platform::Input::Instance().SetWindowAway(pausedFrames > 0);
         Frames(app, pausedFrames);
-        EXPECT_EQ(Probe(app).IsStarted(), pausedFrames > 0);
+        if (pausedFrames > 0) {
+            EXPECT_TRUE(Probe(app).IsStarted());
+            EXPECT_EQ(Probe(app).frames, 1);
+            EXPECT_EQ(Counter(app).lateFrames, 1) << "its animation stands at its start";
+            EXPECT_EQ(app.Time(), 0);
+        }
         platform::Input::Instance().SetWindowAway(false);
         if (pausedFrames > 0) platform::Pause::SetHeld(false);  // the player resumes
         Frames(app, 40);
@@ -188,10 +194,9 @@ TEST_F(PauseTest, APauseInTheFirstFrameStartsTheSceneAndItsPlayBeginsOnResumingA
     const PauseProbe paused = run(5);
     EXPECT_EQ(paused.pauses, (std::vector<bool>{true, false}));
     EXPECT_EQ(paused.fixedSteps, unpaused.fixedSteps);
-    EXPECT_EQ(paused.frames, unpaused.frames);
     EXPECT_EQ(paused.ticks, unpaused.ticks);
-    EXPECT_EQ(paused.taskFrames, unpaused.taskFrames)
-        << "a task started in the pause waits for a played frame";
+    EXPECT_EQ(paused.frames, unpaused.frames + 1);
+    EXPECT_EQ(paused.taskFrames, unpaused.taskFrames + 1);
     EXPECT_GT(unpaused.taskFrames, 0);
 }
 
@@ -211,7 +216,8 @@ TEST_F(PauseTest, LoadingASceneLetsGoOfThePlayersPauseButNotOfAWindowAway) {
     ASSERT_TRUE(app.LoadScene("PauseProbe"));
     Frames(app, 2);
     EXPECT_TRUE(app.IsPaused());
-    EXPECT_EQ(Probe(app).frames, 0);
+    EXPECT_EQ(Probe(app).frames, 1) << "its first frame, in no time";
+    EXPECT_EQ(Probe(app).fixedSteps, 0);
 }
 
 }  // namespace

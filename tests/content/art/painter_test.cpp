@@ -1,0 +1,33 @@
+#include "content/art/painter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using content::art::Painter;
+using platform::Color;
+using platform::Vec2;
+
+// A picture is painted a band of rows at a time; rows on either side of a band's edge come out as their
+// place in the picture says: a vertical gradient over 40 rows reads (row + 0.5) / 40 of the way down.
+TEST(PainterTest, RowsAcrossBandsKeepTheirPlace) {
+    Painter p(3, 40);
+    p.Fill([](Vec2) { return -1.0f; },
+           content::art::LinearGradient({0, 0}, {0, 40}, {0, 0, 0, 1}, {1, 1, 1, 1}));
+    // A small disc on the middle column where rows 15 and 16 meet: the second layer covers both by half.
+    p.Fill(content::art::Circle({1.5f, 16}, 0.5f), Color{1, 0, 0, 1});
+    const platform::Bitmap b = p.Finish();
+    const struct {
+        int row;
+        std::uint8_t grey;
+        std::uint8_t middleRed;  // half the disc's red over the grey
+    } rows[] = {{0, 3, 3},      {14, 92, 92},   {15, 99, 177},  {16, 105, 180},
+                {17, 112, 112}, {31, 201, 201}, {32, 207, 207}, {39, 252, 252}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        EXPECT_EQ(b.At(0, r.row), (platform::Rgba8{r.grey, r.grey, r.grey, 255}));
+        EXPECT_EQ(b.At(1, r.row).r, r.middleRed);
+    }
+}
+
+}  // namespace
