@@ -5,21 +5,16 @@
 namespace platform {
 
 void FrameCallList::Add(Component& component, RunCalls run) {
-    // A level places its pieces kind after kind: the group of the last call is most often this one's.
-    if (!last_ || last_->run != run) {
-        auto group =
-            std::find_if(groups_.begin(), groups_.end(), [run](const Group& g) { return g.run == run; });
-        if (group != groups_.end()) {
-            last_ = &*group;
-        } else {
-            // A type that comes with a level comes by the dozen: room for a few at once spares regrowing the
-            // list.
-            constexpr std::size_t kFirstRoom = 16;
-            last_ = &groups_.emplace_back(Group{run, {}});
-            last_->components.reserve(kFirstRoom);
-        }
+    auto group = std::find_if(groups_.begin(), groups_.end(), [run](const Group& g) { return g.run == run; });
+    if (group != groups_.end()) {
+        group->components.push_back(&component);
+        return;
     }
-    last_->components.push_back(&component);
+    // A type that comes with a level comes by the dozen: room for a few at once spares regrowing the list.
+    constexpr std::size_t kFirstRoom = 16;
+    Group& added = groups_.emplace_back(Group{run, {}});
+    added.components.reserve(kFirstRoom);
+    added.components.push_back(&component);
 }
 
 void FrameCallList::Remove(const Component& component) {

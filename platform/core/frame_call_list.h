@@ -20,10 +20,7 @@ public:
     void RemoveIf(const Drop& drop) {
         for (Group& g : groups_) std::erase_if(g.components, drop);
     }
-    void Clear() {
-        groups_.clear();
-        last_ = nullptr;
-    }
+    void Clear() { groups_.clear(); }
     // Components added by a call wait for the next run (they are not started yet anyway).
     void Run() const;
 
@@ -34,7 +31,6 @@ private:
     };
     // A deque keeps a group in place while a call adds a type.
     std::deque<Group> groups_;
-    Group* last_ = nullptr;  // the group the last Add went to
 };
 
 }  // namespace platform
