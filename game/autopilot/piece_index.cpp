@@ -20,26 +20,20 @@ bool Lower(float y, std::uint64_t serial, float otherY, std::uint64_t otherSeria
 }  // namespace
 
 void PieceIndex::CatchUp(const platform::Scene& scene) {
-    const std::vector<platform::Object*>& objects = scene.Objects();
-    if (objects.empty()) return;
-    if (first_.Get() != objects.front()) {
-        first_ = objects.front();
-        newest_ = 0;
+    const UnseenObjects::Unseen unseen = unseen_.Take(scene);
+    if (unseen.newScene) {
         still_.clear();
         moving_.clear();
     }
-    std::size_t start = objects.size();
-    while (start > 0 && objects[start - 1]->Serial() > newest_) --start;
     const std::size_t sorted = still_.size();
-    for (std::size_t i = start; i < objects.size(); ++i) {
-        platform::Object& o = *objects[i];
+    for (platform::Object* object : unseen.objects) {
+        platform::Object& o = *object;
         if (!o.GetComponent<platform::BoxCollider>()) continue;
         if (RidesABody(o))
             moving_.emplace_back(&o);
         else
             still_.push_back({o.Position().y, o.Serial(), &o});
     }
-    newest_ = objects.back()->Serial();
     if (still_.size() == sorted) return;
     const auto byHeight = [](const Still& a, const Still& b) { return Lower(a.y, a.serial, b.y, b.serial); };
     std::sort(still_.begin() + static_cast<std::ptrdiff_t>(sorted), still_.end(), byHeight);

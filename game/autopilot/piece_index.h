@@ -4,13 +4,14 @@
 // the height it entered play at, so those are kept in order of that height and only the ones inside the
 // stretch are looked at; the others (moving and hinged bricks, what rides on them, cannon balls) are looked
 // at every time. New objects are caught up with as ComponentHolders does (component_holders.h); destroyed
-// ones drop out as they are met. A scene whose first object is not the one seen first is read afresh.
+// ones drop out as they are met.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
+#include "game/autopilot/component_holders.h"
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene.h"
@@ -35,8 +36,7 @@ private:
     // Fills near_ with the holders that may lie in [low, high], in creation order.
     void Gather(const platform::Scene& scene, float low, float high);
 
-    platform::Ref<platform::Object> first_;                // the first object of the scene read
-    std::uint64_t newest_ = 0;                             // serial of the newest object looked at
+    UnseenObjects unseen_;
     std::vector<Still> still_;                             // by height, then creation order
     std::vector<platform::Ref<platform::Object>> moving_;  // creation order
     std::vector<platform::Object*> near_;
