@@ -1,9 +1,10 @@
 // The page side of the web build, run before the game (emscripten's pre-js). The data folder lives in
 // IndexedDB: it is read before the game starts and written back after each save (platform/core/web_page.h).
+// The reading starts as the script runs (a pre-init step), while the game's code is still on its way.
 // One tab at a time saves: the first takes the page's lock and keeps it until it closes; a second plays
 // without saving. Touches go to the game alone: no scroll, zoom, menu or pull-to-refresh takes a drag.
-Module.preRun = [].concat(Module.preRun || []);
-Module.preRun.push(function () {
+Module.preInit = [].concat(Module.preInit || []);
+Module.preInit.push(function () {
   // The game keeps its data in $XDG_DATA_HOME/plummet.
   ENV.XDG_DATA_HOME = '/saves';
   FS.mkdir('/saves');

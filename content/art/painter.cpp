@@ -47,7 +47,8 @@ void Painter::Glow(const Shape& shape, float radius, Color color) {
 // A shape's distance changes by at most kSteepest times the distance moved (the gear's teeth are the
 // steepest), so a pixel d out of the shape has its next (d - reach) / kSteepest neighbours along the row out
 // by more than reach too: the walk skips them. That keeps a layer's cost to the shape's neighbourhood, not
-// the whole canvas, and leaves every pixel as it was.
+// the whole canvas, and leaves every pixel as it was. Inside a fill the same holds the other way: a pixel
+// more than half a pixel in has neighbours wholly covered too, whose shape need not be asked.
 int Painter::Skip(float distance, float reach) {
     constexpr float kSteepest = 5;
     const float clear = (distance - reach) / kSteepest;
@@ -62,7 +63,11 @@ void Painter::PaintBand(const Layer& layer, int top, std::vector<Color>& band) c
         for (int x = 0; x < width_;) {
             const Vec2 p{x + 0.5f, y};
             const float d = layer.shape(p);
-            if (layer.paint) {
+            if (layer.paint && d < -0.5f) {
+                // Wholly inside, and so are the next pixels the walk would skip were they as far outside.
+                const int end = std::min(x + Skip(-d, 0.5f), width_);
+                for (; x < end; ++x) Blend(line[x], layer.paint({x + 0.5f, y}), 1);
+            } else if (layer.paint) {
                 const float coverage = platform::Clamp01(0.5f - d);
                 if (coverage > 0) Blend(line[x], layer.paint(p), coverage);
                 x += Skip(d, 0.5f);

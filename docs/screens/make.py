@@ -24,6 +24,7 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 BINARY = os.path.join(ROOT, "build", "app", "plummet")
 SCRIPTS = os.path.join(HERE, "scripts")
 WIDE = "1280x720"
+PHONE = "390x844"
 SWEEP_PIECES = 400
 SWEEP_SECONDS = 0.1
 
@@ -86,7 +87,36 @@ STAGES = [
          level=3, seed=3, scene="SkinSelection",
          prefs={"numStars": 260, "skin": "red", "unlockedSkins": "default;red", "tutorialPerformed": 1},
          steps=[{"seconds": 1.0}], check=lambda d: d.get("scene") == "SkinSelection"),
+    dict(name="purchase", caption="A purchase in the shop: a ring of stars flies out of the bought skin and fades.",
+         level=3, seed=3, scene="SkinSelection", prefs={"numStars": 40, "tutorialPerformed": 1},
+         steps=[{"seconds": 0.5}, {"click": "Canvas/Viewport/Content/Slot blue/Button"}, {"frames": 22}],
+         check=lambda d: shows(d, "Canvas/Viewport/Content/PurchaseBurst")),
+    dict(name="settings", caption="The settings beside the gear: the comfort switches, sound and the credits.",
+         level=1, seed=3,
+         steps=[{"until": "/ball/state", "equals": "Menu", "timeout": 10},
+                {"click": "Canvas/Menu/SettingsButton"}, {"seconds": 0.5}],
+         check=lambda d: shows(d, "Canvas/Menu/Settings/LargeTextButton")),
+    dict(name="large-text", caption="Large text on: the score, the level numbers, the popups and the card's result grow.",
+         level=13, seed=5, base="game-over", prefs={"largeText": 1}, then=[],
+         check=lambda d: state(d) == "Death"),
+    dict(name="credits", caption="The credits: the game's own lines and every library and font, with its licence.",
+         level=1, seed=3, scene="Attribution", steps=[{"seconds": 0.5}],
+         check=lambda d: d.get("scene") == "Attribution"),
+    dict(name="pause", caption="Paused in play: Resume, the sound switch and Menu over the frozen level.",
+         level=3, seed=3,
+         steps=[{"until": "/ball/state", "equals": "Menu", "timeout": 10},
+                {"drag": {"from": [270, 500], "to": [450, 500], "seconds": 0.4}}, {"seconds": 0.5},
+                {"key": "down", "name": "escape"}, {"key": "up", "name": "escape"}, {"frames": 3}],
+         check=lambda d: d.get("paused") is True),
+    dict(name="advert", caption="The extra stars' rewarded advert: its card, the countdown and Skip.",
+         level=1, seed=4, base="level-complete",
+         then=[{"click": "Canvas/EndScreen/Panel/GetExtraStarsButton"}, {"seconds": 0.5}],
+         check=lambda d: d["services"]["ads"]["showing"] is True),
 ]
+# Each window the pictures are made at: the --window flag, the file suffix, the column's title and the size
+# of the picture kept.
+WINDOWS = [(None, "", "540 × 960", "324x576"), (PHONE, "-phone", "phone, " + PHONE.replace("x", " × "), "234x506"),
+           (WIDE, "-wide", "wide, " + WIDE.replace("x", " × "), "768x432")]
 
 
 def sweep_positions():
@@ -154,12 +184,15 @@ def shrink(source, target, size):
 def write_readme():
     lines = ["# Every stage of a run", "",
              "Made by `docs/screens/make.py` from the scripts in `scripts/` (run it from the project's root after a",
-             "build; `--search` finds the swept moments again). Left the default 540 × 960 window, right a wide",
-             f"{WIDE.replace('x', ' × ')} one, where the picture keeps its portrait shape between bars.", "",
-             "| stage | 540 × 960 | wide |", "| --- | --- | --- |"]
+             "build; `--search` finds the swept moments again). Left the default 540 × 960 window, then a",
+             f"phone's {PHONE.replace('x', ' × ')} and a wide {WIDE.replace('x', ' × ')} one, where the picture keeps",
+             "its portrait shape between bars.", "",
+             "| stage | " + " | ".join(title for _, _, title, _ in WINDOWS) + " |",
+             "| --- " * (len(WINDOWS) + 1) + "|"]
     for stage in STAGES:
         n = stage["name"]
-        lines.append(f"| **{n}** — {stage['caption']} | ![{n}]({n}.png) | ![{n}, wide]({n}-wide.png) |")
+        shots = " | ".join(f"![{n}{suffix}]({n}{suffix}.png)" for _, suffix, _, _ in WINDOWS)
+        lines.append(f"| **{n}** — {stage['caption']} | {shots} |")
     with open(os.path.join(HERE, "README.md"), "w") as f:
         f.write("\n".join(lines) + "\n")
 
@@ -175,15 +208,20 @@ def main():
             script_file = os.path.join(SCRIPTS, stage["name"] + ".json")
             if "steps" in stage:
                 script = stage["steps"]
+            elif "base" in stage:
+                # A stage that goes on from where another one's script ends.
+                with open(os.path.join(SCRIPTS, stage["base"] + ".json")) as f:
+                    script = json.load(f) + stage["then"]
             elif searching or not os.path.exists(script_file):
                 script = search(stage)
             else:
                 with open(script_file) as f:
                     script = json.load(f)
-            with open(script_file, "w") as f:
-                json.dump(script, f, indent=0)
-                f.write("\n")
-            for window, suffix, size in ((None, "", "324x576"), (WIDE, "-wide", "768x432")):
+            if "base" not in stage:
+                with open(script_file, "w") as f:
+                    json.dump(script, f, indent=0)
+                    f.write("\n")
+            for window, suffix, _, size in WINDOWS:
                 shot = os.path.join(shots, stage["name"] + suffix + ".png")
                 dump = play(stage, script, window, shot)
                 if not stage["check"](dump):

@@ -13,6 +13,7 @@
 #include "game/frontend/dialog.h"
 #include "game/frontend/shop_tutorial.h"
 #include "game/frontend/skin_selector.h"
+#include "game/pieces/view_sleep.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
 #include "platform/core/math.h"
@@ -98,6 +99,10 @@ void Autopilot::Drive(platform::Scene& scene) {
         Main* found = scene.FindComponent<Main>();
         if (!found) return;
         main_ = found;
+        // What the autopilot looks at is awake, so that it plays as it would with every piece awake: the
+        // camera follows a little below the ball.
+        if (auto* sleep = scene.FindComponent<ViewSleep>())
+            sleep->reach = std::max(sleep->reach, kLookBelowBall + kLookAboveBall);
         BeginTry(*found);
     }
     Main& main = *main_;

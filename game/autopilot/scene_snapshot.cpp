@@ -12,9 +12,6 @@
 
 namespace {
 
-constexpr float kAboveBall = 3;   // units above the ball still looked at (rising pieces, a bounce)
-constexpr float kBelowBall = 32;  // units below: the fastest fall over the planner's horizon, and some
-
 bool PartOfBall(const platform::Object& object, const platform::Object& ball) {
     for (const platform::Object* o = &object; o; o = o->Parent())
         if (o == &ball) return true;
@@ -57,7 +54,7 @@ std::optional<LevelSnapshot> ReadSnapshot(const platform::Scene& scene, const Pl
     s.minX = cx - room;
     s.maxX = cx + room;
 
-    const float low = s.ball.y - kBelowBall, high = s.ball.y + kAboveBall;
+    const float low = s.ball.y - kLookBelowBall, high = s.ball.y + kLookAboveBall;
     pieces.ForEachNear(scene, low, high, [&](const platform::Object& object) {
         if (!object.ActiveInHierarchy() || object.IsDestroying()) return;
         const float y = object.Position().y;

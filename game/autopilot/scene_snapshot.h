@@ -15,6 +15,10 @@
 
 class Player;
 
+// World units above and below the ball that are looked at.
+inline constexpr float kLookAboveBall = 3;   // rising pieces, a bounce
+inline constexpr float kLookBelowBall = 32;  // the fastest fall over the planner's horizon, and some
+
 // Nothing when the scene has no main camera or the ball lacks its parts. The obstacles are in the objects'
 // creation order.
 [[nodiscard]] std::optional<LevelSnapshot> ReadSnapshot(const platform::Scene& scene, const Player& ball,

@@ -1,8 +1,10 @@
 #include "game/levelgen/level_generation.h"
 
 #include <array>
+#include <bit>
 #include <cassert>
 #include <nlohmann/json.hpp>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "game/pieces/view_sleep.h"
 #include "platform/anim/animator.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/core/settings.h"
 #include "platform/physics/box_collider.h"
@@ -30,33 +33,41 @@ platform::TuningAlternative Alternative(std::string_view name, const DifficultyP
     return alternative;
 }
 
+// A place as one number: its two coordinates' bits.
+std::uint64_t PlaceKey(platform::Vec2 at) {
+    return std::uint64_t{std::bit_cast<std::uint32_t>(at.x)} << 32 | std::bit_cast<std::uint32_t>(at.y);
+}
+
 platform::Vec2 SpriteSize(const platform::Object* object) {
     const auto* sprite = object ? object->GetComponent<platform::SpriteRenderer>() : nullptr;
     return sprite ? sprite->Bounds().Size() : platform::Vec2{};
 }
 
 // Every kind of piece, in the order of Piece: the template's name for messages, where the component holds
-// the template, and whether the piece is a side cannon (placed at an edge, facing the other one).
+// the template, whether the piece is a side cannon (placed at an edge, facing the other one) and whether it
+// sleeps far from the view (ViewSleep).
 struct PieceKind {
     Piece piece;
     const char* templateName;
     platform::Ref<platform::Object> LevelGeneration::*slot;
     bool sideCannon = false;
+    bool sleeps = false;
 };
 
 constexpr PieceKind kPieceKinds[] = {
     {Piece::Brick, "PREFAB_BRICK", &LevelGeneration::PREFAB_BRICK},
     {Piece::BrickBreakable, "PREFAB_BRICK_BREAKABLE", &LevelGeneration::PREFAB_BRICK_BREAKABLE},
     {Piece::BrickHorizontalScrolling, "PREFAB_BRICK_HORIZONTAL_SCROLLING",
-     &LevelGeneration::PREFAB_BRICK_HORIZONTAL_SCROLLING},
-    {Piece::BrickGhost, "PREFAB_BRICK_GHOST", &LevelGeneration::PREFAB_BRICK_GHOST},
-    {Piece::BrickBomb, "PREFAB_BRICK_BOMB", &LevelGeneration::PREFAB_BRICK_BOMB},
+     &LevelGeneration::PREFAB_BRICK_HORIZONTAL_SCROLLING, false, true},
+    {Piece::BrickGhost, "PREFAB_BRICK_GHOST", &LevelGeneration::PREFAB_BRICK_GHOST, false, true},
+    {Piece::BrickBomb, "PREFAB_BRICK_BOMB", &LevelGeneration::PREFAB_BRICK_BOMB, false, true},
     {Piece::BrickHinge, "PREFAB_BRICK_HINGE", &LevelGeneration::PREFAB_BRICK_HINGE},
     {Piece::CannonStraight, "PREFAB_ENEMY_SIDE_CANNON_STRAIGHT",
-     &LevelGeneration::PREFAB_ENEMY_SIDE_CANNON_STRAIGHT, true},
-    {Piece::Cannon45, "PREFAB_ENEMY_SIDE_CANNON_45", &LevelGeneration::PREFAB_ENEMY_SIDE_CANNON_45, true},
-    {Piece::CannonBoth, "PREFAB_ENEMY_SIDE_CANNON_BOTH", &LevelGeneration::PREFAB_ENEMY_SIDE_CANNON_BOTH,
+     &LevelGeneration::PREFAB_ENEMY_SIDE_CANNON_STRAIGHT, true, true},
+    {Piece::Cannon45, "PREFAB_ENEMY_SIDE_CANNON_45", &LevelGeneration::PREFAB_ENEMY_SIDE_CANNON_45, true,
      true},
+    {Piece::CannonBoth, "PREFAB_ENEMY_SIDE_CANNON_BOTH", &LevelGeneration::PREFAB_ENEMY_SIDE_CANNON_BOTH,
+     true, true},
     {Piece::Spike, "PREFAB_ENEMY_SPIKE", &LevelGeneration::PREFAB_ENEMY_SPIKE},
     {Piece::PowerupFire, "PREFAB_POWERUP_FIRE", &LevelGeneration::PREFAB_POWERUP_FIRE},
     {Piece::Coin, "PREFAB_COIN", &LevelGeneration::PREFAB_COIN},
@@ -155,7 +166,12 @@ void LevelGeneration::GenerateLevel(LevelTierDataSet& level) {
     PieceSizes sizes = MeasurePieces();
     sizes.finishLineSprite = SpriteSize(finishLine);
     const KOVA::UniformDraw draw = levelSeed ? KOVA::SeededUniform(*levelSeed) : KOVA::SharedUniform;
-    Build(PlanLevel(level, HalfViewWidth(), sizes, draw), finishLine);
+    const LevelPlan plan = PlanLevel(level, HalfViewWidth(), sizes, draw);
+    // The pieces' own random streams come from the level's seed and each piece's place. Without a seed of
+    // its own the level takes the shared generator's next draw without using it up, so the draws of the
+    // rest of the run stay as they were.
+    piecesSeed_ = levelSeed ? *levelSeed : std::mt19937_64(platform::Random::Engine())();
+    Build(plan, finishLine);
 }
 
 void LevelGeneration::GenerateBreatheLevel(std::int32_t level) {
@@ -213,6 +229,7 @@ platform::Object* LevelGeneration::PlacePiece(const Placement& p, const platform
         platform::Object& copy = scene.Instantiate(original, platform::Vec3{0, p.position.y, 0});
         if (auto* cannon = copy.GetComponent<Cannon>()) {
             cannon->SetCDirection(*p.edge == Edge::Left ? Cannon::Direction::Right : Cannon::Direction::Left);
+            cannon->SetSeed(platform::RandomStream::Mix(piecesSeed_, PlaceKey(p.position)));
             copy.SetPosition(platform::Vec3{p.position, 0});
         }
         return &copy;
@@ -254,9 +271,7 @@ void LevelGeneration::Build(const LevelPlan& plan, platform::Object* finishLine)
     // Only the kinds that can sleep are offered: a level places thousands of pieces.
     if (auto* sleep = GetObject().GetComponent<ViewSleep>())
         for (std::size_t i = 0; i < placed.size(); ++i)
-            if (const Piece kind = plan.pieces[i].piece;
-                placed[i] && (kind == Piece::BrickHorizontalScrolling || kind == Piece::BrickGhost))
-                sleep->Track(*placed[i]);
+            if (placed[i] && KindOf(plan.pieces[i].piece).sleeps) sleep->Track(*placed[i]);
     if (finishLine) {
         const float k = plan.finishLine.scale;
         finishLine->SetLocalScale({k, k, 1});

@@ -88,4 +88,6 @@ private:
     platform::Object* PlacePiece(const Placement& placement, const platform::Object& original,
                                  platform::Object* parent);
     void Build(const LevelPlan& plan, platform::Object* finishLine);
+
+    std::uint64_t piecesSeed_ = 0;  // of the level being built
 };

@@ -38,7 +38,15 @@ void BlowUp::OnTriggerStay(platform::Collider& other) {
 }
 
 void BlowUp::Touch(const platform::Object* other) {
-    if (CMP_Anim && other && other->CompareTag(ball_tags::kPlayer)) CMP_Anim->SetTrigger(kSetFuse);
+    if (!CMP_Anim || !other || !other->CompareTag(ball_tags::kPlayer)) return;
+    CMP_Anim->SetTrigger(kSetFuse);
+    lit_ = true;
+}
+
+void BlowUp::CatchUp(std::span<const FrameTime> frames, std::int64_t animatedTo) {
+    if (!CMP_Anim) return;
+    for (const FrameTime& f : frames)
+        if (f.frame <= animatedTo) CMP_Anim->Advance(f.dt);
 }
 
 void BlowUp::OnAction(std::string_view name) {

@@ -7,8 +7,11 @@
 // The ball under the fire power-up passes through as a trigger; its touch lights the fuse all the same.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string_view>
 
+#include "game/pieces/frame_time.h"
 #include "platform/audio/audio_source.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -35,6 +38,15 @@ public:
     // Sound, blast and the bomb's end.
     void Explode();
 
+    // Whether the fuse was lit: until then the bomb only waits, so it may be put out of play far from the
+    // view (ViewSleep).
+    [[nodiscard]] bool IsLit() const { return lit_; }
+    // Brings a waiting bomb that was out of play up to where its frames would have taken it: its animation
+    // over the frames of the list up to animatedTo (the frame whose animation ran last).
+    void CatchUp(std::span<const FrameTime> frames, std::int64_t animatedTo);
+
 private:
     void Touch(const platform::Object* other);
+
+    bool lit_ = false;
 };

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/core/log.h"
-#include "platform/core/random.h"
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody.h"
 #include "platform/render/camera.h"
@@ -31,16 +30,34 @@ void Cannon::OnCreate() {
 }
 
 void Cannon::OnStart() {
-    fireTimer = platform::Random::Range(0.0f, fireRate);
+    fireTimer = random_.Range(0.0f, fireRate);
     // Every cannon its own voice, so that two shots at once are both heard.
     if (fire) fire = &fire->CreateCopy();
 }
 
 void Cannon::OnUpdate() {
-    fireTimer += DeltaTime();
+    const std::int64_t frame = GetScene().Clock().frame;
+    if (frame <= caughtUpTo_) return;
+    Tick({frame, DeltaTime()});
+}
+
+void Cannon::Tick(FrameTime time) {
+    lastFrame_ = time.frame;
+    fireTimer += time.dt;
     if (fireTimer < fireRate) return;
     OrderShot();
     fireTimer = 0;
+}
+
+void Cannon::CatchUp(std::span<const FrameTime> frames, std::int64_t animatedTo) {
+    catchingUp_ = true;
+    // In the order of a frame: the clock, then the animation.
+    for (const FrameTime& f : frames) {
+        if (f.frame > lastFrame_) Tick(f);
+        if (CMP_Anim && f.frame <= animatedTo) CMP_Anim->Advance(f.dt);
+    }
+    caughtUpTo_ = lastFrame_;
+    catchingUp_ = false;
 }
 
 void Cannon::OrderShot() {
@@ -50,7 +67,7 @@ void Cannon::OrderShot() {
             break;
         case FireType::Both:
             // Drawn anew each time: the same kind may come several times in a row.
-            currentFireType = platform::Random::Range(0, 2) == 1 ? FireType::FourtyFive : FireType::Straight;
+            currentFireType = random_.Range(0, 2) == 1 ? FireType::FourtyFive : FireType::Straight;
             break;
         case FireType::FourtyFive:
         default:
@@ -61,7 +78,7 @@ void Cannon::OrderShot() {
 }
 
 void Cannon::OnAction(std::string_view name) {
-    if (name == "Fire") Fire();
+    if (name == "Fire" && !catchingUp_) Fire();
 }
 
 void Cannon::Fire() {

@@ -9,18 +9,13 @@
 #include <cstdint>
 #include <span>
 
+#include "game/pieces/frame_time.h"
 #include "platform/core/component.h"
 
 namespace platform {
 class Collider;
 class SpriteRenderer;
 }  // namespace platform
-
-// One frame as the clock ran it: its number and its length in seconds.
-struct FrameTime {
-    std::int64_t frame = 0;
-    float dt = 0;
-};
 
 class FadeInOut : public platform::ComponentOf<FadeInOut> {
 public:

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/pieces/blow_up.h"
+#include "game/pieces/cannon.h"
+#include "game/pieces/fade_in_out.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
@@ -19,7 +22,9 @@ void ViewSleep::OnFixedUpdate() {
 }
 
 void ViewSleep::Track(platform::Object& piece) {
-    if (!piece.GetComponent<HorizontalScrolling>() && !piece.GetComponent<FadeInOut>()) return;
+    if (!piece.GetComponent<HorizontalScrolling>() && !piece.GetComponent<FadeInOut>() &&
+        !piece.GetComponent<Cannon>() && !piece.GetComponent<BlowUp>())
+        return;
     sorted_ = sorted_ && (sleepers_.empty() || sleepers_.back().y >= piece.Position().y);
     sleepers_.push_back({&piece, piece.Position().y});
     settled_ = false;
@@ -55,35 +60,45 @@ void ViewSleep::OnUpdate() {
         for (std::size_t i = awake_.first; i < awake_.second; ++i)
             if (!within(i)) Sleep(sleepers_[i]);
     }
-    for (std::size_t i = reach.first; i < reach.second; ++i) Wake(sleepers_[i]);
+    // This frame's animations are yet to run.
+    const std::int64_t animatedTo = GetScene().Clock().frame - 1;
+    for (std::size_t i = reach.first; i < reach.second; ++i) Wake(sleepers_[i], animatedTo);
     awake_ = reach;
 }
 
 void ViewSleep::Sleep(Sleeper& s) {
     platform::Object* o = s.object.Get();
     if (!s.awake || !o) return;
+    // A lit fuse burns on to its blast.
+    if (const auto* bomb = o->GetComponent<BlowUp>(); bomb && bomb->IsLit()) return;
     s.awake = false;
     s.stepsFrom = steps_.size();
     s.framesFrom = GetScene().Clock().frame;
     o->SetActive(false);
 }
 
-void ViewSleep::Wake(Sleeper& s) {
+std::span<const FrameTime> ViewSleep::FramesFrom(std::int64_t frame) const {
+    const auto from = std::partition_point(frames_.begin(), frames_.end(),
+                                           [&](const FrameTime& f) { return f.frame < frame; });
+    return std::span<const FrameTime>(frames_).subspan(static_cast<std::size_t>(from - frames_.begin()));
+}
+
+void ViewSleep::Wake(Sleeper& s, std::int64_t animatedTo) {
     platform::Object* o = s.object.Get();
     if (s.awake || !o) return;
     s.awake = true;
     if (auto* moving = o->GetComponent<HorizontalScrolling>())
         moving->CatchUp(std::span(steps_).subspan(s.stepsFrom), GetScene().Clock().fixedDeltaTime);
-    if (auto* ghost = o->GetComponent<FadeInOut>()) {
-        const auto from = std::partition_point(frames_.begin(), frames_.end(),
-                                               [&](const FrameTime& f) { return f.frame < s.framesFrom; });
-        ghost->CatchUp(std::span<const FrameTime>(frames_).subspan(from - frames_.begin()));
-    }
+    if (auto* ghost = o->GetComponent<FadeInOut>()) ghost->CatchUp(FramesFrom(s.framesFrom));
+    if (auto* cannon = o->GetComponent<Cannon>()) cannon->CatchUp(FramesFrom(s.framesFrom), animatedTo);
+    if (auto* bomb = o->GetComponent<BlowUp>()) bomb->CatchUp(FramesFrom(s.framesFrom), animatedTo);
     o->SetActive(true);
 }
 
 void ViewSleep::WakeAll() {
-    for (Sleeper& s : sleepers_) Wake(s);
+    // A dump reads the scene after the frame: its animations ran.
+    const std::int64_t animatedTo = GetScene().Clock().frame;
+    for (Sleeper& s : sleepers_) Wake(s, animatedTo);
     settled_ = false;
 }
 

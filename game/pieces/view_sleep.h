@@ -1,17 +1,20 @@
-// ViewSleep: keeps a long level's cost to what is near the view. A moving or ghost brick farther than reach
-// above or below the main camera sleeps: its object goes out of play, so no body of it is stepped, none of
-// its fixtures is in the broad phase and none of its frame calls runs. It wakes as it comes within reach,
-// before it can show, in exactly the state it would have had awake, so play is unchanged: a moving brick at
-// its place on its path (its fixed steps replayed against the view's sides as they stood at each), a ghost at
-// its point of the cycle (its frames replayed with their lengths). Pieces are kept in order of height, so a
-// frame looks only at those that cross the edges of the awake stretch. A dump of the scene sees every piece
-// awake and up to date.
+// ViewSleep: keeps a long level's cost to what is near the view. A moving or ghost brick, a side cannon or
+// a bomb whose fuse is not lit farther than reach above or below the main camera sleeps: its object goes out
+// of play, so no body of it is stepped, none of its fixtures is in the broad phase, none of its frame calls
+// runs and its animation does not play. It wakes as it comes within reach, before it can show, in exactly
+// the state it would have had awake, so play is unchanged: a moving brick at its place on its path (its
+// fixed steps replayed against the view's sides as they stood at each), a ghost at its point of the cycle
+// and a cannon at its point of the clock, with the kinds its own random stream gave it and its animation
+// where it would be (their frames replayed with their lengths), a bomb's waiting animation likewise. Pieces
+// are kept in order of height, so a frame looks only at those that cross the edges of the awake stretch.
+// A dump of the scene sees every piece awake and up to date.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
-#include "game/pieces/fade_in_out.h"
+#include "game/pieces/frame_time.h"
 #include "game/pieces/horizontal_scrolling.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
@@ -29,7 +32,7 @@ public:
     // Notes the frame, then wakes the pieces that came within reach and puts to sleep those that left it.
     void OnUpdate() override;
 
-    // A piece the generator placed; only moving and ghost bricks sleep.
+    // A piece the generator placed; only moving and ghost bricks, cannons and bombs sleep.
     void Track(platform::Object& piece);
     // Wakes every piece, each where it would be.
     void WakeAll();
@@ -44,7 +47,10 @@ private:
         std::int64_t framesFrom = 0;  // the first frame it may have missed
     };
     void Sleep(Sleeper& s);
-    void Wake(Sleeper& s);
+    // animatedTo: the last frame whose animations ran.
+    void Wake(Sleeper& s, std::int64_t animatedTo);
+    // The frames from the first frame a sleeper may have missed.
+    [[nodiscard]] std::span<const FrameTime> FramesFrom(std::int64_t frame) const;
     // The sleepers within reach of a camera at camY: [first, last).
     [[nodiscard]] std::pair<std::size_t, std::size_t> WithinReach(float camY) const;
 

@@ -306,7 +306,16 @@ void Animator::ApplyClips() {
 }
 
 void Animator::OnCreate() {
+    // The system is made with the first animator, so the systems keep their order in the frame.
+    GetScene().System<AnimatorSystem>();
+}
+
+void Animator::OnEnable() {
     GetScene().System<AnimatorSystem>().Add(*this);
+}
+
+void Animator::OnDisable() {
+    if (auto* system = GetScene().FindSystem<AnimatorSystem>()) system->Remove(*this);
 }
 
 void Animator::OnDestroy() {

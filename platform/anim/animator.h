@@ -76,6 +76,9 @@ public:
     void Advance(float dt);
 
     void OnCreate() override;
+    // In play: the scene's AnimatorSystem updates it; out of play it costs nothing per frame.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:

@@ -1,6 +1,7 @@
 #include "platform/anim/animator_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/anim/animator.h"
 #include "platform/core/reserve_more.h"
@@ -10,7 +11,19 @@ namespace platform {
 AnimatorSystem::AnimatorSystem(Scene& /*scene*/) {}
 
 void AnimatorSystem::Add(Animator& animator) {
-    animators_.push_back(&animator);
+    if (updating_) {
+        joining_.push_back(&animator);
+        return;
+    }
+    Insert(animator);
+}
+
+void AnimatorSystem::Insert(Animator& animator) {
+    // Mostly the newest joins, or one of a few woken pieces: a search, not a sort.
+    const auto at = std::lower_bound(
+        animators_.begin(), animators_.end(), &animator,
+        [](const Animator* a, const Animator* b) { return a->CreationOrder() < b->CreationOrder(); });
+    if (at == animators_.end() || *at != &animator) animators_.insert(at, &animator);
 }
 
 void AnimatorSystem::Reserve(std::size_t components) {
@@ -18,6 +31,7 @@ void AnimatorSystem::Reserve(std::size_t components) {
 }
 
 void AnimatorSystem::Remove(Animator& animator) {
+    std::erase(joining_, &animator);
     auto it = std::find(animators_.begin(), animators_.end(), &animator);
     if (it == animators_.end()) return;
     if (updating_) {
@@ -37,11 +51,12 @@ void AnimatorSystem::LateFrame(float dt) {
     }
     updating_ = false;
     std::erase(animators_, nullptr);
+    for (Animator* a : std::exchange(joining_, {})) Insert(*a);
 }
 
 std::size_t AnimatorSystem::Count() const {
-    return static_cast<std::size_t>(
-        std::count_if(animators_.begin(), animators_.end(), [](Animator* a) { return a; }));
+    return joining_.size() + static_cast<std::size_t>(std::count_if(animators_.begin(), animators_.end(),
+                                                                    [](Animator* a) { return a; }));
 }
 
 }  // namespace platform

@@ -1,7 +1,8 @@
-// AnimatorSystem: the scene's list of animators. Animators join it when they are created and leave it when
-// they are destroyed; once per frame, after the timed tasks, LateFrame updates every started animator whose
-// object is active, in creation order. Animators created during that pass (by an event or a hook) wait for
-// their start.
+// AnimatorSystem: the scene's list of the animators in play. Animators join it when they are enabled (their
+// object becomes active) and leave it when they are disabled or destroyed, so an animator whose object is
+// out of play costs nothing per frame; once per frame, after the timed tasks, LateFrame updates every
+// started animator of the list, in creation order. Animators that join during that pass (by an event or a
+// hook) wait for the next.
 #pragma once
 
 #include <vector>
@@ -24,7 +25,10 @@ public:
     [[nodiscard]] std::size_t Count() const;
 
 private:
-    std::vector<Animator*> animators_;  // null where one left during a pass
+    void Insert(Animator& animator);
+
+    std::vector<Animator*> animators_;  // in creation order; null where one left during a pass
+    std::vector<Animator*> joining_;    // joined during a pass
     bool updating_ = false;
 };
 

@@ -88,6 +88,8 @@ public:
     [[nodiscard]] bool IsCreated() const { return HasFlag(kCreated); }
     [[nodiscard]] bool IsStarted() const { return HasFlag(kStarted); }
     [[nodiscard]] bool IsDestroying() const { return HasFlag(kDestroying); }
+    // The scene numbers its components as they are created; the frame loop calls them in this order.
+    [[nodiscard]] std::uint32_t CreationOrder() const { return order_; }
     // Started, not being destroyed, and its object active in the hierarchy: the frame loop calls it.
     [[nodiscard]] bool IsCallable() const {
         return (flags_ & (kStarted | kInActiveHierarchy | kDestroying)) == (kStarted | kInActiveHierarchy);
@@ -119,6 +121,7 @@ private:
         flags_ = static_cast<std::uint8_t>(on ? flags_ | flag : flags_ & ~flag);
     }
     std::uint8_t flags_ = 0;
+    std::uint32_t order_ = 0;
 };
 
 // The base of every leaf component type T (nothing derives from T), between T and Base (Component, or an

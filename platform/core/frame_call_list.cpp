@@ -1,32 +1,61 @@
 #include "platform/core/frame_call_list.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
+namespace {
 
-void FrameCallList::Add(Component& component, RunCalls run) {
+bool Earlier(const Component* a, const Component* b) {
+    return a->CreationOrder() < b->CreationOrder();
+}
+
+}  // namespace
+
+FrameCallList::Group& FrameCallList::GroupOf(RunCalls run) {
     auto group = std::find_if(groups_.begin(), groups_.end(), [run](const Group& g) { return g.run == run; });
-    if (group != groups_.end()) {
-        group->components.push_back(&component);
-        return;
-    }
+    if (group != groups_.end()) return *group;
     // A type that comes with a level comes by the dozen: room for a few at once spares regrowing the list.
     constexpr std::size_t kFirstRoom = 16;
     Group& added = groups_.emplace_back(Group{run, {}});
     added.components.reserve(kFirstRoom);
-    added.components.push_back(&component);
+    return added;
 }
 
-void FrameCallList::Remove(const Component& component) {
-    for (Group& g : groups_) std::erase(g.components, &component);
+void FrameCallList::Add(Component& component, RunCalls run) {
+    const Change change{&component, run, true};
+    if (running_)
+        pending_.push_back(change);
+    else
+        Apply(change);
 }
 
-void FrameCallList::Run() const {
+void FrameCallList::Remove(const Component& component, RunCalls run) {
+    const Change change{const_cast<Component*>(&component), run, false};
+    if (running_)
+        pending_.push_back(change);
+    else
+        Apply(change);
+}
+
+void FrameCallList::Apply(const Change& change) {
+    std::vector<Component*>& list = GroupOf(change.run).components;
+    // Mostly the newest joins, or one of a few woken pieces: a search, not a sort.
+    const auto at = std::lower_bound(list.begin(), list.end(), change.component, Earlier);
+    const bool listed = at != list.end() && *at == change.component;
+    if (change.add && !listed) list.insert(at, change.component);
+    if (!change.add && listed) list.erase(at);
+}
+
+void FrameCallList::Run() {
+    running_ = true;
     const std::size_t groups = groups_.size();
     for (std::size_t i = 0; i < groups; ++i) {
         const Group& g = groups_[i];
         g.run(g.components, g.components.size());
     }
+    running_ = false;
+    for (const Change& change : std::exchange(pending_, {})) Apply(change);
 }
 
 }  // namespace platform

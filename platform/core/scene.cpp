@@ -109,10 +109,9 @@ void Scene::Awaken(Object& object) {
         Component* c = comps[i].get();
         if (c->HasFlag(Component::kDestroying) || c->HasFlag(Component::kCreated)) continue;
         c->SetFlag(Component::kCreated, true);
+        c->order_ = nextOrder_++;
         const FrameHooks& hooks = c->Hooks();
         c->SetFlag(Component::kHasOnEnable, hooks.enable);
-        if (hooks.update) updaters_.Add(*c, hooks.update);
-        if (hooks.fixedUpdate) fixedUpdaters_.Add(*c, hooks.fixedUpdate);
         if (hooks.create) c->OnCreate();
     }
     for (std::size_t i = 0; i < comps.size(); ++i) {
@@ -121,9 +120,21 @@ void Scene::Awaken(Object& object) {
             !object.activeInHierarchy_)
             continue;
         c->SetFlag(Component::kEnabledCalled, true);
+        Listed(*c, true);
         if (c->HasFlag(Component::kHasOnEnable)) c->OnEnable();
         if (!c->HasFlag(Component::kStarted)) toStart_.push_back(c);
     }
+}
+
+void Scene::Listed(Component& component, bool listed) {
+    const FrameHooks& hooks = component.Hooks();
+    if (listed) {
+        if (hooks.update) updaters_.Add(component, hooks.update);
+        if (hooks.fixedUpdate) fixedUpdaters_.Add(component, hooks.fixedUpdate);
+        return;
+    }
+    if (hooks.update) updaters_.Remove(component, hooks.update);
+    if (hooks.fixedUpdate) fixedUpdaters_.Remove(component, hooks.fixedUpdate);
 }
 
 void Scene::ComponentAdded(Component& component) {
@@ -141,6 +152,7 @@ void Scene::ActivityChanged(Object& object) {
     for (auto& c : object.components_) {
         if (!c->HasFlag(Component::kEnabledCalled) || c->HasFlag(Component::kDestroying)) continue;
         c->SetFlag(Component::kEnabledCalled, false);
+        Listed(*c, false);
         c->OnDisable();
     }
 }
@@ -249,8 +261,7 @@ void Scene::EndOfFrame() {
         }
         for (Component* c : batch) {
             auto& list = c->object_->components_;
-            updaters_.Remove(*c);
-            fixedUpdaters_.Remove(*c);
+            Listed(*c, false);
             std::erase(toStart_, c);
             std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
         }
@@ -265,29 +276,35 @@ void Scene::EndOfFrame() {
         roots.insert(roots.end(), batch.begin(), batch.end());
     }
     // Detach destroyed roots of subtrees from living parents, then drop everything marked. A long level
-    // holds tens of thousands of objects and loses a shot nearly every frame: the lists are swept against
-    // the sorted addresses of the dead, not by reading every object.
-    std::vector<const Object*> dead;
+    // holds tens of thousands of objects and loses a shot nearly every frame: the lists of objects are kept
+    // in creation order, so only their tails from the oldest of the dead are swept, and the frame-call lists
+    // hold only what is in play.
+    std::uint64_t oldest = UINT64_MAX;
     std::vector<const Component*> deadComponents;
     for (Object* root : roots) {
         if (root->parent_ && !root->parent_->destroying_) std::erase(root->parent_->children_, root);
         ForSubtree(*root, [&](Object& o) {
-            dead.push_back(&o);
+            oldest = std::min(oldest, o.serial_);
             for (const auto& c : o.components_) deadComponents.push_back(c.get());
         });
     }
-    std::sort(dead.begin(), dead.end());
     std::sort(deadComponents.begin(), deadComponents.end());
-    const auto isDead = [&](const Object* o) { return std::binary_search(dead.begin(), dead.end(), o); };
     const auto dying = [&](const Component* c) {
         return std::binary_search(deadComponents.begin(), deadComponents.end(), c);
     };
     updaters_.RemoveIf(dying);
     fixedUpdaters_.RemoveIf(dying);
     std::erase_if(toStart_, dying);
-    std::erase_if(objects_, isDead);
-    std::erase_if(templates_, isDead);
-    std::erase_if(owned_, [&](const std::unique_ptr<Object>& o) { return isDead(o.get()); });
+    const auto sweep = [oldest](auto& list, const auto& object) {
+        const auto from = std::partition_point(list.begin(), list.end(),
+                                               [&](const auto& o) { return object(o).serial_ < oldest; });
+        list.erase(std::remove_if(from, list.end(), [&](const auto& o) { return object(o).destroying_; }),
+                   list.end());
+    };
+    const auto plain = [](Object* o) -> const Object& { return *o; };
+    sweep(objects_, plain);
+    sweep(templates_, plain);
+    sweep(owned_, [](const std::unique_ptr<Object>& o) -> const Object& { return *o; });
 }
 
 void Scene::Unload() {

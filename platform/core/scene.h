@@ -173,6 +173,8 @@ private:
     void Awaken(Object& object);
     void ComponentAdded(Component& component);
     void ActivityChanged(Object& object);
+    // Puts an enabled component in the frame-call lists of its hooks, or takes a disabled one out.
+    void Listed(Component& component, bool listed);
     void QueueDestroy(Object& object);
     void DestroyNow(Object& object);
     void ScheduleTask(TaskEntry entry);
@@ -183,10 +185,11 @@ private:
     FrameClock clock_;
     bool building_ = false;
     std::uint64_t nextSerial_ = 1;
+    std::uint32_t nextOrder_ = 1;  // of the next component created
     std::vector<std::unique_ptr<Object>> owned_;
     std::vector<Object*> objects_;    // in play, creation order
     std::vector<Object*> templates_;  // template roots
-    FrameCallList updaters_;          // created components with a frame call
+    FrameCallList updaters_;          // enabled components with a frame call
     FrameCallList fixedUpdaters_;
     std::vector<Component*> toStart_;
     std::vector<Object*> toDestroy_;

@@ -64,8 +64,11 @@ struct RenderTarget::Impl {
         return &sprites.Insert(key, {t, b.Width(), b.Height(), opaque});
     }
 
+    // The picture of a text; a GPU target makes it white once and tints it at draw, so a label and its shadow
+    // share it.
     const internal::CachedTexture* TextTexture(std::string_view text, const TextStyle& style, Rgba8 color,
                                                int wrapWidth) {
+        if (!software) color = {255, 255, 255, 255};
         std::string key(text);
         key += '\x1f' + std::to_string(std::lround(style.pixelSize)) + (style.bold ? "b" : "") +
                (style.italic ? "i" : "") + std::to_string(static_cast<int>(style.horizontal)) + ':' +
@@ -248,15 +251,25 @@ void RenderTarget::DrawTriangles(const SpriteAsset* texture, const std::vector<V
                        static_cast<int>(indices.size()));
 }
 
-void RenderTarget::DrawText(std::string_view text, const TextStyle& style, Color color,
-                            const ScreenRect& box) {
+void RenderTarget::DrawText(std::string_view text, const TextStyle& style, Color color, const ScreenRect& box,
+                            float scale) {
     const Rgba8 c = Rgba8::From(color);
     if (text.empty() || c.a == 0) return;
-    const int wrap = style.wrap ? std::max(1, static_cast<int>(box.width)) : 0;
-    const auto* t = impl_->TextTexture(text, style, c, wrap);
+    TextStyle set = style;
+    float stretch = scale;
+    if (impl_->software) {
+        set.pixelSize *= scale;
+        stretch = 1;
+    }
+    // The width the picture wraps at, at its own size; a stretched box's width is rounded, or the division's
+    // noise would ask for a new picture each frame.
+    const float width = box.width / stretch;
+    const int wrap = set.wrap ? std::max(1, static_cast<int>(stretch == 1 ? width : std::round(width))) : 0;
+    const auto* t = impl_->TextTexture(text, set, c, wrap);
     if (!t) return;
+    if (!impl_->software) SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->texture, c.a);
-    const float w = static_cast<float>(t->width), h = static_cast<float>(t->height);
+    const float w = static_cast<float>(t->width) * stretch, h = static_cast<float>(t->height) * stretch;
     float x = box.x + (box.width - w) * 0.5f, y = box.y + (box.height - h) * 0.5f;
     if (style.horizontal == HorizontalAlign::Left) x = box.x;
     if (style.horizontal == HorizontalAlign::Right) x = box.x + box.width - w;

@@ -66,8 +66,12 @@ public:
     // Draws triangles (three indices each) with vertex colours, textured by a sprite or plain.
     void DrawTriangles(const SpriteAsset* texture, const std::vector<Vertex>& vertices,
                        const std::vector<int>& indices);
-    // Draws text inside a box, aligned and wrapped as the style says; it may overflow the box.
-    void DrawText(std::string_view text, const TextStyle& style, Color color, const ScreenRect& box);
+    // Draws text inside a box, aligned and wrapped as the style says; it may overflow the box. Text whose
+    // object is scaled passes the scale: the style is its size at scale 1, the box the scaled one. A GPU
+    // target stretches the picture of the text at scale 1, so a scale animation makes no new picture each
+    // frame; a software target (screenshots) sets the text afresh at the scaled size.
+    void DrawText(std::string_view text, const TextStyle& style, Color color, const ScreenRect& box,
+                  float scale = 1);
 
     // The pixels drawn so far (on a window: of the frame not yet presented).
     [[nodiscard]] Bitmap ReadPixels();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -45,14 +46,16 @@ float Screen::Aspect() {
 }
 
 ScreenRect Screen::Viewport() {
+    // In whole points: a picture edge inside a pixel is drawn by some things (a clipped sprite) and not by
+    // others (a filled rectangle), which leaves a seam of undimmed picture beside a bar.
     const Vec2 w = Current().window;
     const float aspect = Aspect();
     if (w.x / w.y > aspect) {
-        const float width = w.y * aspect;
-        return {(w.x - width) * 0.5f, 0, width, w.y};
+        const float width = std::round(w.y * aspect);
+        return {std::floor((w.x - width) * 0.5f), 0, width, w.y};
     }
-    const float height = w.x / aspect;
-    return {0, (w.y - height) * 0.5f, w.x, height};
+    const float height = std::round(w.x / aspect);
+    return {0, std::floor((w.y - height) * 0.5f), w.x, height};
 }
 
 Vec2 Screen::DesignToWindow(Vec2 designPoint) {

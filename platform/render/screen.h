@@ -34,7 +34,8 @@ public:
     [[nodiscard]] static float PixelScale();
     // Design width / height: the aspect of every camera's view.
     [[nodiscard]] static float Aspect();
-    // The letterboxed picture area, window coordinates.
+    // The letterboxed picture area, window coordinates in whole points; its shape is the design's to within
+    // a point.
     [[nodiscard]] static ScreenRect Viewport();
     // A point of the design-size window (as scripts give them) → the same place in the current window.
     // A window of the design size maps every point to itself exactly (a recording's points come back as they

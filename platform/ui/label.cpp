@@ -60,12 +60,13 @@ void DrawUiText(const Object& object, const CanvasView& view, RenderTarget& targ
     if (text.empty()) return;
     const auto* rect = object.GetComponent<RectTransform>();
     const CanvasView::Quad q = view.QuadOf(object, rect ? rect->LocalRect() : Bounds{});
+    const float scale = std::fabs(object.LossyScale().y);
     TextStyle style = styleInCanvasUnits;
-    style.pixelSize *= view.unitPixels * std::fabs(object.LossyScale().y);
-    if (style.pixelSize < 1) return;
+    style.pixelSize *= view.unitPixels;
+    if (style.pixelSize * scale < 1) return;
     const ScreenRect box{q.center.x - q.size.x * 0.5f + pixelOffset.x,
                          q.center.y - q.size.y * 0.5f + pixelOffset.y, q.size.x, q.size.y};
-    target.DrawText(text, style, color, box);
+    target.DrawText(text, style, color, box, scale);
 }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
 // Label: text drawn inside its object's RectTransform in DejaVu Sans (bold and italic as asked), aligned in
 // the rectangle and wrapped at its width. Sizes are canvas units, so text keeps its size relative to the
-// screen. The text is what the automation dump shows for the object. Text does not turn with its object.
-// A label may instead shrink its text to keep it on one line, draw it in capitals without changing the text,
-// and lay a shadow under it for contrast on a busy background.
+// screen. The text is what the automation dump shows for the object. Text does not turn with its object; it
+// grows and shrinks with the object's scale (on a GPU target without being set again each frame). A label
+// may instead shrink its text to keep it on one line, draw it in capitals without changing the text, and lay
+// a shadow under it for contrast on a busy background.
 #pragma once
 
 #include <string>

@@ -30,4 +30,16 @@ TEST(PainterTest, RowsAcrossBandsKeepTheirPlace) {
     }
 }
 
+// Deep inside a shape the walk asks the shape once for a run of pixels; each still takes its own paint.
+TEST(PainterTest, PixelsDeepInsideAFillTakeTheirOwnPaint) {
+    Painter p(64, 3);
+    p.Fill(content::art::RoundBox({32, 1.5f}, {100, 100}, 4),
+           content::art::LinearGradient({0, 0}, {64, 0}, {0, 0, 0, 1}, {1, 1, 1, 1}));
+    const platform::Bitmap b = p.Finish();
+    for (int x = 1; x < 64; ++x) {
+        SCOPED_TRACE(x);
+        EXPECT_GT(b.At(x, 1).r, b.At(x - 1, 1).r);
+    }
+}
+
 }  // namespace

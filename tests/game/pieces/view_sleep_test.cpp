@@ -2,15 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "content/scenes/game_scene_fixture.h"
 #include "game/autopilot/autopilot.h"
 #include "game/autopilot/skill.h"
 #include "game/levelgen/levels.h"
+#include "game/pieces/blow_up.h"
+#include "game/pieces/cannon.h"
+#include "game/pieces/fade_in_out.h"
+#include "platform/anim/animator.h"
 #include "platform/automation/dump.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/services/services.h"
 #include "platform/storage/preferences.h"
 #include "support/tiers.h"
@@ -25,19 +34,83 @@ LevelTierDataSet SleepyTier() {
     return tier;
 }
 
+// The same long level with side cannons of every kind beside its rows.
+LevelTierDataSet CannonTier() {
+    LevelTierDataSet tier = testing_support::HarmlessTier(80, 2);
+    tier.enemySideNo = 1;
+    tier.enemySideCannonStraight = tier.enemySideCannon45 = tier.enemySideCannonBoth = 1;
+    return tier;
+}
+
+// The same long level with bombs among its bricks.
+LevelTierDataSet BombTier() {
+    LevelTierDataSet tier = testing_support::HarmlessTier(80, 2);
+    tier.brickBomb = 2;
+    return tier;
+}
+
+std::string Exactly(float v) {
+    std::ostringstream out;
+    out << std::hexfloat << v;
+    return out.str();
+}
+
+std::string AnimationOf(const platform::Object& o) {
+    const auto* a = o.GetComponent<platform::Animator>();
+    if (!a) return "";
+    return " animation " + a->CurrentStateName() + (a->IsInTransition() ? ">" + a->NextStateName() : "") +
+           " at " + Exactly(a->StateTime());
+}
+
+// What sleeping must bring back exactly of each piece that sleeps, in creation order: a line each, and
+// whether the piece is in play now.
+struct PieceState {
+    bool awake;
+    std::string line;
+};
+std::vector<PieceState> PieceStates(const platform::Scene& scene) {
+    std::vector<PieceState> states;
+    for (const platform::Object* o : scene.Objects()) {
+        std::string line;
+        if (const auto* c = o->GetComponent<Cannon>())
+            line = "cannon clock " + Exactly(c->fireTimer) + " kind " +
+                   std::to_string(static_cast<int>(c->currentFireType));
+        else if (const auto* g = o->GetComponent<FadeInOut>())
+            line = "ghost " + Exactly(g->ghostTimer) + " " + Exactly(g->ghostDurationTimer) +
+                   (g->isGhosted ? " ghosted" : " solid") + " collider " +
+                   (g->CMP_col && g->CMP_col->IsEnabled() ? "on" : "off");
+        else if (o->GetComponent<HorizontalScrolling>())
+            line = "moving at " + Exactly(o->Position().x) + " going " +
+                   Exactly(o->GetComponent<platform::Rigidbody>()->Velocity().x);
+        else if (o->GetComponent<BlowUp>())
+            line = "bomb";
+        else
+            continue;
+        const auto* sprite = o->GetComponent<platform::SpriteRenderer>();
+        if (sprite)
+            line += " sprite " + std::string(sprite->sprite.Name()) + " alpha " + Exactly(sprite->color.a);
+        // The row names the piece.
+        states.push_back({o->ActiveSelf(),
+                          o->Path() + " at y " + Exactly(o->Position().y) + ": " + line + AnimationOf(*o)});
+    }
+    return states;
+}
+
 class ViewSleepTest : public testing_support::GameSceneTest {
 protected:
     struct Run {
         nlohmann::json dump;
         std::size_t mostAsleep = 0;
+        std::vector<PieceState> beforeDump;  // as play left them, the pieces in reach woken by it
+        std::vector<PieceState> dumped;      // then every piece woken for the dump
     };
     // The autopilot plays the level from a fixed seed for a while, pieces waking within reach of the view.
-    Run Play(float reach) {
+    Run Play(float reach, const LevelTierDataSet& tier = SleepyTier()) {
         // Each run starts as a fresh game would: at level 1, fresh services, the same seed.
         app.reset();
         platform::Preferences::Instance().DeleteAll();
         platform::Services::Reset();
-        Levels::UseTable({SleepyTier()});
+        Levels::UseTable({tier});
         platform::Random::Seed(41);
         Open("Main");
         auto* sleep = Scene().FindComponent<ViewSleep>();
@@ -51,7 +124,9 @@ protected:
             Frames(1);
             run.mostAsleep = std::max(run.mostAsleep, sleep->AsleepCount());
         }
+        run.beforeDump = PieceStates(Scene());
         run.dump = platform::BuildDump(*app);
+        run.dumped = PieceStates(Scene());
         return run;
     }
 };
@@ -67,6 +142,37 @@ TEST_F(ViewSleepTest, PlayWithPiecesAsleepFarFromTheViewIsPlayWithEveryPieceAwak
     for (std::size_t i = 0; i < asleep.dump["objects"].size() && i < awake.dump["objects"].size(); ++i)
         ASSERT_EQ(asleep.dump["objects"][i], awake.dump["objects"][i]) << "object " << i;
     EXPECT_EQ(asleep.dump, awake.dump);
+}
+
+// Each kind of sleeping piece, asleep and woken, against the same piece kept awake in the same play: the
+// pieces woken in play as play left them, then every piece as the dump wakes it.
+TEST_F(ViewSleepTest, EveryKindOfPieceWakesInTheStateItWouldHaveHadAwake) {
+    const struct {
+        const char* name;
+        LevelTierDataSet tier;
+    } cases[] = {
+        {"moving and ghost bricks", SleepyTier()},
+        {"side cannons of every kind", CannonTier()},
+        {"bombs", BombTier()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Run asleep = Play(ViewSleep{}.reach, c.tier);
+        const Run awake = Play(1e9f, c.tier);
+        EXPECT_GT(asleep.mostAsleep, 10U) << "most of the level slept";
+        ASSERT_EQ(asleep.dumped.size(), awake.dumped.size());
+        ASSERT_GT(asleep.dumped.size(), 20U);
+        std::size_t wokenInPlay = 0;
+        for (std::size_t i = 0; i < asleep.dumped.size(); ++i) {
+            if (asleep.beforeDump[i].awake) {
+                ++wokenInPlay;
+                EXPECT_EQ(asleep.beforeDump[i].line, awake.beforeDump[i].line) << "in play";
+            }
+            EXPECT_EQ(asleep.dumped[i].line, awake.dumped[i].line) << "woken for the dump";
+        }
+        EXPECT_GT(wokenInPlay, 0U);
+        EXPECT_LT(wokenInPlay, asleep.dumped.size()) << "some still asleep when play stopped";
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/ref.h"
@@ -26,13 +27,15 @@ public:
     void OnUpdate() override {
         Note("frame");
         for (; spawn > 0; --spawn) GetScene().CreateObject("spawned").AddComponent<Recorder>().label = "new";
+        if (Object* o = std::exchange(flip, nullptr)) o->SetActive(!o->ActiveSelf());
     }
     void OnFixedUpdate() override { Note("fixed"); }
     void OnDestroy() override { Note("destroyed"); }
     void OnAction(std::string_view name) override { Note(std::string("action ") + std::string(name)); }
 
     std::string label = "r";
-    int spawn = 0;  // objects with a recorder to create in the next frame call
+    int spawn = 0;           // objects with a recorder to create in the next frame call
+    Object* flip = nullptr;  // an object to switch on or off in the next frame call
 
 private:
     void Note(const std::string& what) { journal->push_back(label + " " + what); }
@@ -114,6 +117,40 @@ TEST_F(LifecycleTest, FrameCallsGoTypeByTypeAndComponentsAddedDuringACallWait) {
     const auto second = frameCalls();
     ASSERT_EQ(second.size(), 43u) << "the 40 new recorders started and joined";
     EXPECT_EQ(second.back(), "echo frame");
+}
+
+// Objects out of play leave the frame calls; back in play they are called in their creation order again,
+// also when a frame call of another switched them.
+TEST_F(LifecycleTest, ObjectsBackInPlayKeepTheirPlaceInTheFrameCalls) {
+    std::vector<Recorder*> r;
+    f.Build([&](platform::Scene& s) {
+        for (const char* label : {"a", "b", "c", "d"}) {
+            r.push_back(&s.CreateObject(label).AddComponent<Recorder>());
+            r.back()->label = label;
+        }
+    });
+    const auto frameCalls = [&] {
+        calls.clear();
+        f.Frame();
+        std::vector<std::string> frames;
+        for (const auto& c : calls)
+            if (c.ends_with(" frame")) frames.push_back(c);
+        return frames;
+    };
+    using Calls = std::vector<std::string>;
+    frameCalls();
+    r[1]->GetObject().SetActive(false);
+    r[2]->GetObject().SetActive(false);
+    EXPECT_EQ(frameCalls(), (Calls{"a frame", "d frame"}));
+    r[2]->GetObject().SetActive(true);
+    r[1]->GetObject().SetActive(true);
+    EXPECT_EQ(frameCalls(), (Calls{"a frame", "b frame", "c frame", "d frame"}));
+
+    r[0]->flip = &r[2]->GetObject();
+    EXPECT_EQ(frameCalls(), (Calls{"a frame", "b frame", "d frame"})) << "switched off before its turn";
+    r[3]->flip = &r[2]->GetObject();
+    EXPECT_EQ(frameCalls(), (Calls{"a frame", "b frame", "d frame"})) << "switched on after its turn";
+    EXPECT_EQ(frameCalls(), (Calls{"a frame", "b frame", "c frame", "d frame"}));
 }
 
 TEST_F(LifecycleTest, DeactivationCallsDisableOnce) {

@@ -33,7 +33,9 @@ TEST_F(CameraTest, ScreenAndWorldRoundTripForWindowSizesCameraPlacesAndRolls) {
         camera.orthographicSize = c.size;
 
         const ScreenRect v = Screen::Viewport();
-        EXPECT_NEAR(v.width / v.height, 540.0f / 960.0f, 1e-4f);
+        // The portrait shape in whole points: to within half a point of it.
+        EXPECT_NEAR(v.width, v.height * 540.0f / 960.0f, 0.5f);
+        const float halfPoint = c.size / v.height;  // world units
         EXPECT_NEAR(camera.HalfWidth(), c.size * 0.5625f, 1e-5f);
         const Vec3 centre = camera.ScreenToWorld(v.Center());
         EXPECT_NEAR(centre.x, c.position.x, 1e-3f);
@@ -51,7 +53,7 @@ TEST_F(CameraTest, ScreenAndWorldRoundTripForWindowSizesCameraPlacesAndRolls) {
             const Vec3 top = camera.ScreenToWorld({v.Center().x, v.y});
             EXPECT_NEAR(top.y, c.position.y + c.size, 1e-3f);
             const Vec3 right = camera.ScreenToWorld({v.x + v.width, v.Center().y});
-            EXPECT_NEAR(right.x, c.position.x + camera.HalfWidth(), 1e-3f);
+            EXPECT_NEAR(right.x, c.position.x + camera.HalfWidth(), halfPoint + 1e-3f);
             EXPECT_EQ(camera.PixelWidth(), static_cast<int>(std::lround(v.width)));
         }
     }

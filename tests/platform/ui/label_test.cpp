@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/render/render_target.h"
@@ -40,6 +41,23 @@ protected:
                 if (in && x < 370) ink.leftHalf++;
             }
         return ink;
+    }
+
+    // The box around the dark pixels drawn, window pixels (x, y of its corners, right and bottom outside).
+    ScreenRect InkBox() {
+        auto target = RenderTarget::CreateSoftware(540, 960);
+        DrawUi(scene, *target);
+        const Bitmap shot = target->ReadPixels();
+        int left = shot.Width(), top = shot.Height(), right = 0, bottom = 0;
+        for (int y = 0; y < shot.Height(); ++y)
+            for (int x = 0; x < shot.Width(); ++x)
+                if (shot.At(x, y).r <= 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x + 1);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y + 1);
+                }
+        return {float(left), float(top), float(right - left), float(bottom - top)};
     }
 
     // The height of a line of text at the label's own size, unshrunk.
@@ -86,6 +104,31 @@ TEST_F(LabelTest, ShrinkToFitKeepsALongLineInsideItsRectangle) {
 
     label->text = "HI";
     EXPECT_NEAR(label->TextSize().y, LineHeight("HI"), 1) << "a short line keeps its size";
+}
+
+// A label's scale (a popup's pop) scales its text about the rectangle's pivot, its middle here, and
+// alignment holds in the scaled rectangle: window box at scale 1 x 270..470, y 250..310.
+TEST_F(LabelTest, ItsTextGrowsAndShrinksWithItsScale) {
+    const ScreenRect plain = InkBox();
+    struct Case {
+        float scale;
+        HorizontalAlign horizontal;
+        float boxLeft;  // the scaled rectangle's left edge, window pixels
+    };
+    for (const Case c : {Case{0.5f, HorizontalAlign::Center, 320}, Case{1.5f, HorizontalAlign::Center, 220},
+                         Case{0.5f, HorizontalAlign::Left, 320}, Case{1.5f, HorizontalAlign::Left, 220}}) {
+        SCOPED_TRACE(testing::Message() << "scale " << c.scale << ", align " << int(c.horizontal));
+        label->horizontal = c.horizontal;
+        label->GetObject().SetLocalScale({c.scale, c.scale, 1});
+        const ScreenRect ink = InkBox();
+        EXPECT_NEAR(ink.width, plain.width * c.scale, plain.width * 0.1f);
+        EXPECT_NEAR(ink.height, plain.height * c.scale, plain.height * 0.15f);
+        EXPECT_NEAR(ink.Center().y, 280, 3) << "the middle stays put";
+        if (c.horizontal == HorizontalAlign::Center)
+            EXPECT_NEAR(ink.Center().x, 370, 3);
+        else
+            EXPECT_NEAR(ink.x, c.boxLeft, 4) << "set from the scaled rectangle's edge";
+    }
 }
 
 TEST_F(LabelTest, AllCapsDrawsCapitalsAndKeepsTheText) {
