@@ -86,11 +86,12 @@ platform::Bitmap Painter::Finish() const {
     for (int top = 0; top < height_; top += kBandRows) {
         std::fill(band.begin(), band.end(), Color{0, 0, 0, 0});
         for (const Layer& layer : layers_) PaintBand(layer, top, band);
+        // A pixel no layer reached is still transparent black, as the bitmap starts.
         const int rows = std::min(kBandRows, height_ - top);
         for (int row = 0; row < rows; ++row)
             for (int x = 0; x < width_; ++x)
-                out.Set(x, top + row,
-                        platform::Rgba8::From(band[static_cast<std::size_t>(row) * width_ + x]));
+                if (const Color c = band[static_cast<std::size_t>(row) * width_ + x]; c.a > 0)
+                    out.Set(x, top + row, platform::Rgba8::From(c));
     }
     out.BleedEdges();
     return out;
