@@ -1,7 +1,6 @@
 #include "game/levelgen/level_generation.h"
 
 #include <array>
-#include <bit>
 #include <cassert>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -14,6 +13,7 @@
 #include "game/pieces/cannon.h"
 #include "game/pieces/view_sleep.h"
 #include "platform/anim/animator.h"
+#include "platform/core/compat.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene.h"
@@ -35,7 +35,8 @@ platform::TuningAlternative Alternative(std::string_view name, const DifficultyP
 
 // A place as one number: its two coordinates' bits.
 std::uint64_t PlaceKey(platform::Vec2 at) {
-    return std::uint64_t{std::bit_cast<std::uint32_t>(at.x)} << 32 | std::bit_cast<std::uint32_t>(at.y);
+    return std::uint64_t{platform::compat::BitCast<std::uint32_t>(at.x)} << 32 |
+           platform::compat::BitCast<std::uint32_t>(at.y);
 }
 
 platform::Vec2 SpriteSize(const platform::Object* object) {

@@ -3,6 +3,7 @@
 // the piece, the name here is the standard one.
 #pragma once
 
+#include <bit>
 #include <charconv>
 #include <memory>
 #include <type_traits>
@@ -43,6 +44,17 @@ requires std::is_unbounded_array_v<T> std::unique_ptr<T> MakeUniqueForOverwrite(
     return std::make_unique_for_overwrite<T>(n);
 #else
     return std::unique_ptr<T>(new std::remove_extent_t<T>[n]);
+#endif
+}
+
+// std::bit_cast, through the compiler's builtin where the library lacks it.
+template <class To, class From>
+requires(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<To> &&
+         std::is_trivially_copyable_v<From>) constexpr To BitCast(const From& from) noexcept {
+#if defined(__cpp_lib_bit_cast)
+    return std::bit_cast<To>(from);
+#else
+    return __builtin_bit_cast(To, from);
 #endif
 }
 
