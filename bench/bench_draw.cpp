@@ -85,7 +85,7 @@ void BM_EngineDraw(benchmark::State& state) {
     auto target = platform::RenderTarget::CreateSoftware(kWidth, kHeight);
     for (auto _ : state) platform::DrawWorld(scene, *target);
 }
-BENCHMARK(BM_EngineDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EngineDraw)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // A sprite as the raw side keeps it: its texture with the tint's colour baked in, as the engine's software
 // target keeps it, and the tint's alpha applied at draw.
@@ -181,7 +181,7 @@ void BM_RawDraw(benchmark::State& state) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
 }
-BENCHMARK(BM_RawDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawDraw)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 }  // namespace
 

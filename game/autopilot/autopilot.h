@@ -114,7 +114,7 @@ private:
     // What it reads every frame, kept between frames: the shop, and the pieces of the level.
     ComponentHolders<SkinSelector> shops_;
     ComponentHolders<Dialog> dialogs_;
-    PieceHolders pieces_;
+    PieceIndex pieces_;
     platform::Ref<Main> main_;  // the controller of the try in play; empty after a reload
     std::vector<LevelOutcome> outcomes_;
     int resolved_ = 0;  // levels finished or given up

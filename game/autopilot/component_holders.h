@@ -9,11 +9,39 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/core/object.h"
 #include "platform/core/ref.h"
 #include "platform/core/scene.h"
+
+// The objects of a scene in play that a reader has not looked at yet: those newer than the newest it has
+// seen, or all of them when the scene is not the one it read before (its first object is another).
+class UnseenObjects {
+public:
+    struct Unseen {
+        std::span<platform::Object* const> objects;
+        bool newScene = false;  // what was seen before belongs to another scene
+    };
+    Unseen Take(const platform::Scene& scene) {
+        const std::vector<platform::Object*>& objects = scene.Objects();
+        if (objects.empty()) return {};
+        const bool newScene = first_.Get() != objects.front();
+        if (newScene) {
+            first_ = objects.front();
+            newest_ = 0;
+        }
+        std::size_t start = objects.size();
+        while (start > 0 && objects[start - 1]->Serial() > newest_) --start;
+        newest_ = objects.back()->Serial();
+        return {std::span<platform::Object* const>(objects).subspan(start), newScene};
+    }
+
+private:
+    platform::Ref<platform::Object> first_;  // the first object of the scene read
+    std::uint64_t newest_ = 0;               // serial of the newest object looked at
+};
 
 template <class T>
 class ComponentHolders {
@@ -44,21 +72,12 @@ public:
 
 private:
     void CatchUp(const platform::Scene& scene) {
-        const std::vector<platform::Object*>& objects = scene.Objects();
-        if (objects.empty()) return;
-        if (first_.Get() != objects.front()) {
-            first_ = objects.front();
-            newest_ = 0;
-            holders_.clear();
-        }
-        std::size_t start = objects.size();
-        while (start > 0 && objects[start - 1]->Serial() > newest_) --start;
-        for (std::size_t i = start; i < objects.size(); ++i)
-            if (objects[i]->GetComponent<T>()) holders_.emplace_back(objects[i]);
-        newest_ = objects.back()->Serial();
+        const UnseenObjects::Unseen unseen = unseen_.Take(scene);
+        if (unseen.newScene) holders_.clear();
+        for (platform::Object* object : unseen.objects)
+            if (object->GetComponent<T>()) holders_.emplace_back(object);
     }
 
-    platform::Ref<platform::Object> first_;  // the first object of the scene read
-    std::uint64_t newest_ = 0;               // serial of the newest object looked at
+    UnseenObjects unseen_;
     std::vector<platform::Ref<platform::Object>> holders_;
 };

@@ -37,7 +37,7 @@ std::optional<ObstacleKind> KindOf(const platform::Object& object, const platfor
 }  // namespace
 
 std::optional<LevelSnapshot> ReadSnapshot(const platform::Scene& scene, const Player& ball,
-                                          PieceHolders& pieces) {
+                                          PieceIndex& pieces) {
     const platform::Camera* camera = platform::Camera::Main(scene);
     if (!camera || !ball.CMP_Rb || !ball.CMP_Box || !ball.CMP_Spr) return std::nullopt;
     const platform::Object& ballObject = ball.GetObject();
@@ -54,10 +54,11 @@ std::optional<LevelSnapshot> ReadSnapshot(const platform::Scene& scene, const Pl
     s.minX = cx - room;
     s.maxX = cx + room;
 
-    pieces.ForEach(scene, [&](const platform::Object& object) {
+    const float low = s.ball.y - kLookBelowBall, high = s.ball.y + kLookAboveBall;
+    pieces.ForEachNear(scene, low, high, [&](const platform::Object& object) {
         if (!object.ActiveInHierarchy() || object.IsDestroying()) return;
         const float y = object.Position().y;
-        if (y > s.ball.y + kLookAboveBall || y < s.ball.y - kLookBelowBall) return;
+        if (y > high || y < low) return;
         // Asked by its exact type, which is a plain compare per component.
         const auto* collider = object.GetComponent<platform::BoxCollider>();
         if (!collider || PartOfBall(object, ballObject)) return;
@@ -76,6 +77,6 @@ std::optional<LevelSnapshot> ReadSnapshot(const platform::Scene& scene, const Pl
 }
 
 std::optional<LevelSnapshot> ReadSnapshot(const platform::Scene& scene, const Player& ball) {
-    PieceHolders pieces;
+    PieceIndex pieces;
     return ReadSnapshot(scene, ball, pieces);
 }

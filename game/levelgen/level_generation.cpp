@@ -235,9 +235,9 @@ platform::Object* LevelGeneration::PlacePiece(const Placement& p, const platform
         }
         return &copy;
     }
-    platform::Object& copy = scene.Instantiate(original, platform::Vec3{p.position, 0});
-    // Keeps its world place and size under the brick, and goes with it.
-    if (parent) copy.SetParent(parent, /*keepWorld=*/true);
+    // Copied straight under its brick, so that it goes with it, at its world place and size.
+    platform::Object& copy = scene.Instantiate(original, platform::Vec3{p.position, 0}, 0, parent);
+    if (parent) copy.SetLossyScale(original.LocalScale());
     if (p.piece == Piece::Coin && main.starPlaced) main.starPlaced(copy);
     return &copy;
 }

@@ -33,6 +33,41 @@ nlohmann::json DumpObject(const Object& o) {
     return out;
 }
 
+nlohmann::json DumpObjects(const Scene& scene) {
+    nlohmann::json objects = nlohmann::json::array();
+    for (const Object* o : scene.Objects())
+        if (!o->IsDestroying()) objects.push_back(DumpObject(*o));
+    return objects;
+}
+
+nlohmann::json DumpCounts(const Scene& scene) {
+    nlohmann::json counts = nlohmann::json::object();
+    for (const Object* o : scene.Objects())
+        if (!o->IsDestroying() && o->ActiveInHierarchy()) counts[o->Tag()] = counts.value(o->Tag(), 0) + 1;
+    return counts;
+}
+
+// The dump's own parts, each built alone; the scene's sections join them (and win over a part of the same
+// name). The parts that list the scene's objects first bring them up to date.
+struct Part {
+    const char* key;
+    bool listsObjects;
+    nlohmann::json (*build)(App& app);
+};
+const Part kParts[] = {
+    {"scene", false, [](App& app) -> nlohmann::json { return app.CurrentScene().Name(); }},
+    {"frame", false, [](App& app) -> nlohmann::json { return app.FrameCount(); }},
+    {"time", false, [](App& app) -> nlohmann::json { return Tidy(app.Time()); }},
+    {"paused", false, [](App& app) -> nlohmann::json { return app.IsPaused(); }},
+    {"camera", false,
+     [](App& app) { return Hooks().camera ? Hooks().camera(app.CurrentScene()) : nlohmann::json(nullptr); }},
+    {"prefs", false, [](App&) { return Preferences::Instance().ToJson(); }},
+    {"notice", false, [](App& app) -> nlohmann::json { return app.PlayerNotice().Text(); }},
+    {"objects", true, [](App& app) { return DumpObjects(app.CurrentScene()); }},
+    {"counts", true, [](App& app) { return DumpCounts(app.CurrentScene()); }},
+    {"services", false, [](App&) { return Services::Dump(); }},
+};
+
 }  // namespace
 
 AutomationHooks& Hooks() {
@@ -44,26 +79,21 @@ nlohmann::json BuildDump(App& app) {
     Scene& scene = app.CurrentScene();
     scene.PrepareDump();
     nlohmann::json out;
-    out["scene"] = scene.Name();
-    out["frame"] = app.FrameCount();
-    out["time"] = Tidy(app.Time());
-    out["paused"] = app.IsPaused();
-    out["camera"] = Hooks().camera ? Hooks().camera(scene) : nlohmann::json(nullptr);
-    out["prefs"] = Preferences::Instance().ToJson();
-    out["notice"] = app.PlayerNotice().Text();
-    nlohmann::json objects = nlohmann::json::array();
-    nlohmann::json counts = nlohmann::json::object();
-    for (const Object* o : scene.Objects()) {
-        if (o->IsDestroying()) continue;
-        objects.push_back(DumpObject(*o));
-        if (o->ActiveInHierarchy()) counts[o->Tag()] = counts.value(o->Tag(), 0) + 1;
-    }
-    out["objects"] = std::move(objects);
-    out["counts"] = std::move(counts);
-    out["services"] = Services::Dump();
+    for (const Part& part : kParts) out[part.key] = part.build(app);
     const nlohmann::json sections = scene.DumpSections();
     for (auto& [name, section] : sections.items()) out[name] = section;
     return out;
+}
+
+std::optional<nlohmann::json> BuildDumpPart(App& app, std::string_view key) {
+    Scene& scene = app.CurrentScene();
+    if (auto section = scene.DumpSectionNamed(key)) return section;
+    for (const Part& part : kParts) {
+        if (key != part.key) continue;
+        if (part.listsObjects) scene.PrepareDump();
+        return part.build(app);
+    }
+    return std::nullopt;
 }
 
 bool WriteDump(App& app, const std::string& path, const std::string& program) {

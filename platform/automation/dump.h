@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/math.h"
 
@@ -30,6 +31,10 @@ struct AutomationHooks {
 AutomationHooks& Hooks();
 
 nlohmann::json BuildDump(App& app);
+// The one part of the dump under a top-level key ("ball", "objects"), built alone, as BuildDump has it;
+// nothing when the dump has no such part. A script's wait reads one part every frame, and the whole dump of
+// a long level lists thousands of objects.
+std::optional<nlohmann::json> BuildDumpPart(App& app, std::string_view key);
 // Writes the dump as indented JSON; false (with a message on standard error, from program) when it cannot.
 bool WriteDump(App& app, const std::string& path, const std::string& program);
 

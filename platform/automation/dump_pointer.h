@@ -19,6 +19,10 @@ public:
     // The value the pointer names in doc, or nullptr when it names nothing there.
     [[nodiscard]] const nlohmann::json* Find(const nlohmann::json& doc) const;
     [[nodiscard]] const std::string& Text() const { return text_; }
+    // The top-level key it starts with, or nullptr for the whole dump.
+    [[nodiscard]] const std::string* FirstToken() const {
+        return tokens_.empty() ? nullptr : &tokens_.front();
+    }
 
 private:
     std::string text_;

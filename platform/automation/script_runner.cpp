@@ -112,7 +112,13 @@ bool ScriptRunner::Wait(App& app, const step::Seconds& s) {
 }
 
 bool ScriptRunner::Wait(App& app, const step::Until& s) {
-    const nlohmann::json dump = BuildDump(app);
+    // Only the part the pointer reads: a wait reads it every frame.
+    nlohmann::json dump = nlohmann::json::object();
+    if (const std::string* key = s.pointer.FirstToken()) {
+        if (auto part = BuildDumpPart(app, *key)) dump[*key] = std::move(*part);
+    } else {
+        dump = BuildDump(app);
+    }
     const nlohmann::json* found = s.pointer.Find(dump);
     if (found && *found == s.equals) return true;
     if (app.RunTime() - stepTime_ + 1e-9 >= s.timeout) {

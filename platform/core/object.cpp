@@ -111,6 +111,15 @@ void Object::SetRotation(float worldDegrees) {
     SetLocalRotation(parent_ ? worldDegrees - parent_->Rotation() : worldDegrees);
 }
 
+Vec3 Object::LocalScaleFor(Vec3 lossy) const {
+    const Vec3 ps = parent_ ? parent_->LossyScale() : Vec3{1, 1, 1};
+    return {ps.x != 0 ? lossy.x / ps.x : 0, ps.y != 0 ? lossy.y / ps.y : 0, ps.z != 0 ? lossy.z / ps.z : 0};
+}
+
+void Object::SetLossyScale(Vec3 lossy) {
+    SetLocalScale(LocalScaleFor(lossy));
+}
+
 Vec3 Object::LossyScale() const {
     if (!parent_) return localScale_;
     const Vec3 p = parent_->LossyScale();
@@ -140,9 +149,7 @@ void Object::SetParent(Object* parent, bool keepWorld) {
     if (keepWorld) {
         SetPosition(worldPos);
         SetRotation(worldRot);
-        const Vec3 ps = parent_ ? parent_->LossyScale() : Vec3{1, 1, 1};
-        localScale_ = {ps.x != 0 ? worldScale.x / ps.x : 0, ps.y != 0 ? worldScale.y / ps.y : 0,
-                       ps.z != 0 ? worldScale.z / ps.z : 0};
+        localScale_ = LocalScaleFor(worldScale);
     }
     TransformChanged();
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);

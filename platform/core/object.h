@@ -58,6 +58,8 @@ public:
     void SetRotation(float worldDegrees);
     // The product of the scales up the hierarchy (rotation ignored).
     [[nodiscard]] Vec3 LossyScale() const;
+    // The local scale that makes that product under the current parent (0 on an axis the parent's is 0).
+    void SetLossyScale(Vec3 lossy);
     // Local point → world, and back.
     [[nodiscard]] Vec2 TransformPoint(Vec2 local) const;
     [[nodiscard]] Vec2 InverseTransformPoint(Vec2 world) const;
@@ -167,6 +169,7 @@ private:
         Vec2 scale;
     };
     [[nodiscard]] WorldPose ParentPose() const;
+    [[nodiscard]] Vec3 LocalScaleFor(Vec3 lossy) const;
 
     Scene& scene_;
     std::string name_;

@@ -427,6 +427,12 @@ nlohmann::json Scene::DumpSections() const {
     return out;
 }
 
+std::optional<nlohmann::json> Scene::DumpSectionNamed(std::string_view name) const {
+    for (const auto& s : dumpSections_)
+        if (s.name == name && HandleTable::Get(s.owner)) return s.produce();
+    return std::nullopt;
+}
+
 void Scene::AddDumpPreparation(const Component& owner, std::function<void()> prepare) {
     dumpPreparations_.emplace_back(owner.SelfHandle(), std::move(prepare));
 }

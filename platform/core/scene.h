@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -112,8 +113,10 @@ public:
     // A section of the automation dump ("ball", "main"), produced while its owner lives.
     void AddDumpSection(std::string name, const Component& owner, std::function<nlohmann::json()> produce);
     [[nodiscard]] nlohmann::json DumpSections() const;
-    // Work that brings the scene up to date before a dump reads it (what sleeps out of sight wakes where it
-    // would be), done while its owner lives.
+    // One section, produced alone; nothing when no living owner registered it.
+    [[nodiscard]] std::optional<nlohmann::json> DumpSectionNamed(std::string_view name) const;
+    // Work that brings the scene's objects up to date before a dump lists them (what sleeps out of sight
+    // wakes where it would be), done while its owner lives. A section reports its owner's own state.
     void AddDumpPreparation(const Component& owner, std::function<void()> prepare);
     void PrepareDump();
 

@@ -1,6 +1,7 @@
 #include "platform/render/render_world.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/core/reserve_more.h"
 #include "platform/render/camera.h"
@@ -62,15 +63,27 @@ Camera* RenderWorld::MainCamera() const {
 }
 
 std::vector<const Drawable*> RenderWorld::InDrawingOrder() const {
-    std::vector<const Drawable*> order(drawables_.begin(), drawables_.end());
-    std::sort(order.begin(), order.end(), [](const Drawable* a, const Drawable* b) {
-        if (a->SortingOrder() != b->SortingOrder()) return a->SortingOrder() < b->SortingOrder();
-        const Object& oa = a->DrawnObject();
-        const Object& ob = b->DrawnObject();
-        const float za = oa.Position().z, zb = ob.Position().z;
-        if (za != zb) return za > zb;
-        return oa.Serial() < ob.Serial();
+    // Each drawable's key is read once, not at every comparison: an object's depth goes up its parents.
+    struct Key {
+        int order;
+        float z;
+        std::uint64_t serial;
+        const Drawable* drawable;
+    };
+    std::vector<Key> keys;
+    keys.reserve(drawables_.size());
+    for (const Drawable* d : drawables_) {
+        const Object& o = d->DrawnObject();
+        keys.push_back({d->SortingOrder(), o.Position().z, o.Serial(), d});
+    }
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.serial < b.serial;
     });
+    std::vector<const Drawable*> order;
+    order.reserve(keys.size());
+    for (const Key& k : keys) order.push_back(k.drawable);
     return order;
 }
 

@@ -118,7 +118,7 @@ protected:
 TEST_F(KeptSnapshotTest, ReadsWhatAReadingOfEveryObjectReads) {
     Open("Main");
     Autopilot bot({1, 2});
-    PieceHolders kept;
+    PieceIndex kept;
     std::array<int, 4> kinds{};
     int frames = 0;
     for (int frame = 0; frame < 60 * 120 && !bot.Done(); ++frame) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/core/scene.h"
 #include "platform/core/scene_registry.h"
@@ -11,6 +12,12 @@
 #include "platform/runtime/app.h"
 
 namespace {
+
+platform::App HeadlessApp() {
+    platform::AppOptions options;
+    options.headless = true;
+    return platform::App(options);
+}
 
 // Object entries carry the colour of a sprite and whether a collider is on; the first of each kind speaks for
 // its object (a brick's solid box, not the trigger beside it), and objects without either carry neither.
@@ -23,9 +30,7 @@ TEST(DumpTest, ObjectEntriesShowTheFirstSpriteColourAndColliderState) {
         brick.AddComponent<platform::BoxCollider>().SetTrigger(true);
         scene.CreateObject("Empty");
     });
-    platform::AppOptions options;
-    options.headless = true;
-    platform::App app(options);
+    platform::App app = HeadlessApp();
     ASSERT_TRUE(app.LoadScene("DumpTest"));
     app.Frame(platform::App::kHeadlessFrame);
 
@@ -39,6 +44,46 @@ TEST(DumpTest, ObjectEntriesShowTheFirstSpriteColourAndColliderState) {
         EXPECT_TRUE(brick.contains(key)) << key;
     EXPECT_FALSE(objects[1].contains("color"));
     EXPECT_FALSE(objects[1].contains("colliderEnabled"));
+}
+
+// Owns a section of the dump and, like the pieces that sleep out of sight, brings the scene up to date
+// before a dump lists its objects.
+class Sleepy : public platform::ComponentOf<Sleepy> {
+public:
+    int preparations = 0;
+    [[nodiscard]] const char* TypeName() const override { return "Sleepy"; }
+    void OnCreate() override {
+        GetScene().AddDumpSection("sleepy", *this, [this] {
+            return nlohmann::json{{"awake", preparations}};
+        });
+        GetScene().AddDumpPreparation(*this, [this] { ++preparations; });
+    }
+};
+
+// A script's wait builds only the part its pointer reads, every frame: each part alone must be the whole
+// dump's, and only the lists of objects may wake what sleeps (waking moves it in and out of the physics).
+TEST(DumpTest, EachPartAloneIsTheWholeDumpsAndOnlyTheObjectListsWakeTheSleepers) {
+    platform::SceneRegistry::Register("DumpPartTest", [](platform::Scene& scene) {
+        scene.CreateObject("Brick").SetTag("Brick");
+        scene.CreateObject("Keeper").AddComponent<Sleepy>();
+    });
+    platform::App app = HeadlessApp();
+    ASSERT_TRUE(app.LoadScene("DumpPartTest"));
+    app.Frame(platform::App::kHeadlessFrame);
+    const Sleepy& sleepy = *app.CurrentScene().Find("Keeper")->GetComponent<Sleepy>();
+
+    const nlohmann::json whole = platform::BuildDump(app);
+    for (const auto& [key, value] : whole.items()) {
+        const int before = sleepy.preparations;
+        const auto part = platform::BuildDumpPart(app, key);
+        ASSERT_TRUE(part) << key;
+        if (key == "sleepy") continue;  // it counts the preparations themselves
+        EXPECT_EQ(*part, value) << key;
+        const bool listsObjects = key == "objects" || key == "counts";
+        EXPECT_EQ(sleepy.preparations - before, listsObjects ? 1 : 0) << key;
+    }
+    EXPECT_FALSE(platform::BuildDumpPart(app, "nothing"));
+    EXPECT_FALSE(platform::BuildDumpPart(app, ""));
 }
 
 }  // namespace
