@@ -1,14 +1,12 @@
 // Starting the game, as a player pays it at every launch, against a program that starts what any SDL game
 // starts before its first frame — SDL's video and audio with the dummy drivers, a window and its renderer,
 // SDL_ttf with the game's font, SDL_mixer's device — and presents one cleared frame. The game is its own
-// program in a fresh data folder, twice: headless (`--headless --frames 1`: its start to the end of its first
-// frame, which draws nothing and opens no audio device, so the pictures and sounds that wait to be needed are
-// not made), and in a window on the dummy drivers to the end of its second frame (`--frames 2`: the first
-// drawn, with the pictures it shows painted, and the audio device opened at the start of the second, as a
-// player's launch does). Each side runs as a child process of its own from start to exit, so no round
-// inherits another's warm state; the fastest of the rounds counts. "startup" and "startup_window" compare
-// their times, "startup_memory" and "startup_window_memory" their peak resident memory (reported in place of
-// a time: kilobytes as seconds).
+// program in a fresh data folder, in a window on the dummy drivers, to the end of its second frame
+// (`--frames 2`): the first is drawn, with the pictures it shows painted, and the audio device opens at the
+// start of the second, so the game has opened all the raw side opens; its second frame and the spare-time
+// work before it are the game's own cost. Each side runs as a child process of its own from start to exit,
+// so no round inherits another's warm state; the fastest of the rounds counts. "startup" compares their
+// times, "startup_memory" their peak resident memory (reported in place of a time: kilobytes as seconds).
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
@@ -67,24 +65,15 @@ ChildRun Run(std::vector<std::string> args) {
     return run;
 }
 
-ChildRun RunGame(std::vector<std::string> flags) {
+ChildRun RunGame() {
     const std::string data =
         std::filesystem::temp_directory_path() / ("plummet-bench-" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
-    std::vector<std::string> args{PLUMMET_BINARY, "--data-dir", data, "--assets",
-                                  PLUMMET_SOURCE_DIR "/Assets"};
-    args.insert(args.end(), flags.begin(), flags.end());
+    std::vector<std::string> args{
+        PLUMMET_BINARY, "--data-dir", data, "--assets", PLUMMET_SOURCE_DIR "/Assets", "--frames", "2"};
     ChildRun run = Run(std::move(args));
     std::filesystem::remove_all(data);
     return run;
-}
-
-ChildRun RunGameHeadless() {
-    return RunGame({"--headless", "--frames", "1"});
-}
-
-ChildRun RunGameWindow() {
-    return RunGame({"--frames", "2"});
 }
 
 ChildRun RunRaw() {
@@ -127,11 +116,9 @@ void BM_Start(benchmark::State& state) {
 void Rounds(benchmark::internal::Benchmark* b) {
     b->Iterations(1)->Repetitions(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
-BENCHMARK(BM_Start<RunGameHeadless, false>)->Name("BM_GameStart")->Apply(Rounds);
-BENCHMARK(BM_Start<RunGameWindow, false>)->Name("BM_GameWindowStart")->Apply(Rounds);
+BENCHMARK(BM_Start<RunGame, false>)->Name("BM_GameStart")->Apply(Rounds);
 BENCHMARK(BM_Start<RunRaw, false>)->Name("BM_RawStart")->Apply(Rounds);
-BENCHMARK(BM_Start<RunGameHeadless, true>)->Name("BM_GameStartMemory")->Apply(Rounds);
-BENCHMARK(BM_Start<RunGameWindow, true>)->Name("BM_GameWindowStartMemory")->Apply(Rounds);
+BENCHMARK(BM_Start<RunGame, true>)->Name("BM_GameStartMemory")->Apply(Rounds);
 BENCHMARK(BM_Start<RunRaw, true>)->Name("BM_RawStartMemory")->Apply(Rounds);
 
 }  // namespace
@@ -143,9 +130,5 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"startup", "BM_GameStart/iterations:1/manual_time", "BM_RawStart/iterations:1/manual_time"},
          {"startup_memory", "BM_GameStartMemory/iterations:1/manual_time",
-          "BM_RawStartMemory/iterations:1/manual_time"},
-         {"startup_window", "BM_GameWindowStart/iterations:1/manual_time",
-          "BM_RawStart/iterations:1/manual_time"},
-         {"startup_window_memory", "BM_GameWindowStartMemory/iterations:1/manual_time",
           "BM_RawStartMemory/iterations:1/manual_time"}});
 }
