@@ -75,9 +75,11 @@ void RawPlay::DrawRibbon() {
         const int b = static_cast<int>(vertices_.size()) - 4;
         indices_.insert(indices_.end(), {b, b + 1, b + 2, b + 1, b + 3, b + 2});
     }
-    if (!indices_.empty())
-        SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+    if (indices_.empty()) return;
+    // The ribbon fades out: blended, as the engine's trail is.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()),
+                       indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void RawPlay::DrawParticles(const RawEffect& e) {

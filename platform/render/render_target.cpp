@@ -238,6 +238,10 @@ void RenderTarget::DrawTriangles(const SpriteAsset* texture, const std::vector<V
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
+    } else {
+        // Plain triangles take the renderer's own blend mode, which an opaque fill leaves off: the ball's
+        // fading trail was drawn solid.
+        SDL_SetRenderDrawBlendMode(impl_->renderer, SDL_BLENDMODE_BLEND);
     }
     auto& out = impl_->vertices;
     out.resize(vertices.size());

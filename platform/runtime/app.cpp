@@ -61,9 +61,9 @@ bool App::LoadScene(const std::string& name) {
     scene_->BeginBuilding();
     (*build)(*scene_);
     scene_->FinishBuilding();
+    scenePlayed_ = false;
     // A pause that still holds (the window is away) holds the fresh scene from its first frame; one that
     // let go with the old scene ends here, so a pause key in the first frame pauses afresh.
-    scenePlayed_ = false;
     if (paused_) {
         paused_ = Pause::IsPaused();
         if (paused_)

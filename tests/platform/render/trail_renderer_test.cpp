@@ -61,5 +61,24 @@ TEST_F(TrailRendererTest, DrawsARibbonInItsGradientColour) {
     EXPECT_EQ(shot.At(270, 480 - 60).g, 0);  // half a width above it is background
 }
 
+// The trail fades by its gradient's alpha, so the world behind shows through it, though the camera's
+// background was an opaque fill just before. A tapering ribbon, as the ball's is: plain rectangles take
+// another way through SDL that blends by itself.
+TEST_F(TrailRendererTest, ItsGradientsAlphaLetsTheWorldBehindShowThrough) {
+    Camera& camera = MainCamera();
+    camera.backgroundColor = {1, 0, 0, 1};
+    Object& o = scene.CreateObject("Ball");
+    auto& trail = o.AddComponent<TrailRenderer>();
+    trail.startWidth = 0.6f;
+    trail.endWidth = 0.3f;
+    trail.time = 10;
+    trail.colorGradient = Gradient(Color{0, 1, 0, 0.5f}, Color{0, 1, 0, 0.5f});
+    Frame(o, {-2, 0});
+    Frame(o, {2, 0});
+    const Rgba8 on = DrawnWorld().At(270, 480);
+    EXPECT_NEAR(on.g, 128, 3);
+    EXPECT_NEAR(on.r, 128, 3);
+}
+
 }  // namespace
 }  // namespace platform::test
