@@ -36,6 +36,7 @@ RawPiece* RawPlay::PieceOf(const platform::Object& o) {
     auto [it, fresh] = pieceIndex_.try_emplace(&o, pieces_.size());
     if (!fresh) return &pieces_[it->second];
     RawPiece& p = pieces_.emplace_back();
+    p.y = o.Position().y;
     if (const auto* b = o.GetComponent<Breakable>(); b && b->permanentlyBreakable) {
         p.kind = RawPiece::Kind::Breakable;
         p.shatter = &EffectOf(*b->breakParticleSystem->GetComponent<platform::ParticleSystem>());

@@ -111,6 +111,9 @@ struct RawPiece {
     b2Body* body = nullptr;  // moving and hinged bricks
     int drawn = -1;          // index into the drawing list
     bool gone = false;
+    float y = 0;          // where it was placed
+    bool awake = false;   // within reach of the view, as the game's pieces sleep
+    long asleepFrom = 0;  // the first frame, or fixed step for a moving brick, it missed asleep
     // Moving: speed and half the drawn width. Hinged: the joints, left then right. Bomb: the fuse.
     float speed = 0, halfWidth = 0;
     b2Joint* hinges[2] = {nullptr, nullptr};
@@ -135,7 +138,10 @@ struct RawCannon {
     Vec2 straight, rising;  // the two shots' velocities
     Cannon::FireType type = Cannon::FireType::Straight;
     float fireRate = 3, timer = 0;
+    long asleepFrom = -1;  // the first frame it missed out of reach of the view, as the game's cannons sleep
 };
+
+constexpr float kStep = 0.02f;  // the fixed step, seconds
 
 // The game camera's shake (game/ball/camera_controller.cpp).
 constexpr float kFallShakeSeconds = 0.1f;

@@ -4,12 +4,13 @@
 #include <cmath>
 
 #include "game/scenery/cloud_field.h"
+#include "platform/physics/internal/world_state.h"
+#include "platform/physics/physics_world.h"
 
 namespace bench {
 
 namespace {
 
-constexpr float kStep = 0.02f;
 constexpr float kQuarterTurn = 90;  // degrees the drawn ball turns at a bounce
 
 }  // namespace
@@ -19,8 +20,12 @@ RawPlay::RawPlay(const EnginePlay& source, bool live) : finger_(source.FingerNow
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     world_.SetContactListener(&listener_);
     listener_.recordTouches = live;
+    // Every piece as it stands, those asleep far from the view too, their fixtures in the world.
+    source.Scene().PrepareDump();
+    source.Scene().System<platform::PhysicsWorld>().State().BuildPending();
     CopyWorld(source);
     CopyDrawing(source);
+    if (live) SortByHeight();
 }
 
 RawPlay::~RawPlay() {
@@ -38,7 +43,11 @@ void RawPlay::Frame(bool draw) {
     ShakeCamera();
     MoveClouds();
     MoveParticles(splash_);
-    if (live_) LiveFrame();
+    if (live_) {
+        ++frame_;
+        Reach();
+        LiveFrame();
+    }
     RecordRibbon();
     if (draw) Draw();
 }
@@ -81,6 +90,7 @@ void RawPlay::StartShake(float seconds, float power) {
 }
 
 void RawPlay::FixedStep(float dx) {
+    ++step_;
     const b2Vec2 p = ball_->GetPosition();
     ball_->SetTransform({p.x + dx, p.y}, ball_->GetAngle());
     if (ball_->GetLinearVelocity().y < fastestFall_) ball_->SetLinearVelocity({0, fastestFall_});

@@ -10,7 +10,9 @@
 // bricks on their two joints losing one at the first landing, ghost bricks fading and passable, breakable
 // bricks shattering into particles at the ball's touch, bombs fusing and blowing up into a short-lived hazard
 // with its flash, fireball and particles, side cannons firing on their clocks and their balls flying until
-// they leave the view.
+// they leave the view. As in the game, the moving, ghost and bomb bricks and the cannons farther from the
+// camera than the game's reach sleep (a moving brick's body out of the step, a ghost not fading, a cannon
+// not firing) and replay what they missed when they wake; the copy takes every piece, asleep or not.
 #pragma once
 
 #include <SDL.h>
@@ -92,6 +94,14 @@ private:
     void CopyBlast(platform::Scene& scene);
 
     // --- the live pieces (raw_pieces.cpp) ---
+    // The live pieces and the cannons in order of height, for the stretch within reach of the view.
+    void SortByHeight();
+    // Wakes what came within reach and puts to sleep what left it, as the game does: asleep, a moving
+    // brick's body is out of the step, a ghost does not fade and a cannon does not fire.
+    void Reach();
+    // A piece or a cannon that wakes replays what it missed, as the game's do.
+    void CatchUp(RawPiece& p);
+    void CatchUp(RawCannon& c);
     void TurnMovingBricks();
     void AnswerTouches();
     [[nodiscard]] Vec2 PieceAt(const RawPiece& p) const;
@@ -144,6 +154,10 @@ private:
     std::vector<RawDrawn> drawing_;
     RawEffect splash_;
     std::vector<RawPiece> pieces_;
+    std::vector<std::size_t> livePieces_;  // moving, ghost and bomb bricks, highest first
+    std::vector<std::size_t> litBombs_;
+    std::pair<std::size_t, std::size_t> awakePieces_{0, 0}, awakeCannons_{0, 0};  // [first, last)
+    long frame_ = 0, step_ = 0;  // frames and fixed steps played
     std::map<const platform::Object*, std::size_t> pieceIndex_;
     std::map<const platform::Object*, b2Body*> bodies_;  // by the engine object whose body it copies
     std::vector<RawCloud> clouds_;

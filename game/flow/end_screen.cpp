@@ -35,6 +35,10 @@ void EndScreen::OnUpdate() {
     if (!main) return;
     const bool completed = Shown(main->levelCompleteText);
     const bool failed = !completed && Shown(main->nextLevelButton);
+    // Through play the card stays hidden: once hidden, nothing to do until the run ends.
+    const bool hidden = !completed && !failed;
+    if (hidden && hiddenLastFrame_) return;
+    hiddenLastFrame_ = hidden;
     ShowResult(completed, failed);
     if (card) {
         card->SetActive(completed || failed);

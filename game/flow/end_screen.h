@@ -37,4 +37,6 @@ public:
 private:
     void ShowResult(bool completed, bool failed);
     void FitCard();
+
+    bool hiddenLastFrame_ = false;
 };

@@ -14,6 +14,8 @@ void ViewSleep::OnCreate() {
 }
 
 void ViewSleep::OnFixedUpdate() {
+    // A level without sleeping pieces keeps no history.
+    if (sleepers_.empty()) return;
     const platform::Camera* camera = platform::Camera::Main(GetScene());
     if (!camera) return;
     const float cx = camera->GetObject().Position().x;
@@ -40,9 +42,10 @@ std::pair<std::size_t, std::size_t> ViewSleep::WithinReach(float camY) const {
 }
 
 void ViewSleep::OnUpdate() {
+    if (sleepers_.empty()) return;
     frames_.push_back({GetScene().Clock().frame, DeltaTime()});
     const platform::Camera* camera = platform::Camera::Main(GetScene());
-    if (!camera || sleepers_.empty()) return;
+    if (!camera) return;
     if (!sorted_) {
         std::stable_sort(sleepers_.begin(), sleepers_.end(),
                          [](const Sleeper& a, const Sleeper& b) { return a.y > b.y; });

@@ -11,6 +11,7 @@ namespace platform {
 AnimatorSystem::AnimatorSystem(Scene& /*scene*/) {}
 
 void AnimatorSystem::Add(Animator& animator) {
+    ending_ = false;  // the scene is in use again after an unload
     if (updating_) {
         joining_.push_back(&animator);
         return;
@@ -19,10 +20,16 @@ void AnimatorSystem::Add(Animator& animator) {
 }
 
 void AnimatorSystem::Insert(Animator& animator) {
-    // Mostly the newest joins, or one of a few woken pieces: a search, not a sort.
-    const auto at = std::lower_bound(
-        animators_.begin(), animators_.end(), &animator,
-        [](const Animator* a, const Animator* b) { return a->CreationOrder() < b->CreationOrder(); });
+    const auto earlier = [](const Animator* a, const Animator* b) {
+        return a->CreationOrder() < b->CreationOrder();
+    };
+    // Mostly the newest joins, at the end: a level brings thousands in a row, each newer than the last.
+    if (animators_.empty() || earlier(animators_.back(), &animator)) {
+        animators_.push_back(&animator);
+        return;
+    }
+    // Or one of a few woken pieces: a search, not a sort.
+    const auto at = std::lower_bound(animators_.begin(), animators_.end(), &animator, earlier);
     if (at == animators_.end() || *at != &animator) animators_.insert(at, &animator);
 }
 
@@ -31,6 +38,8 @@ void AnimatorSystem::Reserve(std::size_t components) {
 }
 
 void AnimatorSystem::Remove(Animator& animator) {
+    // Each removal searches the list: a long level's thousands of animators would cost their square.
+    if (ending_) return;
     std::erase(joining_, &animator);
     auto it = std::find(animators_.begin(), animators_.end(), &animator);
     if (it == animators_.end()) return;
@@ -57,6 +66,12 @@ void AnimatorSystem::LateFrame(float dt) {
 std::size_t AnimatorSystem::Count() const {
     return joining_.size() + static_cast<std::size_t>(std::count_if(animators_.begin(), animators_.end(),
                                                                     [](Animator* a) { return a; }));
+}
+
+void AnimatorSystem::SceneEnding() {
+    ending_ = true;
+    animators_.clear();
+    joining_.clear();
 }
 
 }  // namespace platform

@@ -40,7 +40,12 @@ void FrameCallList::Remove(const Component& component, RunCalls run) {
 
 void FrameCallList::Apply(const Change& change) {
     std::vector<Component*>& list = GroupOf(change.run).components;
-    // Mostly the newest joins, or one of a few woken pieces: a search, not a sort.
+    // Mostly the newest joins, at the end: a level brings thousands in a row, each newer than the last.
+    if (change.add && (list.empty() || Earlier(list.back(), change.component))) {
+        list.push_back(change.component);
+        return;
+    }
+    // Or one of a few woken pieces: a search, not a sort.
     const auto at = std::lower_bound(list.begin(), list.end(), change.component, Earlier);
     const bool listed = at != list.end() && *at == change.component;
     if (change.add && !listed) list.insert(at, change.component);
