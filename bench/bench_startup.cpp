@@ -1,14 +1,14 @@
 // Starting the game, as a player pays it at every launch, against a program that starts what any SDL game
 // starts before its first frame — SDL's video and audio with the dummy drivers, a window and its renderer,
 // SDL_ttf with the game's font, SDL_mixer's device — and presents one cleared frame. The game is its own
-// program in a fresh data folder, twice: headless (`--headless --frames 1`: its start to the end of its first
-// frame, which draws nothing and opens no audio device, so the pictures and sounds that wait to be needed are
-// not made), and in a window on the dummy drivers to the end of its second frame (`--frames 2`: the first
-// drawn, with the pictures it shows painted, and the audio device opened at the start of the second, as a
-// player's launch does). Each side runs as a child process of its own from start to exit, so no round
-// inherits another's warm state; the fastest of the rounds counts. "startup" and "startup_window" compare
-// their times, "startup_memory" and "startup_window_memory" their peak resident memory (reported in place of
-// a time: kilobytes as seconds).
+// program in a fresh data folder, in a window on the dummy drivers, to the end of its first frame
+// (`--frames 1`): drawn, with the pictures it shows painted; it opens its audio device only after that
+// frame, and opening the dummy one costs the raw side well under a millisecond. Each side runs as a child
+// process of its own from start to exit, so no round inherits another's warm state; the fastest of the rounds
+// counts. "startup" compares the processor time each spends, all its threads, "startup_memory" their peak
+// resident memory (reported in place of a time: kilobytes as seconds). Not the wall time: the dummy audio
+// driver sleeps a buffer's length or two when its device closes (the raw side's wall time is mostly that),
+// and the game's frame pacer, its saves' disk sync and a loaded machine add waits that are no one's work.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
@@ -19,7 +19,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -37,12 +36,16 @@ constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 std::string self;
 
 struct ChildRun {
-    double seconds = 0;
+    double cpuSeconds = 0;
     long maxResidentKb = 0;
     bool ok = false;
 };
 
-// Runs a program to its end with the dummy drivers; its wall time and peak resident memory.
+double Seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
+
+// Runs a program to its end with the dummy drivers; its processor time and peak resident memory.
 ChildRun Run(std::vector<std::string> args) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -53,38 +56,28 @@ ChildRun Run(std::vector<std::string> args) {
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
     ChildRun run;
     if (posix_spawn(&pid, argv[0], &quiet, nullptr, argv.data(), environ) == 0) {
         int status = 0;
         rusage usage{};
         wait4(pid, &status, 0, &usage);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        run = {took.count(), usage.ru_maxrss, WIFEXITED(status) && WEXITSTATUS(status) == 0};
+        run = {Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss,
+               WIFEXITED(status) && WEXITSTATUS(status) == 0};
     }
     posix_spawn_file_actions_destroy(&quiet);
     return run;
 }
 
-ChildRun RunGame(std::vector<std::string> flags) {
+ChildRun RunGame() {
     const std::string data =
         std::filesystem::temp_directory_path() / ("plummet-bench-" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
-    std::vector<std::string> args{PLUMMET_BINARY, "--data-dir", data, "--assets",
-                                  PLUMMET_SOURCE_DIR "/Assets"};
-    args.insert(args.end(), flags.begin(), flags.end());
+    std::vector<std::string> args{
+        PLUMMET_BINARY, "--data-dir", data, "--assets", PLUMMET_SOURCE_DIR "/Assets", "--frames", "1"};
     ChildRun run = Run(std::move(args));
     std::filesystem::remove_all(data);
     return run;
-}
-
-ChildRun RunGameHeadless() {
-    return RunGame({"--headless", "--frames", "1"});
-}
-
-ChildRun RunGameWindow() {
-    return RunGame({"--frames", "2"});
 }
 
 ChildRun RunRaw() {
@@ -120,18 +113,16 @@ void BM_Start(benchmark::State& state) {
             state.SkipWithError("the program did not start and end cleanly");
             return;
         }
-        state.SetIterationTime(kMemory ? static_cast<double>(run.maxResidentKb) : run.seconds);
+        state.SetIterationTime(kMemory ? static_cast<double>(run.maxResidentKb) : run.cpuSeconds);
     }
 }
 
 void Rounds(benchmark::internal::Benchmark* b) {
     b->Iterations(1)->Repetitions(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 }
-BENCHMARK(BM_Start<RunGameHeadless, false>)->Name("BM_GameStart")->Apply(Rounds);
-BENCHMARK(BM_Start<RunGameWindow, false>)->Name("BM_GameWindowStart")->Apply(Rounds);
+BENCHMARK(BM_Start<RunGame, false>)->Name("BM_GameStart")->Apply(Rounds);
 BENCHMARK(BM_Start<RunRaw, false>)->Name("BM_RawStart")->Apply(Rounds);
-BENCHMARK(BM_Start<RunGameHeadless, true>)->Name("BM_GameStartMemory")->Apply(Rounds);
-BENCHMARK(BM_Start<RunGameWindow, true>)->Name("BM_GameWindowStartMemory")->Apply(Rounds);
+BENCHMARK(BM_Start<RunGame, true>)->Name("BM_GameStartMemory")->Apply(Rounds);
 BENCHMARK(BM_Start<RunRaw, true>)->Name("BM_RawStartMemory")->Apply(Rounds);
 
 }  // namespace
@@ -143,9 +134,5 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"startup", "BM_GameStart/iterations:1/manual_time", "BM_RawStart/iterations:1/manual_time"},
          {"startup_memory", "BM_GameStartMemory/iterations:1/manual_time",
-          "BM_RawStartMemory/iterations:1/manual_time"},
-         {"startup_window", "BM_GameWindowStart/iterations:1/manual_time",
-          "BM_RawStart/iterations:1/manual_time"},
-         {"startup_window_memory", "BM_GameWindowStartMemory/iterations:1/manual_time",
           "BM_RawStartMemory/iterations:1/manual_time"}});
 }

@@ -11,6 +11,7 @@ namespace platform {
 AnimatorSystem::AnimatorSystem(Scene& /*scene*/) {}
 
 void AnimatorSystem::Add(Animator& animator) {
+    ending_ = false;  // the scene is in use again after an unload
     if (updating_) {
         joining_.push_back(&animator);
         return;
@@ -22,7 +23,7 @@ void AnimatorSystem::Insert(Animator& animator) {
     const auto earlier = [](const Animator* a, const Animator* b) {
         return a->CreationOrder() < b->CreationOrder();
     };
-    // Mostly the newest joins: a level's animators are listed one after another.
+    // Mostly the newest joins, at the end: a level brings thousands in a row, each newer than the last.
     if (animators_.empty() || earlier(animators_.back(), &animator)) {
         animators_.push_back(&animator);
         return;
@@ -37,6 +38,8 @@ void AnimatorSystem::Reserve(std::size_t components) {
 }
 
 void AnimatorSystem::Remove(Animator& animator) {
+    // Each removal searches the list: a long level's thousands of animators would cost their square.
+    if (ending_) return;
     std::erase(joining_, &animator);
     auto it = std::find(animators_.begin(), animators_.end(), &animator);
     if (it == animators_.end()) return;
@@ -63,6 +66,12 @@ void AnimatorSystem::LateFrame(float dt) {
 std::size_t AnimatorSystem::Count() const {
     return joining_.size() + static_cast<std::size_t>(std::count_if(animators_.begin(), animators_.end(),
                                                                     [](Animator* a) { return a; }));
+}
+
+void AnimatorSystem::SceneEnding() {
+    ending_ = true;
+    animators_.clear();
+    joining_.clear();
 }
 
 }  // namespace platform

@@ -21,6 +21,8 @@ public:
     void Remove(Animator& animator);
     void Reserve(std::size_t components) override;
     void LateFrame(float dt) override;
+    // The scene is unloading: the list goes at once, not animator by animator.
+    void SceneEnding() override;
 
     [[nodiscard]] std::size_t Count() const;
 
@@ -30,6 +32,7 @@ private:
     std::vector<Animator*> animators_;  // in creation order; null where one left during a pass
     std::vector<Animator*> joining_;    // joined during a pass
     bool updating_ = false;
+    bool ending_ = false;  // the scene is unloading: removals are moot
 };
 
 }  // namespace platform

@@ -40,7 +40,7 @@ void FrameCallList::Remove(const Component& component, RunCalls run) {
 
 void FrameCallList::Apply(const Change& change) {
     std::vector<Component*>& list = GroupOf(change.run).components;
-    // Mostly the newest joins: a level's thousands of pieces are listed one after another.
+    // Mostly the newest joins, at the end: a level brings thousands in a row, each newer than the last.
     if (change.add && (list.empty() || Earlier(list.back(), change.component))) {
         list.push_back(change.component);
         return;

@@ -8,6 +8,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/log.h"
 
@@ -31,9 +32,10 @@ Bitmap::Bitmap(int width, int height)
 }
 
 void Bitmap::BleedEdges() {
-    // Two passes reach the pixels a bilinear filter touches when scaling down by up to two.
+    // Two passes reach the pixels a bilinear filter touches when scaling down by up to two. A pass reads the
+    // picture as it was before the pass: its few changes wait in a list rather than in a copy of the picture.
     for (int pass = 0; pass < 2; ++pass) {
-        std::vector<Rgba8> next = pixels_;
+        std::vector<std::pair<std::size_t, Rgba8>> bled;
         const std::vector<std::uint8_t> near = NearColour();
         for (int y = 0; y < height_; ++y) {
             for (int x = 0; x < width_; ++x) {
@@ -50,11 +52,12 @@ void Bitmap::BleedEdges() {
                     }
                 }
                 if (n > 0)
-                    next[Index(x, y)] = {static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
-                                         static_cast<std::uint8_t>(b / n), 0};
+                    bled.emplace_back(
+                        Index(x, y), Rgba8{static_cast<std::uint8_t>(r / n), static_cast<std::uint8_t>(g / n),
+                                           static_cast<std::uint8_t>(b / n), 0});
             }
         }
-        pixels_ = std::move(next);
+        for (const auto& [i, p] : bled) pixels_[i] = p;
     }
 }
 

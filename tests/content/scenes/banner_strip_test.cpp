@@ -8,6 +8,7 @@
 #include "game/ball/camera_controller.h"
 #include "game/common/ball_states.h"
 #include "game/flow/main.h"
+#include "game/pieces/cannon.h"
 #include "platform/anim/animator.h"
 #include "platform/core/scene.h"
 #include "platform/physics/rigidbody.h"
@@ -31,9 +32,11 @@ TEST_F(BannerStripTest, TheLevelEndsWithTheFinishLineAndTheBallAboveTheBanner) {
         // Dropped more than a view over the finish line, with the camera on it, falling as a player would at
         // the end of a level.
         ball.SetPosition(finish.Position() + platform::Vec3{0, 12, 0});
-        for (const char* tag : {"Brick", "Death"})
-            for (platform::Object* piece : scene.FindAllWithTag(tag))
-                if (piece->Position().y < ball.Position().y) scene.Destroy(*piece);  // a clear fall
+        // A clear fall: no brick, spike or shot below, and no cannon to fire one (a cannon carries no tag).
+        for (platform::Object* piece : scene.Objects())
+            if (piece->Position().y < ball.Position().y &&
+                (piece->CompareTag("Brick") || piece->CompareTag("Death") || piece->GetComponent<Cannon>()))
+                scene.Destroy(*piece);
         CameraController& follow = *scene.FindComponent<CameraController>();
         follow.SetOriginalPosition({0, ball.Position().y - follow.playerFollowYOffset, -10});
         ball.GetComponent<platform::Rigidbody>()->SetVelocity({0, -8});
