@@ -24,9 +24,6 @@ void ViewSleep::OnFixedUpdate() {
 }
 
 void ViewSleep::Track(platform::Object& piece) {
-    if (!piece.GetComponent<HorizontalScrolling>() && !piece.GetComponent<FadeInOut>() &&
-        !piece.GetComponent<Cannon>() && !piece.GetComponent<BlowUp>())
-        return;
     sorted_ = sorted_ && (sleepers_.empty() || sleepers_.back().y >= piece.Position().y);
     sleepers_.push_back({&piece, piece.Position().y});
     settled_ = false;

@@ -32,7 +32,8 @@ public:
     // Notes the frame, then wakes the pieces that came within reach and puts to sleep those that left it.
     void OnUpdate() override;
 
-    // A piece the generator placed; only moving and ghost bricks, cannons and bombs sleep.
+    // A piece the generator placed of a kind that sleeps: a moving or ghost brick, a cannon or a bomb. The
+    // generator knows each piece's kind, so nothing here looks its components up again.
     void Track(platform::Object& piece);
     // Wakes every piece, each where it would be.
     void WakeAll();

@@ -114,7 +114,6 @@ private:
         kDestroying = 1 << 3,
         kRemoved = 1 << 4,            // removed on its own, not with its object
         kInActiveHierarchy = 1 << 5,  // mirrors the object's flag, so the frame loop reads one place
-        kHasOnEnable = 1 << 6,        // the type's hooks say so; kept here to spare a call per enable
     };
     [[nodiscard]] bool HasFlag(std::uint8_t flag) const { return (flags_ & flag) != 0; }
     void SetFlag(std::uint8_t flag, bool on) {
@@ -122,6 +121,8 @@ private:
     }
     std::uint8_t flags_ = 0;
     std::uint32_t order_ = 0;
+    // The type's hooks, asked once at creation: every enable and disable after reuses them.
+    const FrameHooks* hooks_ = nullptr;
 };
 
 // The base of every leaf component type T (nothing derives from T), between T and Base (Component, or an

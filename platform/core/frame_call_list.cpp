@@ -13,6 +13,13 @@ bool Earlier(const Component* a, const Component* b) {
 }  // namespace
 
 FrameCallList::Group& FrameCallList::GroupOf(RunCalls run) {
+    // A level lists its pieces one after another, so the type asked for is mostly the one asked for last.
+    if (last_ && last_->run == run) return *last_;
+    last_ = &FindOrAddGroup(run);
+    return *last_;
+}
+
+FrameCallList::Group& FrameCallList::FindOrAddGroup(RunCalls run) {
     auto group = std::find_if(groups_.begin(), groups_.end(), [run](const Group& g) { return g.run == run; });
     if (group != groups_.end()) return *group;
     // A type that comes with a level comes by the dozen: room for a few at once spares regrowing the list.

@@ -26,6 +26,7 @@ public:
     void Clear() {
         groups_.clear();
         pending_.clear();
+        last_ = nullptr;
     }
     // Components added by a call wait for the next run (they are not started yet anyway).
     void Run();
@@ -41,10 +42,12 @@ private:
         bool add;
     };
     Group& GroupOf(RunCalls run);
+    Group& FindOrAddGroup(RunCalls run);
     void Apply(const Change& change);
 
     // A deque keeps a group in place while a call adds a type.
     std::deque<Group> groups_;
+    Group* last_ = nullptr;        // the group found last
     std::vector<Change> pending_;  // made during a run
     bool running_ = false;
 };

@@ -110,9 +110,8 @@ void Scene::Awaken(Object& object) {
         if (c->HasFlag(Component::kDestroying) || c->HasFlag(Component::kCreated)) continue;
         c->SetFlag(Component::kCreated, true);
         c->order_ = nextOrder_++;
-        const FrameHooks& hooks = c->Hooks();
-        c->SetFlag(Component::kHasOnEnable, hooks.enable);
-        if (hooks.create) c->OnCreate();
+        c->hooks_ = &c->Hooks();
+        if (c->hooks_->create) c->OnCreate();
     }
     for (std::size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
@@ -121,13 +120,15 @@ void Scene::Awaken(Object& object) {
             continue;
         c->SetFlag(Component::kEnabledCalled, true);
         Listed(*c, true);
-        if (c->HasFlag(Component::kHasOnEnable)) c->OnEnable();
+        if (c->hooks_->enable) c->OnEnable();
         if (!c->HasFlag(Component::kStarted)) toStart_.push_back(c);
     }
 }
 
 void Scene::Listed(Component& component, bool listed) {
-    const FrameHooks& hooks = component.Hooks();
+    // One never created was never listed.
+    if (!component.hooks_) return;
+    const FrameHooks& hooks = *component.hooks_;
     if (listed) {
         if (hooks.update) updaters_.Add(component, hooks.update);
         if (hooks.fixedUpdate) fixedUpdaters_.Add(component, hooks.fixedUpdate);
