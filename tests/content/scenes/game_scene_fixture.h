@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "content/register_content.h"
+#include "game/levelgen/levels.h"
 #include "platform/core/log.h"
 #include "platform/runtime/app.h"
 #include "platform/services/services.h"
@@ -24,6 +25,7 @@ protected:
     void SetUp() override {
         platform::Resources::SetAssetsRoot(PLUMMET_SOURCE_DIR "/Assets");
         platform::Services::Reset();
+        Levels::tiers.reset();  // read afresh from the shipped files, as a launch does, whatever ran before
         platform::Preferences::Instance().Reset();
         platform::Preferences::Instance().Open(data.Path());
         content::RegisterContent();
