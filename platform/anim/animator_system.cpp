@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/anim/animator.h"
+#include "platform/core/creation_order.h"
 #include "platform/core/reserve_more.h"
 
 namespace platform {
@@ -20,17 +21,7 @@ void AnimatorSystem::Add(Animator& animator) {
 }
 
 void AnimatorSystem::Insert(Animator& animator) {
-    const auto earlier = [](const Animator* a, const Animator* b) {
-        return a->CreationOrder() < b->CreationOrder();
-    };
-    // Mostly the newest joins, at the end: a level brings thousands in a row, each newer than the last.
-    if (animators_.empty() || earlier(animators_.back(), &animator)) {
-        animators_.push_back(&animator);
-        return;
-    }
-    // Or one of a few woken pieces: a search, not a sort.
-    const auto at = std::lower_bound(animators_.begin(), animators_.end(), &animator, earlier);
-    if (at == animators_.end() || *at != &animator) animators_.insert(at, &animator);
+    InsertInCreationOrder(animators_, &animator);
 }
 
 void AnimatorSystem::Reserve(std::size_t components) {

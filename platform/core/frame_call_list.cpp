@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/core/creation_order.h"
+
 namespace platform {
-namespace {
-
-bool Earlier(const Component* a, const Component* b) {
-    return a->CreationOrder() < b->CreationOrder();
-}
-
-}  // namespace
 
 FrameCallList::Group& FrameCallList::GroupOf(RunCalls run) {
     // A level lists its pieces one after another, so the type asked for is mostly the one asked for last.
@@ -47,16 +42,10 @@ void FrameCallList::Remove(const Component& component, RunCalls run) {
 
 void FrameCallList::Apply(const Change& change) {
     std::vector<Component*>& list = GroupOf(change.run).components;
-    // Mostly the newest joins, at the end: a level brings thousands in a row, each newer than the last.
-    if (change.add && (list.empty() || Earlier(list.back(), change.component))) {
-        list.push_back(change.component);
-        return;
-    }
-    // Or one of a few woken pieces: a search, not a sort.
-    const auto at = std::lower_bound(list.begin(), list.end(), change.component, Earlier);
-    const bool listed = at != list.end() && *at == change.component;
-    if (change.add && !listed) list.insert(at, change.component);
-    if (!change.add && listed) list.erase(at);
+    if (change.add)
+        InsertInCreationOrder(list, change.component);
+    else
+        EraseInCreationOrder(list, change.component);
 }
 
 void FrameCallList::Run() {
