@@ -201,7 +201,8 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
             status = status ? status : 1;
         }
     }
-    platform::Preferences::Instance().Flush();
+    // Unchanged saves are not written again: a write is a disk sync, paid at every exit.
+    if (auto& prefs = platform::Preferences::Instance(); prefs.HasUnsavedChanges()) prefs.Flush();
     platform::Audio::Close();
     platform::CloseLogFile();
     return status;
