@@ -66,7 +66,7 @@ public:
     [[nodiscard]] bool ContinuousCollision() const { return settings_.bullet; }
     void SetContinuousCollision(bool continuous);
     // A body that starts asleep stays where it is put, its shapes and joints made, until something touches or
-    // wakes it: a brick hanging still on its hinges, say. False by default.
+    // wakes it: a brick hanging still on its hinges, say. False by default; set before the body is made.
     [[nodiscard]] bool StartsAsleep() const { return settings_.startsAsleep; }
     void SetStartsAsleep(bool asleep) { settings_.startsAsleep = asleep; }
 
