@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/render/picture_cache.h"
 #include "platform/render/sprite.h"
 
 namespace content::art {
@@ -99,8 +100,13 @@ platform::Bitmap Painter::Finish() const {
 
 void RegisterSprite(std::string name, Painter painter, float pixelsPerUnit) {
     const int width = painter.Width(), height = painter.Height();
-    platform::SpriteRegistry::Register(std::move(name), width, height, pixelsPerUnit,
-                                       [painter = std::move(painter)] { return painter.Finish(); });
+    auto draw = [name, width, height, painter = std::move(painter)] {
+        if (auto kept = platform::PictureCache::Load(name, width, height)) return std::move(*kept);
+        platform::Bitmap picture = painter.Finish();
+        platform::PictureCache::Store(name, picture);
+        return picture;
+    };
+    platform::SpriteRegistry::Register(std::move(name), width, height, pixelsPerUnit, std::move(draw));
 }
 
 Shape Circle(Vec2 centre, float radius) {

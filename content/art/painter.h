@@ -57,7 +57,8 @@ private:
     std::vector<Layer> layers_;
 };
 
-// Registers the painter's picture as a sprite, painted when first needed (platform/render/sprite.h).
+// Registers the painter's picture as a sprite, painted when first needed (platform/render/sprite.h), or read
+// from the picture cache when an earlier run painted it (platform/render/picture_cache.h).
 void RegisterSprite(std::string name, Painter painter, float pixelsPerUnit);
 
 // Shapes, in pixels.

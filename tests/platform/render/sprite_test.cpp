@@ -52,5 +52,24 @@ TEST_F(LazySpriteTest, TheBacklogDrawsWhatNothingAskedFor) {
     EXPECT_EQ(drawings, 1);
 }
 
+// A renderer that keeps the picture on the graphics card lets the pixels go; whoever asks again gets them
+// drawn again, and the spare time does not draw again what was drawn once.
+TEST_F(LazySpriteTest, APictureLetGoIsDrawnAgainOnlyWhenAskedFor) {
+    static_cast<void>(sprite.Asset()->Pixels());
+    sprite.Asset()->ReleasePixels();
+    backlog::Work(60);
+    EXPECT_EQ(drawings, 1);
+    EXPECT_EQ(sprite.Asset()->Pixels().At(199, 99), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(drawings, 2);
+}
+
+TEST_F(LazySpriteTest, APictureGivenAsPixelsIsNeverLetGo) {
+    Bitmap b(2, 2);
+    b.Set(1, 1, {0, 255, 0, 255});
+    const Sprite given = SpriteRegistry::Register("test_given", std::move(b), 100);
+    given.Asset()->ReleasePixels();
+    EXPECT_EQ(given.Asset()->Pixels().At(1, 1), (Rgba8{0, 255, 0, 255}));
+}
+
 }  // namespace
 }  // namespace platform::test
