@@ -15,11 +15,13 @@
 #include "platform/automation/recorder.h"
 #include "platform/automation/script_runner.h"
 #include "platform/core/backlog.h"
+#include "platform/core/build_id.h"
 #include "platform/core/log.h"
 #include "platform/core/random.h"
 #include "platform/core/scene_registry.h"
 #include "platform/core/settings.h"
 #include "platform/core/web_page.h"
+#include "platform/render/picture_cache.h"
 #include "platform/runtime/app.h"
 #include "platform/services/services.h"
 #include "platform/storage/files.h"
@@ -147,6 +149,9 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
     std::string lockError;
     const auto lock = platform::FolderLock::Acquire(options.dataDir, lockError);
     if (!lock) platform::LogWarning(name + ": " + lockError + "; this run plays without saving");
+    // What an earlier run of this build painted is read rather than painted again; a run without the folder's
+    // lock leaves the pictures to the one that holds it.
+    if (lock) platform::PictureCache::Use(options.dataDir + "/pictures", platform::ProgramBuildId());
     // A replay starts from the recorded saved state and leaves the player's own saves alone.
     if (script.prefs.is_null())
         platform::Preferences::Instance().Open(options.dataDir,
@@ -170,13 +175,12 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
     if (options.Has(Autopilot::Flag().flag))
         observers->autopilot = std::make_unique<Autopilot>(Autopilot::LimitsFromSettings());
     // A browser tab never reaches the exit below: its saves are written when the page is hidden.
-    platform::web::OnPageHidden([] { platform::Preferences::Instance().Flush(); });
+    platform::web::OnPageHidden([] { platform::Preferences::Instance().SaveChanges(); });
     platform::web::ShareState([app] { return platform::BuildDump(*app).dump(); });
     platform::web::RunFrames([app, observers] {
         const bool more = app->RunOnce(observers.get());
         // A tab may be closed at any moment, without an exit: a change is saved by the frame that made it.
-        auto& prefs = platform::Preferences::Instance();
-        if (platform::web::InBrowser() && prefs.HasUnsavedChanges()) prefs.Flush();
+        if (platform::web::InBrowser()) platform::Preferences::Instance().SaveChanges();
         return more;
     });
     int status = app->ExitStatus();
@@ -196,7 +200,8 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
             status = status ? status : 1;
         }
     }
-    platform::Preferences::Instance().Flush();
+    // Unchanged saves are not written again: a write is a disk sync, paid at every exit.
+    platform::Preferences::Instance().SaveChanges();
     platform::Audio::Close();
     platform::CloseLogFile();
     return status;

@@ -129,6 +129,7 @@ struct RawShape {
     std::vector<RawBox> boxes;
     bool ownBody = false;
     b2BodyType type = b2_staticBody;
+    bool startsAsleep = false;
     std::vector<Vec2> hinges;  // local anchors pinned to the world
 };
 
@@ -175,6 +176,7 @@ PieceKinds ReadPieceKinds() {
         if (const auto* body = o.GetComponent<platform::Rigidbody>()) {
             shape.ownBody = true;
             shape.type = body->Type() == platform::BodyType::Kinematic ? b2_kinematicBody : b2_dynamicBody;
+            shape.startsAsleep = body->StartsAsleep();
         }
         const auto& sprite = *o.GetComponent<platform::SpriteRenderer>();
         kinds.sprites[i] = sprite.sprite.Asset();
@@ -223,6 +225,7 @@ struct RawLevel {
             b2BodyDef def;
             def.type = shape.type;
             def.position = {at.x, at.y};
+            def.awake = !shape.startsAsleep;
             body = world.CreateBody(&def);
             origin = {};
         }

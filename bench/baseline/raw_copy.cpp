@@ -61,17 +61,7 @@ void RawPlay::CopyWorld(const EnginePlay& source) {
     b2World& engine = source.Scene().System<platform::PhysicsWorld>().State().World();
     std::map<const b2Body*, b2Body*> copies;
     for (b2Body* b = engine.GetBodyList(); b; b = b->GetNext()) {
-        b2BodyDef def;
-        def.type = b->GetType();
-        def.position = b->GetPosition();
-        def.angle = b->GetAngle();
-        def.linearVelocity = b->GetLinearVelocity();
-        def.angularVelocity = b->GetAngularVelocity();
-        def.fixedRotation = b->IsFixedRotation();
-        def.bullet = b->IsBullet();
-        def.gravityScale = b->GetGravityScale();
-        def.awake = b->IsAwake();
-        def.enabled = b->IsEnabled();
+        const b2BodyDef def = DefOf(*b);
         b2Body* copy = world_.CreateBody(&def);
         copies[b] = copy;
         const platform::Rigidbody* rb = platform::internal::RigidbodyOf(*b);
@@ -81,13 +71,7 @@ void RawPlay::CopyWorld(const EnginePlay& source) {
         if (rb && &rb->GetObject() == &source.Ball()) ball_ = copy;
         if (b->GetType() == b2_staticBody) ground_ = copy;
         for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-            b2FixtureDef fd;
-            fd.shape = f->GetShape();
-            fd.density = f->GetDensity();
-            fd.friction = f->GetFriction();
-            fd.restitution = f->GetRestitution();
-            fd.isSensor = f->IsSensor();
-            fd.filter = f->GetFilterData();
+            b2FixtureDef fd = DefOf(*f);
             const platform::Object& o = platform::internal::ColliderOf(*f)->GetObject();
             RawPiece* piece = PieceOf(o);
             fd.userData.pointer = piece ? 1 + std::uintptr_t(piece - pieces_.data()) : kOtherFixture;
@@ -118,7 +102,12 @@ void RawPlay::CopyJoints(b2World& engine, const std::map<const b2Body*, b2Body*>
         def.referenceAngle = hinge.GetReferenceAngle();
         b2Joint* made = world_.CreateJoint(&def);
         const platform::HingeJoint& owner = *platform::internal::HingeOf(*j);
-        if (RawPiece* piece = PieceOf(owner.GetObject())) piece->hinges[owner.Anchor().x < 0 ? 0 : 1] = made;
+        if (RawPiece* piece = PieceOf(owner.GetObject())) {
+            const int side = owner.Anchor().x < 0 ? 0 : 1;
+            piece->hinges[side] = made;
+            piece->hingeAnchors[side] = def.localAnchorA;
+            piece->holds[side] = true;
+        }
     }
 }
 

@@ -28,6 +28,33 @@ void LandingListener::BeginContact(b2Contact* contact) {
     if (recordTouches) touches.push_back(touch);
 }
 
+b2BodyDef DefOf(b2Body& body) {
+    b2BodyDef def;
+    def.type = body.GetType();
+    def.position = body.GetPosition();
+    def.angle = body.GetAngle();
+    def.linearVelocity = body.GetLinearVelocity();
+    def.angularVelocity = body.GetAngularVelocity();
+    def.fixedRotation = body.IsFixedRotation();
+    def.bullet = body.IsBullet();
+    def.gravityScale = body.GetGravityScale();
+    def.awake = body.IsAwake();
+    def.enabled = body.IsEnabled();
+    return def;
+}
+
+b2FixtureDef DefOf(b2Fixture& fixture) {
+    b2FixtureDef def;
+    def.shape = fixture.GetShape();
+    def.density = fixture.GetDensity();
+    def.friction = fixture.GetFriction();
+    def.restitution = fixture.GetRestitution();
+    def.isSensor = fixture.IsSensor();
+    def.filter = fixture.GetFilterData();
+    def.userData = fixture.GetUserData();
+    return def;
+}
+
 SDL_Color ToSdl(Color c) {
     return {Uint8(c.r * 255), Uint8(c.g * 255), Uint8(c.b * 255), Uint8(c.a * 255)};
 }

@@ -103,6 +103,18 @@ struct RibbonRecipe {
     std::vector<SDL_Color> colors;  // from the ball (0) to the oldest point (1)
 };
 
+// What makes a body or a fixture again as it stands: a copy of the engine's, or one taken out of the world.
+b2BodyDef DefOf(b2Body& body);
+b2FixtureDef DefOf(b2Fixture& fixture);
+
+// A body out of the world while its piece sleeps, as the game takes a sleeping piece's body out (Box2D walks
+// every body it holds at every step): what makes it again as it was.
+struct ParkedBody {
+    b2BodyDef def;
+    std::vector<b2PolygonShape> shapes;
+    std::vector<b2FixtureDef> fixtures;  // their shapes pointed at when made
+};
+
 // A brick of the level as the live side keeps it.
 struct RawPiece {
     enum class Kind { Plain, Breakable, Bomb, Ghost, Moving, Hinged };
@@ -114,9 +126,13 @@ struct RawPiece {
     float y = 0;          // where it was placed
     bool awake = false;   // within reach of the view, as the game's pieces sleep
     long asleepFrom = 0;  // the first frame, or fixed step for a moving brick, it missed asleep
-    // Moving: speed and half the drawn width. Hinged: the joints, left then right. Bomb: the fuse.
+    ParkedBody parked;    // a moving or hinged brick's body while it sleeps
+    // Moving: speed and half the drawn width. Hinged: the joints, left then right, with their anchors on
+    // the brick and whether each still holds it. Bomb: the fuse.
     float speed = 0, halfWidth = 0;
     b2Joint* hinges[2] = {nullptr, nullptr};
+    b2Vec2 hingeAnchors[2];
+    bool holds[2] = {false, false};
     bool hingeTaken = false;
     float fuse = -1;  // seconds burnt, or -1 when unlit
     // Ghost: the cycle's numbers as FadeInOut keeps them.

@@ -30,20 +30,83 @@ std::pair<std::size_t, std::size_t> Within(std::size_t count, float y, const Hei
     return {first, firstNotAbove(first, [&](float h) { return h >= y - kReach; })};
 }
 
+bool Inside(std::pair<std::size_t, std::size_t> range, std::size_t i) {
+    return i >= range.first && i < range.second;
+}
+
 }  // namespace
 
 void RawPlay::SortByHeight() {
     for (std::size_t i = 0; i < pieces_.size(); ++i)
-        if (const auto k = pieces_[i].kind;
-            k == RawPiece::Kind::Moving || k == RawPiece::Kind::Ghost || k == RawPiece::Kind::Bomb)
+        if (const auto k = pieces_[i].kind; k == RawPiece::Kind::Moving || k == RawPiece::Kind::Ghost ||
+                                            k == RawPiece::Kind::Bomb || k == RawPiece::Kind::Hinged)
             livePieces_.push_back(i);
     std::stable_sort(livePieces_.begin(), livePieces_.end(),
                      [&](std::size_t a, std::size_t b) { return pieces_[a].y > pieces_[b].y; });
     std::stable_sort(cannons_.begin(), cannons_.end(),
                      [](const RawCannon& a, const RawCannon& b) { return a.muzzle.y > b.muzzle.y; });
-    for (std::size_t i : livePieces_)
-        if (pieces_[i].body) pieces_[i].body->SetEnabled(false);
-    for (RawCannon& c : cannons_) c.asleepFrom = 0;
+    // The game's first look: what is out of reach sleeps.
+    awakePieces_ =
+        Within(livePieces_.size(), cameraY_, [&](std::size_t i) { return pieces_[livePieces_[i]].y; });
+    awakeCannons_ = Within(cannons_.size(), cameraY_, [&](std::size_t i) { return cannons_[i].muzzle.y; });
+    for (std::size_t i = 0; i < livePieces_.size(); ++i) {
+        pieces_[livePieces_[i]].awake = true;
+        if (!Inside(awakePieces_, i) && !Sleep(pieces_[livePieces_[i]])) restless_.push_back(i);
+    }
+    for (std::size_t i = 0; i < cannons_.size(); ++i)
+        if (!Inside(awakeCannons_, i)) cannons_[i].asleepFrom = 0;
+}
+
+bool RawPlay::Sleep(RawPiece& p) {
+    if (p.gone) return true;
+    if (p.fuse >= 0 || (p.kind == RawPiece::Kind::Hinged && p.body->IsAwake())) return false;
+    p.awake = false;
+    p.asleepFrom = p.body ? step_ : frame_;
+    if (p.body) Park(p);
+    return true;
+}
+
+void RawPlay::Park(RawPiece& p) {
+    b2Body& body = *p.body;
+    ParkedBody& k = p.parked;
+    k.def = DefOf(body);
+    // Its shapes never change: kept the first time.
+    if (k.fixtures.empty()) {
+        for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+            k.shapes.push_back(*static_cast<const b2PolygonShape*>(f->GetShape()));
+            k.fixtures.push_back(DefOf(*f));
+        }
+    }
+    world_.DestroyBody(p.body);
+    p.body = nullptr;
+    p.fixtures.clear();
+    p.hinges[0] = p.hinges[1] = nullptr;
+    RawDrawn& drawn = drawing_[p.drawn];
+    drawn.body = nullptr;
+    drawn.position = {k.def.position.x, k.def.position.y};
+    drawn.rotation = k.def.angle * 180 / 3.14159265f;
+}
+
+void RawPlay::Unpark(RawPiece& p) {
+    ParkedBody& k = p.parked;
+    p.body = drawing_[p.drawn].body = world_.CreateBody(&k.def);
+    const std::uintptr_t self = 1 + std::uintptr_t(&p - pieces_.data());
+    for (std::size_t i = 0; i < k.fixtures.size(); ++i) {
+        k.fixtures[i].shape = &k.shapes[i];
+        b2Fixture* made = p.body->CreateFixture(&k.fixtures[i]);
+        if (k.fixtures[i].userData.pointer == self) p.fixtures.push_back(made);
+    }
+    for (int side = 0; side < 2; ++side) {
+        if (!p.holds[side]) continue;
+        // Pinned where its anchor is now, as the game makes its hinges again.
+        b2RevoluteJointDef def;
+        def.bodyA = p.body;
+        def.bodyB = ground_;
+        def.localAnchorA = p.hingeAnchors[side];
+        def.localAnchorB = ground_->GetLocalPoint(p.body->GetWorldPoint(p.hingeAnchors[side]));
+        def.referenceAngle = ground_->GetAngle() - p.body->GetAngle();
+        p.hinges[side] = world_.CreateJoint(&def);
+    }
 }
 
 void RawPlay::Reach() {
@@ -51,19 +114,14 @@ void RawPlay::Reach() {
         Within(livePieces_.size(), cameraY_, [&](std::size_t i) { return pieces_[livePieces_[i]].y; });
     const auto cannons =
         Within(cannons_.size(), cameraY_, [&](std::size_t i) { return cannons_[i].muzzle.y; });
-    const auto inside = [](std::pair<std::size_t, std::size_t> r, std::size_t i) {
-        return i >= r.first && i < r.second;
-    };
+    std::erase_if(restless_,
+                  [&](std::size_t i) { return Inside(pieces, i) || Sleep(pieces_[livePieces_[i]]); });
     for (std::size_t i = awakePieces_.first; i < awakePieces_.second; ++i)
-        if (RawPiece& p = pieces_[livePieces_[i]]; !inside(pieces, i) && p.fuse < 0 && !p.gone) {
-            p.awake = false;
-            p.asleepFrom = p.body ? step_ : frame_;
-            if (p.body) p.body->SetEnabled(false);
-        }
+        if (!Inside(pieces, i) && !Sleep(pieces_[livePieces_[i]])) restless_.push_back(i);
     for (std::size_t i = pieces.first; i < pieces.second; ++i)
         if (RawPiece& p = pieces_[livePieces_[i]]; !p.awake && !p.gone) CatchUp(p);
     for (std::size_t i = awakeCannons_.first; i < awakeCannons_.second; ++i)
-        if (!inside(cannons, i)) cannons_[i].asleepFrom = frame_;
+        if (!Inside(cannons, i)) cannons_[i].asleepFrom = frame_;
     for (std::size_t i = cannons.first; i < cannons.second; ++i)
         if (cannons_[i].asleepFrom >= 0) CatchUp(cannons_[i]);
     awakePieces_ = pieces;
@@ -76,20 +134,23 @@ void RawPlay::CatchUp(RawPiece& p) {
         for (long f = p.asleepFrom; f < frame_; ++f) Fade(p);
         return;
     }
-    if (!p.body) return;
-    // Its turns at the view's sides and its slide, step by step.
-    const float h = HalfViewWidth();
-    float x = p.body->GetPosition().x, v = p.body->GetLinearVelocity().x;
-    for (long s = p.asleepFrom; s < step_; ++s) {
-        if (x + p.halfWidth >= h)
-            v = -p.speed;
-        else if (x - p.halfWidth <= -h)
-            v = p.speed;
-        x += kStep * v;
+    if (p.parked.fixtures.empty()) return;
+    if (p.kind == RawPiece::Kind::Moving) {
+        // Its turns at the view's sides and its slide, step by step.
+        const float h = HalfViewWidth();
+        b2BodyDef& def = p.parked.def;
+        float x = def.position.x, v = def.linearVelocity.x;
+        for (long s = p.asleepFrom; s < step_; ++s) {
+            if (x + p.halfWidth >= h)
+                v = -p.speed;
+            else if (x - p.halfWidth <= -h)
+                v = p.speed;
+            x += kStep * v;
+        }
+        def.position.x = x;
+        def.linearVelocity = {v, 0};
     }
-    p.body->SetEnabled(true);
-    p.body->SetTransform({x, p.body->GetPosition().y}, 0);
-    p.body->SetLinearVelocity({v, 0});
+    Unpark(p);
 }
 
 void RawPlay::CatchUp(RawCannon& c) {
@@ -126,6 +187,8 @@ void RawPlay::AnswerTouches() {
             p.hingeTaken = true;
             const int side = t.ballX > p.body->GetPosition().x ? 1 : 0;
             if (p.hinges[side]) world_.DestroyJoint(p.hinges[side]);
+            p.hinges[side] = nullptr;
+            p.holds[side] = false;
         }
     }
     listener_.touches.clear();

@@ -149,11 +149,6 @@ void RawPlay::WakeCloud(RawCloud& c) {
     c.awake = true;
     drawing_[c.drawn].hidden = false;
     const float x = cloud_field::DriftedX(c.x, c.speed * (time_ - c.asleepSince), cloudReach_);
-    if (c.body) {
-        c.body->SetEnabled(true);
-        c.body->SetTransform({x, c.body->GetPosition().y}, 0);
-        return;
-    }
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position = {x, 0};
@@ -168,7 +163,9 @@ void RawPlay::SleepCloud(RawCloud& c) {
     drawing_[c.drawn].hidden = true;
     c.x = c.body->GetPosition().x;
     c.asleepSince = time_;
-    c.body->SetEnabled(false);
+    // Out of the world, as the game's sleeping clouds are.
+    world_.DestroyBody(c.body);
+    c.body = drawing_[c.drawn].body = nullptr;
 }
 
 }  // namespace bench

@@ -10,9 +10,11 @@
 // bricks on their two joints losing one at the first landing, ghost bricks fading and passable, breakable
 // bricks shattering into particles at the ball's touch, bombs fusing and blowing up into a short-lived hazard
 // with its flash, fireball and particles, side cannons firing on their clocks and their balls flying until
-// they leave the view. As in the game, the moving, ghost and bomb bricks and the cannons farther from the
-// camera than the game's reach sleep (a moving brick's body out of the step, a ghost not fading, a cannon
-// not firing) and replay what they missed when they wake; the copy takes every piece, asleep or not.
+// they leave the view. As in the game, the moving, ghost, bomb and hinged bricks and the cannons farther
+// from the camera than the game's reach sleep (a moving brick's body out of the world, a ghost not fading, a
+// cannon not firing, a hinged brick at rest out of the world with its hinges) and replay what they missed
+// when they wake; a lit bomb or a swinging brick is asked again every frame. The copy takes every piece,
+// asleep or not.
 #pragma once
 
 #include <SDL.h>
@@ -99,6 +101,11 @@ private:
     // Wakes what came within reach and puts to sleep what left it, as the game does: asleep, a moving
     // brick's body is out of the step, a ghost does not fade and a cannon does not fire.
     void Reach();
+    // False while the piece may not sleep yet: a lit bomb, a hinged brick not at rest.
+    bool Sleep(RawPiece& p);
+    // A moving or hinged brick's body out of the world and back, its hinges with it.
+    void Park(RawPiece& p);
+    void Unpark(RawPiece& p);
     // A piece or a cannon that wakes replays what it missed, as the game's do.
     void CatchUp(RawPiece& p);
     void CatchUp(RawCannon& c);
@@ -154,7 +161,8 @@ private:
     std::vector<RawDrawn> drawing_;
     RawEffect splash_;
     std::vector<RawPiece> pieces_;
-    std::vector<std::size_t> livePieces_;  // moving, ghost and bomb bricks, highest first
+    std::vector<std::size_t> livePieces_;  // moving, ghost, bomb and hinged bricks, highest first
+    std::vector<std::size_t> restless_;    // in livePieces_: out of reach, not asleep yet
     std::vector<std::size_t> litBombs_;
     std::pair<std::size_t, std::size_t> awakePieces_{0, 0}, awakeCannons_{0, 0};  // [first, last)
     long frame_ = 0, step_ = 0;  // frames and fixed steps played

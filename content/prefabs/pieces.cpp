@@ -94,7 +94,8 @@ Object& MakeBomb(platform::Scene& scene, const BrickParts& parts) {
 
 Object& MakeHinged(platform::Scene& scene, const BrickParts& parts) {
     Object& brick = Brick(scene, "BrickHinge", "brick_hinge");
-    brick.AddComponent<platform::Rigidbody>();
+    // It hangs where it is placed until the ball first lands on it.
+    brick.AddComponent<platform::Rigidbody>().SetStartsAsleep(true);
     for (const float x : {-1.0f, 1.0f})
         brick.AddComponent<platform::HingeJoint>().SetAnchor({x * (0.5f * kBrickSize.x - kHingeInset), 0});
     // Breakable first: a brick the ball smashes is gone before its hinge could creak.

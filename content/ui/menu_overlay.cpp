@@ -15,6 +15,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 
 namespace content {
 namespace {
@@ -56,14 +57,17 @@ void BuildSettings(platform::Scene& scene, Object& menu) {
     const float pitch = 252.0f / static_cast<float>(names.size());
     float y = 180 - pitch / 2;
     for (const char* name : names) {
-        auto& button =
-            ui::TextButton(scene, name, settings, {0, y}, {356, pitch - 8}, "", Color::Bytes(80, 120, 220));
+        constexpr float kWidth = 356;
+        auto& button = ui::TextButton(scene, name, settings, {0, y}, {kWidth, pitch - 8}, "",
+                                      Color::Bytes(80, 120, 220));
         if (auto* label = button.GetObject().GetComponentInChildren<platform::Label>()) {
-            // The size at which the longest switch ("Less motion: Off") fits, so every switch reads at one
-            // size and a press changes the word, not the size of the text; larger with large text.
-            label->fontSize = 28;
+            // The size at which the longest switch ("Less motion: Off") fits with room at the button's round
+            // ends, large text included, so every switch reads at one size and a press changes the word, not
+            // the size of the text.
+            label->fontSize = 26;
             label->wrap = false;
             label->shrinkToFit = true;
+            label->GetObject().GetComponent<platform::RectTransform>()->SetSize({kWidth * 0.9f, pitch - 8});
             label->GetObject().AddComponent<HudText>();
         }
         y -= pitch;

@@ -78,7 +78,7 @@ constexpr PieceKind kPieceKinds[] = {
      &LevelGeneration::PREFAB_BRICK_HORIZONTAL_SCROLLING, false, true},
     {Piece::BrickGhost, "PREFAB_BRICK_GHOST", &LevelGeneration::PREFAB_BRICK_GHOST, false, true},
     {Piece::BrickBomb, "PREFAB_BRICK_BOMB", &LevelGeneration::PREFAB_BRICK_BOMB, false, true},
-    {Piece::BrickHinge, "PREFAB_BRICK_HINGE", &LevelGeneration::PREFAB_BRICK_HINGE},
+    {Piece::BrickHinge, "PREFAB_BRICK_HINGE", &LevelGeneration::PREFAB_BRICK_HINGE, false, true},
     {Piece::CannonStraight, "PREFAB_ENEMY_SIDE_CANNON_STRAIGHT",
      &LevelGeneration::PREFAB_ENEMY_SIDE_CANNON_STRAIGHT, true, true},
     {Piece::Cannon45, "PREFAB_ENEMY_SIDE_CANNON_45", &LevelGeneration::PREFAB_ENEMY_SIDE_CANNON_45, true,

@@ -3,6 +3,7 @@
 #include "game/common/ball_states.h"
 #include "platform/core/log.h"
 #include "platform/physics/collision.h"
+#include "platform/physics/rigidbody.h"
 
 void HingedBrick::OnCreate() {
     platform::Object& brick = GetObject();
@@ -29,4 +30,9 @@ void HingedBrick::OnCollisionBegin(const platform::Collision& collision) {
     const bool ballOnRight = collision.otherObject->Position().x > GetObject().Position().x;
     if (platform::HingeJoint* hinge = (ballOnRight ? right : left).Get()) GetObject().RemoveComponent(*hinge);
     isOneHingeDestroyed = true;
+}
+
+bool HingedBrick::AtRest() const {
+    const auto* body = GetObject().GetComponent<platform::Rigidbody>();
+    return !body || body->IsSleeping();
 }

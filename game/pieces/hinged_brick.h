@@ -21,4 +21,7 @@ public:
     [[nodiscard]] const char* TypeName() const override { return "HingedBrick"; }
     void OnCreate() override;
     void OnCollisionBegin(const platform::Collision& collision) override;
+    // Its body asleep: hanging still, on both hinges until the ball first lands on it, on one once it has
+    // stopped swinging.
+    [[nodiscard]] bool AtRest() const;
 };

@@ -5,6 +5,7 @@
 #include "game/pieces/blow_up.h"
 #include "game/pieces/cannon.h"
 #include "game/pieces/fade_in_out.h"
+#include "game/pieces/hinged_brick.h"
 #include "platform/core/object.h"
 #include "platform/core/scene.h"
 #include "platform/render/camera.h"
@@ -51,14 +52,17 @@ void ViewSleep::OnUpdate() {
     // Not a structured binding: clang before 16 cannot capture one in a lambda.
     const std::pair<std::size_t, std::size_t> reach = WithinReach(camera->GetObject().Position().y);
     const auto within = [reach](std::size_t i) { return i >= reach.first && i < reach.second; };
+    const auto leaves = [&](std::size_t i) {
+        if (!within(i) && !Sleep(sleepers_[i])) restless_.push_back(i);
+    };
     if (!settled_) {
         // The first look: every piece out of reach goes to sleep.
-        for (std::size_t i = 0; i < sleepers_.size(); ++i)
-            if (!within(i)) Sleep(sleepers_[i]);
+        restless_.clear();
+        for (std::size_t i = 0; i < sleepers_.size(); ++i) leaves(i);
         settled_ = true;
     } else {
-        for (std::size_t i = awake_.first; i < awake_.second; ++i)
-            if (!within(i)) Sleep(sleepers_[i]);
+        std::erase_if(restless_, [&](std::size_t i) { return within(i) || Sleep(sleepers_[i]); });
+        for (std::size_t i = awake_.first; i < awake_.second; ++i) leaves(i);
     }
     // This frame's animations are yet to run.
     const std::int64_t animatedTo = GetScene().Clock().frame - 1;
@@ -66,15 +70,17 @@ void ViewSleep::OnUpdate() {
     awake_ = reach;
 }
 
-void ViewSleep::Sleep(Sleeper& s) {
+bool ViewSleep::Sleep(Sleeper& s) {
     platform::Object* o = s.object.Get();
-    if (!s.awake || !o) return;
+    if (!s.awake || !o) return true;
     // A lit fuse burns on to its blast.
-    if (const auto* bomb = o->GetComponent<BlowUp>(); bomb && bomb->IsLit()) return;
+    if (const auto* bomb = o->GetComponent<BlowUp>(); bomb && bomb->IsLit()) return false;
+    if (const auto* hinged = o->GetComponent<HingedBrick>(); hinged && !hinged->AtRest()) return false;
     s.awake = false;
     s.stepsFrom = steps_.size();
     s.framesFrom = GetScene().Clock().frame;
     o->SetActive(false);
+    return true;
 }
 
 std::span<const FrameTime> ViewSleep::FramesFrom(std::int64_t frame) const {

@@ -2,9 +2,12 @@
 
 #include <cassert>
 #include <cstdint>
+#include <utility>
 
 #include "platform/core/scene.h"
+#include "platform/physics/hinge_joint.h"
 #include "platform/physics/internal/b2_convert.h"
+#include "platform/physics/internal/component_of.h"
 #include "platform/physics/internal/frame_pose.h"
 #include "platform/physics/internal/links.h"
 #include "platform/physics/internal/world_state.h"
@@ -32,6 +35,13 @@ b2Body* BodyOf(const std::unique_ptr<internal::BodyLink>& link) {
     return link ? link->body : nullptr;
 }
 
+// A joint of an object still in play holds the body.
+bool HeldFromOutside(b2Body& body) {
+    for (const b2JointEdge* e = body.GetJointList(); e; e = e->next)
+        if (internal::HingeOf(*e->joint)->GetObject().ActiveInHierarchy()) return true;
+    return false;
+}
+
 }  // namespace
 
 Rigidbody::Rigidbody() = default;
@@ -42,7 +52,10 @@ Rigidbody::~Rigidbody() = default;
 
 void Rigidbody::OnEnable() {
     internal::WorldState& world = GetScene().System<PhysicsWorld>().State();
-    if (!link_) link_ = std::make_unique<internal::BodyLink>();
+    if (!link_) {
+        link_ = std::make_unique<internal::BodyLink>();
+        link_->asleep = settings_.startsAsleep;
+    }
     if (!link_->body) {
         CreateBody(world);
     } else {
@@ -61,10 +74,11 @@ void Rigidbody::CreateBody(internal::WorldState& world) {
     def.position = ToB2(object.Position().XY());
     def.angle = internal::ToRadians(object.Rotation());
     def.linearVelocity = ToB2(settings_.velocity);
-    def.angularVelocity = internal::ToRadians(settings_.angularVelocity);
+    def.angularVelocity = settings_.angularVelocity;
     def.gravityScale = settings_.gravityScale;
     def.fixedRotation = settings_.freezeRotation;
     def.bullet = settings_.bullet;
+    def.awake = !link_->asleep;
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(this);
     link_->world = &world;
     link_->body = world.World().CreateBody(&def);
@@ -73,12 +87,26 @@ void Rigidbody::CreateBody(internal::WorldState& world) {
     link_->chainVersion = internal::ChainVersion(object);
     link_->writtenPosition = def.position;
     link_->writtenAngle = def.angle;
+    if (link_->asleep) world.HoldAsleep(*this);
 }
 
 void Rigidbody::OnDisable() {
     if (!link_ || !link_->body) return;
     link_->world->RemoveBody(*this);
-    link_->body->SetEnabled(false);
+    if (HeldFromOutside(*link_->body)) {
+        link_->body->SetEnabled(false);
+        return;
+    }
+    LeaveWorld();
+}
+
+void Rigidbody::LeaveWorld() {
+    b2Body* body = std::exchange(link_->body, nullptr);
+    settings_.velocity = FromB2(body->GetLinearVelocity());
+    settings_.angularVelocity = body->GetAngularVelocity();
+    link_->asleep = !body->IsAwake();
+    // Its fixtures and joints go with it; their components make them again when they come back into play.
+    link_->world->World().DestroyBody(body);
 }
 
 void Rigidbody::OnDestroy() {
@@ -137,12 +165,12 @@ void Rigidbody::SetVelocity(Vec2 velocity) {
 
 float Rigidbody::AngularVelocity() const {
     const b2Body* body = BodyOf(link_);
-    return body ? internal::ToDegrees(body->GetAngularVelocity()) : settings_.angularVelocity;
+    return internal::ToDegrees(body ? body->GetAngularVelocity() : settings_.angularVelocity);
 }
 
 void Rigidbody::SetAngularVelocity(float degreesPerSecond) {
-    settings_.angularVelocity = degreesPerSecond;
-    if (b2Body* body = BodyOf(link_)) body->SetAngularVelocity(internal::ToRadians(degreesPerSecond));
+    settings_.angularVelocity = internal::ToRadians(degreesPerSecond);
+    if (b2Body* body = BodyOf(link_)) body->SetAngularVelocity(settings_.angularVelocity);
 }
 
 float Rigidbody::Mass() const {
@@ -200,8 +228,8 @@ void Rigidbody::AddImpulse(Vec2 newtonSeconds) {
 }
 
 bool Rigidbody::IsSleeping() const {
-    const b2Body* body = BodyOf(link_);
-    return body && !body->IsAwake();
+    if (const b2Body* body = BodyOf(link_)) return !body->IsAwake();
+    return link_ && link_->asleep;
 }
 
 void Rigidbody::Sleep() {

@@ -2,7 +2,10 @@
 // descendants (down to the next Rigidbody) are the body's shapes. The body and the object keep one pose:
 // after each step the body's position and rotation are written to the object, and moving the object (or a
 // parent) teleports the body at the next step and wakes it. Disabling the object takes the body out of the
-// simulation (it keeps its velocity); destroying it or removing the component deletes the body.
+// Box2D world altogether, as Box2D walks every body it holds at every step, switched off or not; enabling it
+// makes the body again where its object is then, with the velocity it had and asleep if it was. (A body that
+// a joint of an object still in play holds stays in the world, switched off, and keeps that joint.)
+// Destroying the object or removing the component deletes the body.
 //
 // The settings may be set before the body exists (on a template, say) and are copied with the component.
 #pragma once
@@ -62,6 +65,10 @@ public:
     // never tunnel through static ones either way.
     [[nodiscard]] bool ContinuousCollision() const { return settings_.bullet; }
     void SetContinuousCollision(bool continuous);
+    // A body that starts asleep stays where it is put, its shapes and joints made, until something touches or
+    // wakes it: a brick hanging still on its hinges, say. False by default; set before the body is made.
+    [[nodiscard]] bool StartsAsleep() const { return settings_.startsAsleep; }
+    void SetStartsAsleep(bool asleep) { settings_.startsAsleep = asleep; }
 
     // The continuous force in newtons, applied at the centre of mass at every step until it is changed;
     // AddForce adds to it. (0, 0) by default.
@@ -72,7 +79,8 @@ public:
     // body. Only for a body in the scene (created, not a template).
     void AddImpulse(Vec2 newtonSeconds);
 
-    // A body at rest falls asleep by itself; a touch or a change wakes it.
+    // A body at rest falls asleep by itself; a touch or a change wakes it. Out of play, whether it was asleep
+    // when it left.
     [[nodiscard]] bool IsSleeping() const;
     void Sleep();
     void WakeUp();
@@ -88,15 +96,18 @@ private:
     struct Settings {
         BodyType type = BodyType::Dynamic;
         Vec2 velocity;
-        float angularVelocity = 0;  // degrees per second
+        float angularVelocity = 0;  // radians per second, as the body keeps it
         float mass = 0;
         float gravityScale = 1;
         bool freezeRotation = false;
         bool bullet = false;
+        bool startsAsleep = false;
         Vec2 force;
     };
 
     void CreateBody(internal::WorldState& world);
+    // Out of play: the body leaves the world, its motion kept here.
+    void LeaveWorld();
 
     Settings settings_;
     std::unique_ptr<internal::BodyLink> link_;

@@ -3,13 +3,13 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
-#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/log.h"
@@ -58,41 +58,58 @@ std::optional<Face> FindFace(bool bold, bool italic) {
     return Face{*regular, (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0)};
 }
 
-// The fonts opened so far, by size and style; closed when the program ends.
+// One font a face, opened at its first use and set to each size as it is asked for: a font for each size
+// would hold a copy of the face's tables each, and cost a file's opening each. Closed when the program ends.
 struct OpenFonts {
+    struct Face {
+        TTF_Font* font = nullptr;
+        int size = 0;  // pixels, the size the font is set to now
+        bool tried = false;
+    };
     bool initialised = TTF_Init() == 0;
     bool warned = false;
-    std::map<std::tuple<int, bool, bool>, TTF_Font*> fonts;
+    std::array<Face, 4> faces;  // by style: plain, italic, bold, bold italic
     ~OpenFonts() {
-        for (auto& [key, font] : fonts)
-            if (font) TTF_CloseFont(font);
+        for (Face& face : faces)
+            if (face.font) TTF_CloseFont(face.font);
         if (initialised) TTF_Quit();
     }
 };
 
+OpenFonts& Library() {
+    static OpenFonts library;
+    return library;
+}
+
+int PixelSize(const TextStyle& style) {
+    return std::clamp(static_cast<int>(std::lround(style.pixelSize)), 4, 512);
+}
+
 }  // namespace
 
 TTF_Font* FontFor(const TextStyle& style) {
-    static OpenFonts library;
-    auto& open = library.fonts;
+    OpenFonts& library = Library();
     if (!library.initialised) return nullptr;
-    const int size = std::clamp(static_cast<int>(std::lround(style.pixelSize)), 4, 512);
-    const auto key = std::make_tuple(size, style.bold, style.italic);
-    if (auto it = open.find(key); it != open.end()) return it->second;
-
-    TTF_Font* font = nullptr;
-    if (auto face = FindFace(style.bold, style.italic)) {
-        font = TTF_OpenFont(face->path.c_str(), size);
-        if (font) TTF_SetFontStyle(font, face->syntheticStyle);
+    const int size = PixelSize(style);
+    OpenFonts::Face& face = library.faces[(style.bold ? 2 : 0) + (style.italic ? 1 : 0)];
+    if (!face.tried) {
+        face.tried = true;
+        if (auto file = FindFace(style.bold, style.italic)) {
+            face.font = TTF_OpenFont(file->path.c_str(), size);
+            face.size = size;
+            if (face.font) TTF_SetFontStyle(face.font, file->syntheticStyle);
+        }
     }
-    if (!font && !library.warned) {
+    if (!face.font) {
+        if (!library.warned)
+            LogWarning(
+                "RENDER: no DejaVu Sans font found (install fonts-dejavu-core or set PLUMMET_FONT_DIR); "
+                "text is not drawn");
         library.warned = true;
-        LogWarning(
-            "RENDER: no DejaVu Sans font found (install fonts-dejavu-core or set PLUMMET_FONT_DIR); "
-            "text is not drawn");
+        return nullptr;
     }
-    open[key] = font;
-    return font;
+    if (face.size != size && TTF_SetFontSize(face.font, size) == 0) face.size = size;
+    return face.size == size ? face.font : nullptr;
 }
 
 }  // namespace platform::internal
@@ -100,11 +117,20 @@ TTF_Font* FontFor(const TextStyle& style) {
 namespace platform {
 
 Vec2 MeasureText(std::string_view text, const TextStyle& style) {
+    if (text.empty()) return {};
+    // Labels that shrink to fit measure their text every frame, at sizes other than the ones drawn: measured
+    // once, it needs no change of the font's size, which would throw its glyphs away.
+    static std::unordered_map<std::string, Vec2> measured;
+    constexpr std::size_t kMeasuredKept = 4096;
+    std::string key(text);
+    key += '\x1f' + std::to_string(internal::PixelSize(style)) + (style.bold ? "b" : "") +
+           (style.italic ? "i" : "");
+    if (auto it = measured.find(key); it != measured.end()) return it->second;
     TTF_Font* font = internal::FontFor(style);
-    if (!font || text.empty()) return {};
     int w = 0, h = 0;
-    if (TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) != 0) return {};
-    return {static_cast<float>(w), static_cast<float>(h)};
+    if (!font || TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) != 0) return {};
+    if (measured.size() >= kMeasuredKept) measured.clear();
+    return measured[std::move(key)] = {static_cast<float>(w), static_cast<float>(h)};
 }
 
 float FittedPixelSize(std::string_view text, const TextStyle& style, float width) {

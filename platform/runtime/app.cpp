@@ -111,7 +111,7 @@ void App::PlayFrame(float dt) {
     time_ += dt;
 
     // While an advert covers the screen its card takes the touches.
-    RouteAdOverlayTouches(Services::Local().ads, Input::Instance(), Screen::WindowSize());
+    RouteAdOverlayTouches(Services::Local().ads, Input::Instance());
     fixedStepsLastFrame_ = stepper_.Advance(dt);
     for (int i = 0; i < fixedStepsLastFrame_; ++i) s.FixedStep();
     s.StartPending();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/backlog.h"
 #include "platform/core/log.h"
 #include "platform/core/web_page.h"
 #include "platform/input/window_events.h"
@@ -41,8 +42,12 @@ bool Display::OpenWindow(const AppOptions& options, std::string& error) {
     if (!target_) return false;
     windowed_ = true;
     if (saved.fullscreen) target_->SetFullscreen(true);
-    if (!OpenGamePads(options.dataDir + "/gamecontrollerdb.txt"))
-        LogWarning("INPUT: no game pad support here: " + std::string(SDL_GetError()));
+    // Pads open after the first frame, in its spare time (their subsystem loads the device libraries): a pad
+    // plugged in already arrives as a "device added" event then, and nothing in a first frame reads one.
+    backlog::Add([mappings = options.dataDir + "/gamecontrollerdb.txt"] {
+        if (!OpenGamePads(mappings))
+            LogWarning("INPUT: no game pad support here: " + std::string(SDL_GetError()));
+    });
     RefreshScreen();
     return true;
 }

@@ -42,7 +42,7 @@ void DrawBanner(const BannerState& banner, RenderTarget& target, float scale) {
 }
 
 void DrawCard(const AdOverlayState& overlay, RenderTarget& target, float scale) {
-    const AdOverlayLayout layout = LayOutAdOverlay(Screen::WindowSize());
+    const AdOverlayLayout layout = LayOutAdOverlay();
     const ScreenRect card = ToPixels(layout.card, scale);
     const ScreenRect skip = ToPixels(layout.skipButton, scale);
     const float text = card.height * 0.09f;

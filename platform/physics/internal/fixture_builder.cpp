@@ -133,7 +133,7 @@ void RebuildFixture(Collider& collider, b2Body& ground) {
     link.fixture = body.CreateFixture(&def);
     if (owner) {
         owner->Link()->ApplyMass();
-        body.SetAwake(true);
+        if (!owner->Link()->holdSleep) body.SetAwake(true);
     }
 }
 
@@ -145,7 +145,8 @@ void DropFixture(Collider& collider) {
     assert(!body.GetWorld()->IsLocked() && "fixtures change only outside the step");
     link.world->Contacts().Forget(collider);
     body.DestroyFixture(fixture);
-    if (Rigidbody* rb = RigidbodyOf(body)) {
+    // A body going out of play with its shapes leaves the world asleep if it was.
+    if (Rigidbody* rb = RigidbodyOf(body); rb && rb->GetObject().ActiveInHierarchy()) {
         rb->Link()->ApplyMass();
         body.SetAwake(true);
     }

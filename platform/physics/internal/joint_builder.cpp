@@ -47,7 +47,7 @@ void BuildJoint(HingeJoint& hinge, b2World& world, b2Body& ground) {
     def.referenceAngle = b.GetAngle() - a.GetAngle();
     def.userData.pointer = reinterpret_cast<std::uintptr_t>(&hinge);
     hinge.Link()->joint = world.CreateJoint(&def);
-    a.SetAwake(true);
+    if (!own->Link()->holdSleep) a.SetAwake(true);
 }
 
 void DropJoint(HingeJoint& hinge) {

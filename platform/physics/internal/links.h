@@ -26,7 +26,9 @@ struct BodyLink : Pooled<BodyLink> {
     bool moving = false;  // a MovePosition is waiting for the next step
     b2Vec2 moveTarget{0, 0};
     b2Vec2 velocityBeforeMove{0, 0};
-    float mass = 0;  // kilograms set by the game; 0 leaves Box2D's mass from the shapes
+    float mass = 0;          // kilograms set by the game; 0 leaves Box2D's mass from the shapes
+    bool asleep = false;     // made asleep, or out of the world: it was asleep when it left
+    bool holdSleep = false;  // made asleep: building its shapes and joints does not wake it
 
     // Box2D recomputes the mass whenever a fixture comes or goes; this puts the game's mass back.
     void ApplyMass() const;

@@ -65,6 +65,7 @@ void WorldState::Reset() {
         if (c) c->Link()->queued = false;
     for (Handle h : std::exchange(jointQueue_, {}))
         if (HingeJoint* j = Resolve<HingeJoint>(h)) j->Link()->queued = false;
+    heldAsleep_.clear();
     bodies_.clear();
     CreateWorld();
 }
@@ -140,6 +141,11 @@ void WorldState::QueueJoint(HingeJoint& joint) {
     jointQueue_.push_back(joint.SelfHandle());
 }
 
+void WorldState::HoldAsleep(Rigidbody& body) {
+    body.Link()->holdSleep = true;
+    heldAsleep_.push_back(body.SelfHandle());
+}
+
 void WorldState::BuildPending() {
     SyncBodies(0);
     BuildQueued();
@@ -161,6 +167,8 @@ void WorldState::BuildQueued() {
             j->Link()->queued = false;
             BuildJoint(*j, *world_, *ground_);
         }
+    for (Handle h : std::exchange(heldAsleep_, {}))
+        if (Rigidbody* rb = Resolve<Rigidbody>(h)) rb->Link()->holdSleep = false;
 }
 
 void WorldState::SyncBodies(float dt) {

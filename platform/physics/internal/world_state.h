@@ -46,6 +46,8 @@ public:
     void ReserveColliders(std::size_t count);
     void QueueSubtree(Object& root);
     void QueueJoint(HingeJoint& joint);
+    // A body made asleep stays asleep while its shapes and joints are first built.
+    void HoldAsleep(Rigidbody& body);
 
     // Brings the simulation up to date with the scene: moved bodies, moved and changed colliders, new joints.
     void BuildPending();
@@ -78,6 +80,7 @@ private:
     std::vector<Collider*> colliderQueue_;
     std::vector<Collider*> colliderBatch_;  // the queue being built
     std::vector<Handle> jointQueue_;
+    std::vector<Handle> heldAsleep_;
 };
 
 }  // namespace platform::internal

@@ -19,6 +19,7 @@
 #include "platform/render/screen.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_query.h"
 
 namespace {
@@ -252,26 +253,38 @@ TEST_F(ComfortsTest, TheComfortKeysAreSavedWithTheirDefaultsBesideTheGamesKeys) 
 }
 
 // The three switches read at one size, on or off: a press changes the word, not the size of the text; large
-// text makes them all larger.
+// text makes them all larger, and even then every word of every switch keeps clear of its button's ends.
 TEST_F(ComfortsTest, TheSettingsSwitchesReadAtOneSizeOnOrOff) {
     OpenToMenu();
     Scene().Find("Canvas/Menu/SettingsButton")->GetComponent<platform::Button>()->Click();
     Frames(1);
     const char* switches[] = {"VibrationButton", "ReducedMotionButton", "LargeTextButton"};
-    std::vector<float> heights;
-    for (int state = 0; state < 2; ++state) {
+    // The presses after each look, so that each switch shows both its words, in normal and in large text.
+    const struct {
+        bool large;
+        std::vector<int> presses;
+    } looks[] = {{false, {0, 1}}, {false, {2}}, {true, {0, 1}}, {true, {}}};
+    std::vector<float> heights[2];
+    for (const auto& look : looks) {
         for (const char* name : switches) {
             platform::Object* button = Scene().Find(std::string("Canvas/Menu/Settings/") + name);
-            heights.push_back(button->Child("Label")->GetComponent<platform::Label>()->TextSize().y);
-            button->GetComponent<platform::Button>()->Click();
+            const auto* label = button->Child("Label")->GetComponent<platform::Label>();
+            heights[look.large].push_back(label->TextSize().y);
+            const float width = button->GetComponent<platform::RectTransform>()->Width();
+            EXPECT_GE(width - label->TextSize().x, width * 0.1f)
+                << label->text << (look.large ? " in large text" : "")
+                << ": a twentieth of the button each end";
         }
+        for (int i : look.presses)
+            Scene()
+                .Find(std::string("Canvas/Menu/Settings/") + switches[i])
+                ->GetComponent<platform::Button>()
+                ->Click();
         Frames(1);
     }
-    // The first press of the large-text switch turned large text on.
-    for (std::size_t i = 1; i < heights.size(); ++i)
-        EXPECT_EQ(heights[i], heights[i < 3 ? 0 : 3])
-            << switches[i % 3] << (i < 3 ? " as it starts" : " switched");
-    EXPECT_GE(heights[3], heights[0] * 1.2f) << "the switches' words grow with large text";
+    for (const auto& sized : heights)
+        for (float height : sized) EXPECT_EQ(height, sized[0]) << "one size, on or off";
+    EXPECT_GE(heights[1][0], heights[0][0] * 1.2f) << "the switches' words grow with large text";
 }
 
 TEST_F(ComfortsTest, ReducedMotionKeepsTheCameraStillAndTheEffectsGentle) {

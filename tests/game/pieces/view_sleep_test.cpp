@@ -13,6 +13,7 @@
 #include "game/pieces/blow_up.h"
 #include "game/pieces/cannon.h"
 #include "game/pieces/fade_in_out.h"
+#include "game/pieces/hinged_brick.h"
 #include "platform/anim/animator.h"
 #include "platform/automation/dump.h"
 #include "platform/core/random.h"
@@ -46,6 +47,15 @@ LevelTierDataSet CannonTier() {
 LevelTierDataSet BombTier() {
     LevelTierDataSet tier = testing_support::HarmlessTier(80, 2);
     tier.brickBomb = 2;
+    return tier;
+}
+
+// The same long level of hinged bricks only: the ball lands on some and they swing.
+LevelTierDataSet HingedTier() {
+    LevelTierDataSet tier = testing_support::HarmlessTier(80, 2);
+    tier.brickNo = 0;
+    tier.brickStandard = 0;
+    tier.brickHinge = 4;
     return tier;
 }
 
@@ -84,6 +94,9 @@ std::vector<PieceState> PieceStates(const platform::Scene& scene) {
                    Exactly(o->GetComponent<platform::Rigidbody>()->Velocity().x);
         else if (o->GetComponent<BlowUp>())
             line = "bomb";
+        else if (const auto* h = o->GetComponent<HingedBrick>())
+            line = "hinged at " + Exactly(o->Position().x) + " turned " + Exactly(o->Rotation()) +
+                   (h->isOneHingeDestroyed ? " on one hinge" : " on two");
         else
             continue;
         const auto* sprite = o->GetComponent<platform::SpriteRenderer>();
@@ -105,7 +118,7 @@ protected:
         std::vector<PieceState> dumped;      // then every piece woken for the dump
     };
     // The autopilot plays the level from a fixed seed for a while, pieces waking within reach of the view.
-    Run Play(float reach, const LevelTierDataSet& tier = SleepyTier()) {
+    Run Play(float reach, const LevelTierDataSet& tier = SleepyTier(), Skill skill = Skill::Perfect) {
         // Each run starts as a fresh game would: at level 1, fresh services, the same seed.
         app.reset();
         platform::Preferences::Instance().DeleteAll();
@@ -117,7 +130,7 @@ protected:
         EXPECT_NE(sleep, nullptr);
         if (!sleep) return {};
         sleep->reach = reach;
-        Autopilot bot({1, 1, Skill::Perfect});
+        Autopilot bot({1, 1, skill});
         Run run;
         for (int frame = 0; frame < 60 * 25 && !bot.Done(); ++frame) {
             bot.BeforeFrame(*app);
@@ -150,27 +163,34 @@ TEST_F(ViewSleepTest, EveryKindOfPieceWakesInTheStateItWouldHaveHadAwake) {
     const struct {
         const char* name;
         LevelTierDataSet tier;
+        Skill skill = Skill::Perfect;
     } cases[] = {
         {"moving and ghost bricks", SleepyTier()},
         {"side cannons of every kind", CannonTier()},
         {"bombs", BombTier()},
+        // A player who lands now and then, on bricks woken from rest.
+        {"hinged bricks", HingedTier(), Skill::Novice},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Run asleep = Play(ViewSleep{}.reach, c.tier);
-        const Run awake = Play(1e9f, c.tier);
+        const Run asleep = Play(ViewSleep{}.reach, c.tier, c.skill);
+        const Run awake = Play(1e9f, c.tier, c.skill);
         EXPECT_GT(asleep.mostAsleep, 10U) << "most of the level slept";
         ASSERT_EQ(asleep.dumped.size(), awake.dumped.size());
         ASSERT_GT(asleep.dumped.size(), 20U);
-        std::size_t wokenInPlay = 0;
+        std::size_t wokenInPlay = 0, swung = 0;
         for (std::size_t i = 0; i < asleep.dumped.size(); ++i) {
             if (asleep.beforeDump[i].awake) {
                 ++wokenInPlay;
+                if (asleep.beforeDump[i].line.find(" on one hinge") != std::string::npos) ++swung;
                 EXPECT_EQ(asleep.beforeDump[i].line, awake.beforeDump[i].line) << "in play";
             }
             EXPECT_EQ(asleep.dumped[i].line, awake.dumped[i].line) << "woken for the dump";
         }
         EXPECT_GT(wokenInPlay, 0U);
+        if (c.tier.brickHinge > 0) {
+            EXPECT_GT(swung, 5U) << "the ball landed on bricks woken from rest";
+        }
         EXPECT_LT(wokenInPlay, asleep.dumped.size()) << "some still asleep when play stopped";
     }
 }

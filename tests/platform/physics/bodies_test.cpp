@@ -197,6 +197,139 @@ TEST_F(BodiesTest, DisablingTheObjectTakesItsBodyAndCollidersOutUntilEnabled) {
     EXPECT_LT(box.Position().y, 0);
 }
 
+// Box2D walks every body it holds at every step, switched off or not: out of play, a body leaves it.
+TEST_F(BodiesTest, ABodyOutOfPlayLeavesTheWorldAndComesBackAsItLeft) {
+    const struct {
+        const char* name;
+        bool asleep;
+    } cases[] = {{"moving", false}, {"asleep", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Object& box = Box(std::string("Box ") + c.name, {0, 5}, {1, 1}, BodyType::Dynamic);
+        Rigidbody& body = BodyOf(box);
+        body.SetGravityScale(0);
+        body.SetVelocity({1.25f, -0.5f});
+        body.SetAngularVelocity(40);
+        Build();
+        Step(3);
+        if (c.asleep) body.Sleep();
+        const Vec2 velocity = body.Velocity();
+        const float spin = body.AngularVelocity();
+        const int bodies = World().BodyCount();
+
+        box.SetActive(false);
+        EXPECT_EQ(World().BodyCount(), bodies - 1);
+        Step(10);
+        EXPECT_EQ(body.Velocity(), velocity);
+        EXPECT_EQ(body.AngularVelocity(), spin);
+        EXPECT_EQ(body.IsSleeping(), c.asleep);
+
+        const Vec2 parked = box.Position().XY();
+        box.SetActive(true);
+        EXPECT_EQ(World().BodyCount(), bodies);
+        EXPECT_EQ(body.Velocity(), velocity);
+        EXPECT_EQ(body.AngularVelocity(), spin);
+        Step();
+        // Its shapes made again did not wake it.
+        EXPECT_EQ(body.IsSleeping(), c.asleep);
+        if (c.asleep)
+            EXPECT_EQ(box.Position().XY(), parked);
+        else
+            EXPECT_NEAR(box.Position().x, parked.x + 0.02f * velocity.x, 1e-5f);
+        scene.Destroy(box);
+        Step();
+    }
+}
+
+TEST_F(BodiesTest, ABodyThatAnotherObjectsHingeHoldsStaysInTheWorldWithTheHinge) {
+    Object& anchor = Box("Anchor", {0, 0}, {0.5f, 0.5f}, BodyType::Kinematic);
+    Object& hanging = Box("Hanging", {1, 0}, {1, 0.2f}, BodyType::Dynamic);
+    HingeJoint& hinge = hanging.AddComponent<HingeJoint>();
+    hinge.SetAnchor({-0.5f, 0});
+    hinge.SetConnectedBody(&BodyOf(anchor));
+    Build();
+    Step(5);
+    const int bodies = World().BodyCount();
+    anchor.SetActive(false);
+    Step(5);
+    EXPECT_EQ(World().BodyCount(), bodies);
+    EXPECT_TRUE(hinge.IsJoined());
+    anchor.SetActive(true);
+    Step(30);
+    EXPECT_TRUE(hinge.IsJoined());
+    EXPECT_LT(SquaredDistance(hanging.TransformPoint({-0.5f, 0}), {0.5f, 0}), 1e-3f);
+}
+
+TEST_F(BodiesTest, ABodyThatStartsAsleepHangsWhereItIsPutUntilTouched) {
+    for (const bool startsAsleep : {true, false}) {
+        SCOPED_TRACE(startsAsleep ? "starts asleep" : "starts awake");
+        scene.BeginBuilding();
+        Object& brick = Box(std::string("Brick ") + (startsAsleep ? "asleep" : "awake"), {0, 0}, {2, 0.3f},
+                            BodyType::Dynamic);
+        BodyOf(brick).SetStartsAsleep(startsAsleep);
+        for (const float x : {-1.0f, 1.0f}) brick.AddComponent<HingeJoint>().SetAnchor({x, 0});
+        Build();
+        Step();
+        EXPECT_EQ(BodyOf(brick).IsSleeping(), startsAsleep);
+        Step(30);
+        if (startsAsleep) {
+            EXPECT_EQ(brick.Position().XY(), (Vec2{0, 0}));
+            EXPECT_EQ(brick.Rotation(), 0);
+        }
+        Object& falling = Box("Falling", {0.5f, 1}, {0.4f, 0.4f}, BodyType::Dynamic);
+        bool woken = false;
+        for (int i = 0; i < 40; ++i) {
+            Step();
+            woken = woken || !BodyOf(brick).IsSleeping();
+        }
+        EXPECT_GT(LogOf(brick).Count(Kind::CollisionBegin), 0);
+        EXPECT_TRUE(woken);
+        scene.Destroy(brick);
+        scene.Destroy(falling);
+        Step();
+    }
+}
+
+// A hinge cannot be handed its solver state back, so a brick at rest taken out of play comes back with its
+// hinges made again: at rest, which is all a brick at rest has to keep.
+TEST_F(BodiesTest, ABrickAtRestTakenOutOfPlaySwingsAsAFreshOneDoes) {
+    const auto swing = [&](bool outOfPlay) {
+        scene.BeginBuilding();
+        Object& brick = Box("Brick", {0.3f, -2}, {2, 0.3f}, BodyType::Dynamic);
+        BodyOf(brick).SetStartsAsleep(true);
+        brick.AddComponent<HingeJoint>().SetAnchor({-1, 0});
+        HingeJoint& right = brick.AddComponent<HingeJoint>();
+        right.SetAnchor({1, 0});
+        Build();
+        Step(5);
+        if (outOfPlay) {
+            brick.SetActive(false);
+            Step(10);
+            brick.SetActive(true);
+            Step(5);
+        }
+        EXPECT_EQ(brick.Position().XY(), (Vec2{0.3f, -2}));
+        EXPECT_EQ(brick.Rotation(), 0);
+        brick.RemoveComponent(right);
+        std::vector<std::pair<Vec2, float>> path;
+        for (int i = 0; i < 60; ++i) {
+            Step();
+            path.emplace_back(brick.Position().XY(), brick.Rotation());
+        }
+        scene.Destroy(brick);
+        Step();
+        return path;
+    };
+    const auto fresh = swing(false);
+    const auto woken = swing(true);
+    EXPECT_LT(std::min_element(fresh.begin(), fresh.end(),
+                               [](const auto& a, const auto& b) { return a.first.y < b.first.y; })
+                  ->first.y,
+              -2.5f)
+        << "it swung down";
+    EXPECT_EQ(woken, fresh);
+}
+
 TEST_F(BodiesTest, BrickOnTwoHingesStaysLevelAndSwingsDownOnTheSideWhoseHingeIsRemoved) {
     Object& brick = Box("Brick", {0, 0}, {2, 0.3f}, BodyType::Dynamic);
     HingeJoint& left = brick.AddComponent<HingeJoint>();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/render/screen.h"
 #include "platform/services/ad_overlay_layout.h"
 #include "services_fixture.h"
 #include "support/case_name.h"
@@ -35,6 +37,10 @@ protected:
     void SetUp() override {
         ServicesTest::SetUp();
         Services::Ads().AddListener(listener);
+    }
+    void TearDown() override {
+        platform::Screen::SetWindowSize(540, 960);
+        ServicesTest::TearDown();
     }
     // Initialised and loaded, with the notifications so far forgotten.
     void Loaded() {
@@ -222,45 +228,73 @@ TEST_F(AdsTest, TheBannerShowsOnceItsPlacementIsReady) {
     EXPECT_FALSE(Local().ads.Banner().visible);
 }
 
+// In a wide window, where the card keeps to the picture area: a touch in the bar beside it, where a card
+// stretched over the window would have its skip button, is the card's too and presses nothing.
 TEST_F(AdsTest, TheCardTakesTheTouchesAndItsSkipButton) {
-    const platform::Vec2 window{540, 960};
-    const auto layout = platform::LayOutAdOverlay(window);
+    platform::Screen::SetWindowSize(1280, 720);
+    const auto layout = platform::LayOutAdOverlay();
     const platform::Vec2 onSkip = layout.skipButton.Center();
     const platform::Vec2 elsewhere = layout.card.Center();
+    const platform::Vec2 inTheBar{1280 * 0.82f, 720 * 0.06f};
     using platform::TouchPhase;
     auto touch = [](TouchPhase phase, platform::Vec2 at) { return platform::Touch{0, phase, at, {}}; };
 
-    EXPECT_FALSE(platform::RouteAdOverlayTouches(Local().ads, {touch(TouchPhase::Ended, onSkip)}, window));
+    EXPECT_FALSE(platform::RouteAdOverlayTouches(Local().ads, {touch(TouchPhase::Ended, onSkip)}, layout));
     Loaded();
     Services::Ads().Show("SecondChance", listener);
-    EXPECT_TRUE(platform::RouteAdOverlayTouches(Local().ads, {touch(TouchPhase::Began, onSkip)}, window));
-    EXPECT_TRUE(platform::RouteAdOverlayTouches(Local().ads, {touch(TouchPhase::Ended, elsewhere)}, window));
+    EXPECT_TRUE(platform::RouteAdOverlayTouches(Local().ads, {touch(TouchPhase::Began, onSkip)}, layout));
+    for (platform::Vec2 at : {elsewhere, inTheBar})
+        EXPECT_TRUE(platform::RouteAdOverlayTouches(Local().ads, {touch(TouchPhase::Ended, at)}, layout));
     EXPECT_FALSE(Overlay().skipPressed);
-    EXPECT_TRUE(platform::RouteAdOverlayTouches(Local().ads, {touch(TouchPhase::Ended, onSkip)}, window));
-    EXPECT_TRUE(Overlay().skipPressed);
 
     platform::Input input;
-    input.Press(0, elsewhere);
-    input.BeginFrame();
-    platform::RouteAdOverlayTouches(Local().ads, input, window);
+    auto frame = [&] {
+        input.BeginFrame();
+        platform::RouteAdOverlayTouches(Local().ads, input);
+    };
+    input.Press(0, inTheBar);
+    frame();
     EXPECT_EQ(input.TouchCount(), 0) << "the game sees no touch through the card";
+    input.Release(0, inTheBar);
+    frame();
+    EXPECT_FALSE(Overlay().skipPressed) << "a tap in the bar";
+    input.Press(0, onSkip);
+    frame();
+    input.Release(0, onSkip);
+    frame();
+    EXPECT_TRUE(Overlay().skipPressed) << "a tap on the skip button, in the window as it is";
     Frames();
-    input.Move(0, onSkip);
-    input.BeginFrame();
-    platform::RouteAdOverlayTouches(Local().ads, input, window);
+    input.Press(0, onSkip);
+    frame();
     EXPECT_EQ(input.TouchCount(), 1) << "once the card is gone the game has its touches back";
 }
 
-TEST(AdOverlayLayoutTest, FitsTheWindow) {
-    const platform::Vec2 window{540, 960};
-    const auto layout = platform::LayOutAdOverlay(window);
-    for (const auto& box : {layout.card, layout.skipButton}) {
-        EXPECT_TRUE(layout.screen.Contains({box.x, box.y}) &&
-                    layout.screen.Contains({box.x + box.width, box.y + box.height}));
+// The backdrop covers the whole window and the banner runs along its bottom edge, while the card and its skip
+// button keep to the picture area's width, the card in its middle, in every shape of window.
+TEST(AdOverlayLayoutTest, TheCardKeepsToThePictureAreasWidth) {
+    for (const auto& [w, h] : {std::pair{540, 960}, std::pair{390, 844}, std::pair{1280, 720},
+                               std::pair{400, 1200}, std::pair{2000, 400}}) {
+        platform::Screen::SetWindowSize(w, h);
+        const std::string shape = std::to_string(w) + "x" + std::to_string(h);
+        const platform::ScreenRect picture = platform::Screen::Viewport();
+        const auto layout = platform::LayOutAdOverlay();
+        EXPECT_EQ(layout.screen.width, w) << shape;
+        EXPECT_EQ(layout.screen.height, h) << shape;
+        for (const auto& box : {layout.card, layout.skipButton}) {
+            EXPECT_GE(box.x, picture.x) << shape;
+            EXPECT_LE(box.x + box.width, picture.x + picture.width) << shape;
+            EXPECT_GE(box.y, 0) << shape;
+            EXPECT_LE(box.y + box.height, h) << shape;
+        }
+        EXPECT_NEAR(layout.card.Center().x, picture.Center().x, 0.5f) << shape;
+        EXPECT_LT(layout.skipButton.y + layout.skipButton.height, layout.card.y)
+            << shape << ": above the card";
+        const auto banner =
+            platform::LayOutBanner({float(w), float(h)}, platform::BannerPosition::BottomCenter);
+        EXPECT_EQ(banner.y + banner.height, h) << shape;
+        EXPECT_EQ(banner.width, w) << shape;
     }
-    const auto banner = platform::LayOutBanner(window, platform::BannerPosition::BottomCenter);
-    EXPECT_EQ(banner.y + banner.height, 960);
-    EXPECT_EQ(banner.width, 540);
+    platform::Screen::SetWindowSize(540, 960);
 }
 
 }  // namespace
