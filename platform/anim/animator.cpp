@@ -52,11 +52,9 @@ void Animator::Reset() {
 
 void Animator::CloneHooks() {
     hooks_.clear();
-    if (!controller_) return;
     // Most graphs have no hooks: their animators, placed by the dozen with a level, then allocate none.
+    if (!controller_ || !controller_->HasHooks()) return;
     const auto& states = controller_->States();
-    if (std::none_of(states.begin(), states.end(), [](const AnimState& s) { return !s.hooks.empty(); }))
-        return;
     hooks_.reserve(states.size());
     for (const AnimState& s : states) {
         auto& copies = hooks_.emplace_back();

@@ -121,6 +121,7 @@ void AnimatorBuilder::BuildStates(AnimatorController& c) const {
         std::stable_sort(s.events.begin(), s.events.end(),
                          [](const AnimEvent& a, const AnimEvent& b) { return a.time < b.time; });
         std::erase(s.hooks, nullptr);
+        c.hasHooks_ = c.hasHooks_ || !s.hooks.empty();
         c.states_.push_back(std::move(s));
     }
 }

@@ -70,6 +70,9 @@ public:
     [[nodiscard]] const std::string& Name() const { return name_; }
     [[nodiscard]] const std::vector<AnimParameter>& Parameters() const { return parameters_; }
     [[nodiscard]] const std::vector<AnimState>& States() const { return states_; }
+    // Whether any state has hooks: most graphs have none, and their animators, copied by the dozen with a
+    // level, then need not look at every state.
+    [[nodiscard]] bool HasHooks() const { return hasHooks_; }
     // The state an animator starts in, or kNoState for a graph without states.
     [[nodiscard]] int DefaultState() const { return defaultState_; }
     [[nodiscard]] const std::vector<AnimTransition>& AnyStateTransitions() const { return anyState_; }
@@ -86,6 +89,7 @@ private:
     std::string name_;
     std::vector<AnimParameter> parameters_;
     std::vector<AnimState> states_;
+    bool hasHooks_ = false;
     int defaultState_ = kNoState;
     std::vector<AnimTransition> anyState_;
     std::vector<std::vector<AnimTransition>> transitions_;  // per source state
