@@ -175,13 +175,12 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
     if (options.Has(Autopilot::Flag().flag))
         observers->autopilot = std::make_unique<Autopilot>(Autopilot::LimitsFromSettings());
     // A browser tab never reaches the exit below: its saves are written when the page is hidden.
-    platform::web::OnPageHidden([] { platform::Preferences::Instance().Flush(); });
+    platform::web::OnPageHidden([] { platform::Preferences::Instance().SaveChanges(); });
     platform::web::ShareState([app] { return platform::BuildDump(*app).dump(); });
     platform::web::RunFrames([app, observers] {
         const bool more = app->RunOnce(observers.get());
         // A tab may be closed at any moment, without an exit: a change is saved by the frame that made it.
-        auto& prefs = platform::Preferences::Instance();
-        if (platform::web::InBrowser() && prefs.HasUnsavedChanges()) prefs.Flush();
+        if (platform::web::InBrowser()) platform::Preferences::Instance().SaveChanges();
         return more;
     });
     int status = app->ExitStatus();
@@ -202,7 +201,7 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
         }
     }
     // Unchanged saves are not written again: a write is a disk sync, paid at every exit.
-    if (auto& prefs = platform::Preferences::Instance(); prefs.HasUnsavedChanges()) prefs.Flush();
+    platform::Preferences::Instance().SaveChanges();
     platform::Audio::Close();
     platform::CloseLogFile();
     return status;

@@ -179,9 +179,7 @@ void Player::PlayFixedStep() {
 }
 
 bool Player::TutorialShown() const {
-    if (!main->menu) return false;
-    const platform::Object* tutorial = main->menu->GetObject().Child("Tutorial");
-    return tutorial && tutorial->ActiveSelf();
+    return main->menu && main->menu->IsTutorialShown();
 }
 
 void Player::Steer() {

@@ -85,7 +85,13 @@ void Main::SetHighScore(std::int32_t highScore) {
 }
 
 std::int32_t Main::CurrentLevel() {
-    return ReadSavedInt(saved_keys::kCurrentLevel, 1);
+    // Read again only when the saves changed: the ball asks every fixed step.
+    const auto& prefs = platform::Preferences::Instance();
+    if (prefs.Revision() != levelRevision_) {
+        currentLevel_ = ReadSavedInt(saved_keys::kCurrentLevel, 1);
+        levelRevision_ = prefs.Revision();
+    }
+    return currentLevel_;
 }
 
 void Main::SetCurrentLevel(std::int32_t level) {

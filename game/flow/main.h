@@ -101,4 +101,7 @@ private:
     void CreditStars();
     // The button's label and "IsAnimated" animator (on it or among its children).
     void SetNextLevelButtonLook(const char* text, bool animated);
+
+    std::int32_t currentLevel_ = 1;
+    std::uint64_t levelRevision_ = 0;  // of the saves, when currentLevel_ was read; 0: never
 };

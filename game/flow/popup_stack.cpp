@@ -37,22 +37,17 @@ void PopupStack::Measure(float& lift, int& newer) const {
 }
 
 void PopupStack::OnUpdate() {
-    const float dt = DeltaTime();
     float target = 0;
     int newer = 0;
     Measure(target, newer);
-    if (newer >= maxShown && leaving_ < 0) leaving_ = 0;
-    // Eases out: most of the way at once, so a popup lifted several lines at a time is not caught up.
-    const float share = glideSeconds > 0 ? 1 - std::exp(-dt / glideSeconds) : 1;
-    lift_ += (target - lift_) * share;
-    platform::Object& self = GetObject();
-    self.SetLocalPosition({base_.x, base_.y + lift_, base_.z});
-    if (leaving_ < 0) return;
-    leaving_ += dt;
-    const float left = leaveSeconds > 0 ? 1 - leaving_ / leaveSeconds : 0;
-    if (left <= 0) {
-        GetScene().Destroy(self);
+    // Pushed out, it goes at once: lifted above the stack's top line it would rise into what lies above the
+    // stack (the HUD's best score), and left where it stands it would cover the one lifted into its place.
+    if (newer >= maxShown) {
+        GetScene().Destroy(GetObject());
         return;
     }
-    self.SetLocalScale({left, left, 1});
+    // Eases out: most of the way at once, so a popup lifted several lines at a time is not caught up.
+    const float share = glideSeconds > 0 ? 1 - std::exp(-DeltaTime() / glideSeconds) : 1;
+    lift_ += (target - lift_) * share;
+    GetObject().SetLocalPosition({base_.x, base_.y + lift_, base_.z});
 }

@@ -57,7 +57,11 @@ platform::Object* Menu::LoadingAnimation() const {
 }
 
 platform::Object* Menu::Tutorial() const {
-    return GetObject().Child("Tutorial");
+    // The ball asks every fixed step: found once, then only checked.
+    if (platform::Object* t = tutorial_.Get(); t && !t->IsDestroying() && t->Parent() == &GetObject())
+        return t;
+    tutorial_ = GetObject().Child("Tutorial");
+    return tutorial_.Get();
 }
 
 platform::Object* Menu::Settings() const {

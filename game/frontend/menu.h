@@ -54,4 +54,6 @@ private:
     // The button at path under the menu, warning when the scene lacks it.
     [[nodiscard]] platform::Button* ButtonAt(const char* path) const;
     void OnClick(const char* path, std::function<void()> action) const;
+
+    mutable platform::Ref<platform::Object> tutorial_;  // the last "Tutorial" found
 };

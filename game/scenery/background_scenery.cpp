@@ -34,7 +34,11 @@ float BackgroundScenery::Sight(platform::Vec2 halfView, platform::Vec2 cloudSize
 }
 
 float BackgroundScenery::Slot() const {
-    return (cloudSpr ? cloudSpr->Bounds().Size().y : 0) + padddingBetweenClouds;
+    return CloudSize().y + padddingBetweenClouds;
+}
+
+platform::Vec2 BackgroundScenery::CloudSize() const {
+    return cloudSpr ? cloudSpr->Bounds().Size() : platform::Vec2{};
 }
 
 void BackgroundScenery::OnStart() {
@@ -128,11 +132,11 @@ void BackgroundScenery::HangSky() {
 
 void BackgroundScenery::OnUpdate() {
     const float camY = mainCamera ? mainCamera->OriginalPosition().y : GetObject().Position().y;
-    const float slot = Slot();
+    const platform::Vec2 cloudSize = CloudSize();
+    const float slot = cloudSize.y + padddingBetweenClouds;
     const platform::Camera* camera = GetObject().GetComponent<platform::Camera>();
     const platform::Vec2 halfView =
         camera ? platform::Vec2{camera->HalfWidth(), camera->orthographicSize} : platform::Vec2{};
-    const platform::Vec2 cloudSize = cloudSpr ? cloudSpr->Bounds().Size() : platform::Vec2{};
     const float reach = cloudSize.x * 0.5f + halfView.x;
     // Where the view is, shake and all; the clouds' heights follow the camera's rest.
     const float viewY = GetObject().Position().y;

@@ -59,6 +59,7 @@ public:
 
 private:
     [[nodiscard]] float Slot() const;
+    [[nodiscard]] platform::Vec2 CloudSize() const;
     void PlaceClouds(platform::Scene& scene, float halfWidth);
     void HangSky();
     // Puts a cloud to sleep as it leaves sight, or wakes it where its drift has taken it since asleepSince.

@@ -27,6 +27,11 @@ AnimValue Interpolate(const AnimValue& a, const AnimValue& b, float t) {
 }  // namespace
 
 AnimValue ClipTrack::Sample(float time) const {
+    AnimValue scratch;
+    return Sample(time, scratch);
+}
+
+const AnimValue& ClipTrack::Sample(float time, AnimValue& scratch) const {
     assert(!keys.empty());
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;
@@ -35,7 +40,8 @@ AnimValue ClipTrack::Sample(float time) const {
     const Keyframe& b = *next;
     const Keyframe& a = *(next - 1);
     if (std::holds_alternative<std::string>(a.value) || std::holds_alternative<bool>(a.value)) return a.value;
-    return Interpolate(a.value, b.value, (time - a.time) / (b.time - a.time));
+    scratch = Interpolate(a.value, b.value, (time - a.time) / (b.time - a.time));
+    return scratch;
 }
 
 template <class T>

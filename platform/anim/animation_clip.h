@@ -35,6 +35,8 @@ struct ClipTrack {
 
     // The value at a time in seconds; the track has at least one key.
     [[nodiscard]] AnimValue Sample(float time) const;
+    // The same without a copy: a key's own value, or one between two keys written into scratch.
+    [[nodiscard]] const AnimValue& Sample(float time, AnimValue& scratch) const;
 };
 
 class AnimationClip {

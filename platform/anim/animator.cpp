@@ -283,11 +283,14 @@ void Animator::ApplyClips() {
     if (current_.state == AnimatorController::kNoState) return;
     const auto& states = controller_->States();
     const AnimationClip& from = states[static_cast<std::size_t>(current_.state)].clip;
-    const float fromTime = ClipTime(current_);
     if (!IsInTransition()) {
-        for (const ClipTrack& t : from.Tracks()) ApplyTrack(t, t.Sample(fromTime));
+        if (from.Empty()) return;  // a state at rest, most often: nothing to pose
+        const float fromTime = ClipTime(current_);
+        AnimValue scratch;
+        for (const ClipTrack& t : from.Tracks()) ApplyTrack(t, t.Sample(fromTime, scratch));
         return;
     }
+    const float fromTime = ClipTime(current_);
     const AnimationClip& to = states[static_cast<std::size_t>(next_.state)].clip;
     const float toTime = ClipTime(next_);
     const float weight = transitionDuration_ > 0 ? transitionElapsed_ / transitionDuration_ : 1;

@@ -7,44 +7,34 @@
 namespace platform {
 namespace {
 
-struct Slot {
-    void* target = nullptr;
-    std::uint32_t generation = 1;
-};
-
-// Slot 0 is never handed out: the empty handle. Constant-initialised, so using it needs no guard.
-PLUMMET_CONSTINIT_VECTOR std::vector<Slot> slots;
 PLUMMET_CONSTINIT_VECTOR std::vector<std::uint32_t> freeSlots;
 
 }  // namespace
 
+// Constant-initialised, so using the table needs no guard.
+PLUMMET_CONSTINIT_VECTOR std::vector<HandleTable::Slot> HandleTable::slots_;
+
 Handle HandleTable::Add(void* target) {
-    if (slots.empty()) slots.emplace_back();
+    if (slots_.empty()) slots_.emplace_back();
     std::uint32_t index;
     if (!freeSlots.empty()) {
         index = freeSlots.back();
         freeSlots.pop_back();
     } else {
-        index = static_cast<std::uint32_t>(slots.size());
-        slots.emplace_back();
+        index = static_cast<std::uint32_t>(slots_.size());
+        slots_.emplace_back();
     }
-    slots[index].target = target;
-    return {index, slots[index].generation};
+    slots_[index].target = target;
+    return {index, slots_[index].generation};
 }
 
 void HandleTable::Remove(Handle handle) {
-    if (!handle || handle.index >= slots.size()) return;
-    Slot& slot = slots[handle.index];
+    if (!handle || handle.index >= slots_.size()) return;
+    Slot& slot = slots_[handle.index];
     if (slot.generation != handle.generation) return;
     slot.target = nullptr;
     ++slot.generation;
     freeSlots.push_back(handle.index);
-}
-
-void* HandleTable::Get(Handle handle) {
-    if (!handle || handle.index >= slots.size()) return nullptr;
-    const Slot& slot = slots[handle.index];
-    return slot.generation == handle.generation ? slot.target : nullptr;
 }
 
 }  // namespace platform

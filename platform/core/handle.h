@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -20,8 +21,21 @@ public:
     // Takes a free slot for target; the target must remove itself before it dies.
     static Handle Add(void* target);
     static void Remove(Handle handle);
-    // The target, or nullptr when the handle is empty or stale.
-    static void* Get(Handle handle);
+    // The target, or nullptr when the handle is empty or stale. Inline: every Ref read comes through here,
+    // a hundred times a frame.
+    static void* Get(Handle handle) {
+        if (!handle || handle.index >= slots_.size()) return nullptr;
+        const Slot& slot = slots_[handle.index];
+        return slot.generation == handle.generation ? slot.target : nullptr;
+    }
+
+private:
+    struct Slot {
+        void* target = nullptr;
+        std::uint32_t generation = 1;
+    };
+    // Slot 0 is never handed out: the empty handle.
+    static std::vector<Slot> slots_;
 };
 
 }  // namespace platform

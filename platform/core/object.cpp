@@ -82,16 +82,22 @@ void Object::SetLocalScale(Vec3 s) {
     TransformChanged();
 }
 
-Object::WorldPose Object::ParentPose() const {
-    if (!parent_) return {{0, 0}, 0, {1, 1}};
-    const Vec3 s = parent_->LossyScale();
-    return {parent_->Position().XY(), parent_->Rotation(), {s.x, s.y}};
+Vec3 Object::PositionUnder(const WorldPose& parent) const {
+    const Vec2 offset{localPosition_.x * parent.scale.x, localPosition_.y * parent.scale.y};
+    const Vec2 at = parent.position.XY() + Rotate(offset, parent.rotation);
+    return {at.x, at.y, parent.position.z + localPosition_.z};
+}
+
+Object::WorldPose Object::Pose() const {
+    if (!parent_) return {localPosition_, localRotation_, localScale_};
+    const WorldPose p = parent_->Pose();
+    return {PositionUnder(p),
+            p.rotation + localRotation_,
+            {p.scale.x * localScale_.x, p.scale.y * localScale_.y, p.scale.z * localScale_.z}};
 }
 
 Vec3 Object::Position() const {
-    if (!parent_) return localPosition_;
-    const Vec2 world = parent_->TransformPoint(localPosition_.XY());
-    return {world.x, world.y, parent_->Position().z + localPosition_.z};
+    return parent_ ? PositionUnder(parent_->Pose()) : localPosition_;
 }
 
 void Object::SetPosition(Vec3 world) {
@@ -127,14 +133,14 @@ Vec3 Object::LossyScale() const {
 }
 
 Vec2 Object::TransformPoint(Vec2 local) const {
-    const Vec3 s = LossyScale();
-    return Position().XY() + Rotate({local.x * s.x, local.y * s.y}, Rotation());
+    const WorldPose p = Pose();
+    return p.position.XY() + Rotate({local.x * p.scale.x, local.y * p.scale.y}, p.rotation);
 }
 
 Vec2 Object::InverseTransformPoint(Vec2 world) const {
-    const Vec3 s = LossyScale();
-    const Vec2 r = Rotate(world - Position().XY(), -Rotation());
-    return {s.x != 0 ? r.x / s.x : 0, s.y != 0 ? r.y / s.y : 0};
+    const WorldPose p = Pose();
+    const Vec2 r = Rotate(world - p.position.XY(), -p.rotation);
+    return {p.scale.x != 0 ? r.x / p.scale.x : 0, p.scale.y != 0 ? r.y / p.scale.y : 0};
 }
 
 void Object::SetParent(Object* parent, bool keepWorld) {

@@ -52,6 +52,13 @@ public:
     [[nodiscard]] Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s);
 
+    // Position, rotation and lossy scale together, in one walk up the parents.
+    struct WorldPose {
+        Vec3 position;
+        float rotation = 0;  // degrees
+        Vec3 scale;
+    };
+    [[nodiscard]] WorldPose Pose() const;
     [[nodiscard]] Vec3 Position() const;
     void SetPosition(Vec3 world);
     [[nodiscard]] float Rotation() const;
@@ -163,12 +170,7 @@ private:
     }
     void TransformChanged();
     void RefreshActive(bool parentActive);
-    struct WorldPose {
-        Vec2 position;
-        float rotation;
-        Vec2 scale;
-    };
-    [[nodiscard]] WorldPose ParentPose() const;
+    [[nodiscard]] Vec3 PositionUnder(const WorldPose& parent) const;
     [[nodiscard]] Vec3 LocalScaleFor(Vec3 lossy) const;
 
     Scene& scene_;

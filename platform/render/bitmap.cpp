@@ -1,9 +1,8 @@
 #include "platform/render/bitmap.h"
 
-#include <SDL.h>
 // The web build leaves the screenshots' library out: a page has no file to write them to.
 #if !defined(__EMSCRIPTEN__)
-#include <SDL_image.h>
+#include <png.h>
 #endif
 
 #include <cassert>
@@ -90,47 +89,23 @@ std::optional<std::string> EncodePng(const Bitmap&) {
 
 #else
 
-namespace {
-
-// An SDL stream that appends to a string, so the PNG is whole in memory before any of it reaches a file.
-SDL_RWops* OpenStringWriter(std::string& out) {
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) return nullptr;
-    rw->hidden.unknown.data1 = &out;
-    rw->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
-        static_cast<std::string*>(self->hidden.unknown.data1)
-            ->append(static_cast<const char*>(data), size * count);
-        return count;
-    };
-    rw->size = [](SDL_RWops* self) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
-    };
-    rw->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::string*>(self->hidden.unknown.data1)->size());
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->close = [](SDL_RWops* self) -> int {
-        SDL_FreeRW(self);
-        return 0;
-    };
-    return rw;
-}
-
-}  // namespace
-
 std::optional<std::string> EncodePng(const Bitmap& bitmap) {
     if (bitmap.Empty()) {
         LogWarning("RENDER: nothing to save in a picture");
         return std::nullopt;
     }
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Rgba8*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
-                                           32, bitmap.Width() * 4, SDL_PIXELFORMAT_RGBA32);
-    std::string png;
-    SDL_RWops* rw = surface ? OpenStringWriter(png) : nullptr;
-    const bool ok = rw && IMG_SavePNG_RW(surface, rw, 1) == 0;
-    if (!ok) LogWarning(std::string("RENDER: cannot make a PNG: ") + SDL_GetError());
-    SDL_FreeSurface(surface);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(bitmap.Width());
+    image.height = static_cast<png_uint_32>(bitmap.Height());
+    image.format = PNG_FORMAT_RGBA;
+    // Room for the largest file the picture can make, cut to the one it made.
+    std::string png(PNG_IMAGE_PNG_SIZE_MAX(image), '\0');
+    png_alloc_size_t size = png.size();
+    const bool ok = png_image_write_to_memory(&image, png.data(), &size, 0, bitmap.Data(), 0, nullptr) != 0;
+    png.resize(ok ? size : 0);
+    if (!ok) LogWarning(std::string("RENDER: cannot make a PNG: ") + image.message);
+    png_image_free(&image);
     if (!ok) return std::nullopt;
     return png;
 }

@@ -45,13 +45,24 @@ struct RenderTarget::Impl {
         std::vector<std::uint32_t> argb(static_cast<std::size_t>(b.Width()) *
                                         static_cast<std::size_t>(b.Height()));
         const Rgba8* src = b.Data();
-        bool opaque = true;
-        for (std::size_t i = 0; i < argb.size(); ++i) {
-            opaque = opaque && src[i].a == 255;
-            const std::uint32_t r = src[i].r * tint.r / 255u, g = src[i].g * tint.g / 255u,
-                                bl = src[i].b * tint.b / 255u;
-            argb[i] = (std::uint32_t{src[i].a} << 24) | (r << 16) | (g << 8) | bl;
+        // Every alpha ANDed: 255 when the picture is opaque. Most pictures go untinted: a plain reordering of
+        // the bytes, which the compiler turns into vector code, without a division per channel.
+        std::uint8_t alphas = 255;
+        if (tint == Rgba8{255, 255, 255, 255}) {
+            for (std::size_t i = 0; i < argb.size(); ++i) {
+                alphas &= src[i].a;
+                argb[i] = (std::uint32_t{src[i].a} << 24) | (std::uint32_t{src[i].r} << 16) |
+                          (std::uint32_t{src[i].g} << 8) | src[i].b;
+            }
+        } else {
+            for (std::size_t i = 0; i < argb.size(); ++i) {
+                alphas &= src[i].a;
+                const std::uint32_t r = src[i].r * tint.r / 255u, g = src[i].g * tint.g / 255u,
+                                    bl = src[i].b * tint.b / 255u;
+                argb[i] = (std::uint32_t{src[i].a} << 24) | (r << 16) | (g << 8) | bl;
+            }
         }
+        const bool opaque = alphas == 255;
         SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                            b.Width(), b.Height());
         if (!t) {
@@ -61,7 +72,11 @@ struct RenderTarget::Impl {
         SDL_UpdateTexture(t, nullptr, argb.data(), b.Width() * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        return &sprites.Insert(key, {t, b.Width(), b.Height(), opaque});
+        const internal::CachedTexture& made = sprites.Insert(key, {t, b.Width(), b.Height(), opaque});
+        // The card keeps the picture, untinted, for good: the pixels are not needed again. Software drawing
+        // bakes each new tint from them.
+        if (!software) sprite.ReleasePixels();
+        return &made;
     }
 
     // The picture of a text; a GPU target makes it white once and tints it at draw, so a label and its shadow

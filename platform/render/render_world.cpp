@@ -89,8 +89,10 @@ std::vector<const Drawable*> RenderWorld::InDrawingOrder() const {
 
 void RenderWorld::LateFrame(float dt) {
     // Copies: a system may stop or enable others while it runs.
-    for (ParticleSystem* p : std::vector<ParticleSystem*>(particles_)) p->Simulate(dt);
-    for (TrailRenderer* t : std::vector<TrailRenderer*>(trails_)) t->Record();
+    particlesNow_.assign(particles_.begin(), particles_.end());
+    for (ParticleSystem* p : particlesNow_) p->Simulate(dt);
+    trailsNow_.assign(trails_.begin(), trails_.end());
+    for (TrailRenderer* t : trailsNow_) t->Record();
 }
 
 void RenderWorld::Reserve(std::size_t components) {

@@ -71,6 +71,9 @@ private:
     std::vector<Camera*> cameras_;
     std::vector<ParticleSystem*> particles_;
     std::vector<TrailRenderer*> trails_;
+    // This frame's copies of the two lists, kept so that a frame allocates nothing.
+    std::vector<ParticleSystem*> particlesNow_;
+    std::vector<TrailRenderer*> trailsNow_;
     std::minstd_rand random_{20240601u};
     bool ending_ = false;  // the scene is unloading: removals are moot
 };

@@ -20,6 +20,22 @@ Registry& TheRegistry() {
     return registry;
 }
 
+// The backlog's job for a picture: nothing once it is drawn; else a slice, queued again while more are
+// left; then the drawing, which finishes what the slices began.
+struct SpareTimeDrawing {
+    const SpriteAsset* asset;
+    std::function<bool()> slice;
+
+    void operator()() const {
+        if (asset->Drawn()) return;
+        if (slice && slice()) {
+            backlog::Add(*this);
+            return;
+        }
+        static_cast<void>(asset->Pixels());
+    }
+};
+
 }  // namespace
 
 SpriteAsset::SpriteAsset(std::string name, int width, int height, float pixelsPerUnit, std::uint32_t id,
@@ -33,14 +49,28 @@ SpriteAsset::SpriteAsset(std::string name, int width, int height, float pixelsPe
     assert(width > 0 && height > 0 && pixelsPerUnit > 0 && draw_);
 }
 
+SpriteAsset::SpriteAsset(std::string name, Bitmap pixels, float pixelsPerUnit, std::uint32_t id)
+    : name(std::move(name)),
+      width(pixels.Width()),
+      height(pixels.Height()),
+      pixelsPerUnit(pixelsPerUnit),
+      id(id),
+      pixels_(std::move(pixels)),
+      drawn_(true) {
+    assert(!pixels_.Empty() && pixelsPerUnit > 0);
+}
+
 const Bitmap& SpriteAsset::Pixels() const {
-    if (draw_) {
-        const std::function<Bitmap()> draw = std::move(draw_);
-        draw_ = nullptr;
-        pixels_ = draw();
+    if (pixels_.Empty() && draw_) {
+        pixels_ = draw_();
+        drawn_ = true;
         assert(pixels_.Width() == width && pixels_.Height() == height);
     }
     return pixels_;
+}
+
+void SpriteAsset::ReleasePixels() const {
+    if (draw_) pixels_ = Bitmap();
 }
 
 Sprite::Sprite(std::string_view name) : asset_(SpriteRegistry::Find(name).Asset()) {
@@ -58,22 +88,26 @@ Vec2 Sprite::Size() const {
 }
 
 Sprite SpriteRegistry::Register(std::string name, Bitmap pixels, float pixelsPerUnit) {
-    assert(!pixels.Empty());
-    const int width = pixels.Width(), height = pixels.Height();
-    return Register(std::move(name), width, height, pixelsPerUnit,
-                    [pixels = std::move(pixels)]() mutable { return std::move(pixels); });
+    Registry& r = TheRegistry();
+    return Keep(std::make_unique<SpriteAsset>(std::move(name), std::move(pixels), pixelsPerUnit,
+                                              static_cast<std::uint32_t>(r.assets.size() + 1)));
 }
 
 Sprite SpriteRegistry::Register(std::string name, int width, int height, float pixelsPerUnit,
-                                std::function<Bitmap()> draw) {
+                                std::function<Bitmap()> draw, std::function<bool()> slice) {
     Registry& r = TheRegistry();
-    const auto id = static_cast<std::uint32_t>(r.assets.size() + 1);
-    auto asset =
-        std::make_unique<SpriteAsset>(std::move(name), width, height, pixelsPerUnit, id, std::move(draw));
+    const Sprite sprite =
+        Keep(std::make_unique<SpriteAsset>(std::move(name), width, height, pixelsPerUnit,
+                                           static_cast<std::uint32_t>(r.assets.size() + 1), std::move(draw)));
+    backlog::Add(SpareTimeDrawing{sprite.Asset(), std::move(slice)});
+    return sprite;
+}
+
+Sprite SpriteRegistry::Keep(std::unique_ptr<SpriteAsset> asset) {
+    Registry& r = TheRegistry();
     const SpriteAsset* raw = asset.get();
     r.assets.push_back(std::move(asset));
     r.byName[raw->name] = raw;
-    backlog::Add([raw] { static_cast<void>(raw->Pixels()); });
     return Sprite(raw);
 }
 

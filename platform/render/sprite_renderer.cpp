@@ -33,11 +33,11 @@ void SpriteRenderer::DumpFields(nlohmann::json& out) const {
 }
 
 platform::Bounds SpriteRenderer::Bounds() const {
-    const Object& o = GetObject();
-    const Vec2 centre = o.Position().XY();
-    const Vec3 scale = o.LossyScale();
-    const Vec2 half{sprite.Size().x * std::fabs(scale.x) * 0.5f, sprite.Size().y * std::fabs(scale.y) * 0.5f};
-    const float rotation = o.Rotation();
+    const Object::WorldPose pose = GetObject().Pose();
+    const Vec2 centre = pose.position.XY();
+    const Vec2 size = sprite.Size();
+    const Vec2 half{size.x * std::fabs(pose.scale.x) * 0.5f, size.y * std::fabs(pose.scale.y) * 0.5f};
+    const float rotation = pose.rotation;
     if (rotation == 0) return {centre - half, centre + half};
     // The box around the rotated quad: the extents of its two half-axes added up per world axis.
     const Vec2 ax = Rotate({half.x, 0}, rotation), ay = Rotate({0, half.y}, rotation);
@@ -47,13 +47,13 @@ platform::Bounds SpriteRenderer::Bounds() const {
 
 void SpriteRenderer::Draw(const WorldView& view, RenderTarget& target) const {
     if (!sprite) return;
-    const Object& o = GetObject();
-    const Vec3 scale = o.LossyScale();
+    const Object::WorldPose pose = GetObject().Pose();
+    const Vec3 scale = pose.scale;
     const Vec2 size = sprite.Size();
     SpriteDraw d;
-    d.center = view.ToPixels(o.Position().XY());
+    d.center = view.ToPixels(pose.position.XY());
     d.size = {size.x * std::fabs(scale.x) * view.unitPixels, size.y * std::fabs(scale.y) * view.unitPixels};
-    d.angle = view.ScreenAngle(o.Rotation());
+    d.angle = view.ScreenAngle(pose.rotation);
     d.flipX = flipX != (scale.x < 0);
     d.flipY = flipY != (scale.y < 0);
     d.tint = color;

@@ -146,6 +146,9 @@ bool Preferences::KeepAside(const std::string& text, const std::string& why) {
         bool taken = false;
         if (WriteNewFile(name, text, taken)) {
             LogWarning("PREFS: " + why + "; the file is kept as " + name);
+            // Its copy is safe: the next save writes over it, changed or not, or every run would keep it
+            // aside again.
+            unsaved_ = true;
             return true;
         }
         if (!taken) break;
@@ -209,16 +212,20 @@ nlohmann::json Preferences::ToJson() const {
 bool Preferences::Flush() {
     if (dataDir_.empty()) return true;
     if (!Saves()) return false;
-    unsaved_ = false;
     // A text typed by the player may be bad UTF-8; it is saved with replacement characters, not refused.
     const std::string text = ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     if (WriteFileAtomically(FilePath(), text)) {
+        unsaved_ = false;
         // In a browser the folder lives in memory until the page copies it to IndexedDB.
         web::SyncSaves();
         return true;
     }
     if (problem_.empty()) problem_ = kSaveFailed;
     return false;
+}
+
+bool Preferences::SaveChanges() {
+    return !unsaved_ || Flush();
 }
 
 std::optional<std::string> Preferences::TakeProblem() {

@@ -50,7 +50,11 @@ public:
     // Writes prefs.json atomically; false (logged) when it could not or when this run does not save. Without
     // a folder it does nothing.
     bool Flush();
-    // True when a write since the last Flush changed the store.
+    // Flushes only when the file is behind the store, so a run that changed nothing leaves the file alone;
+    // false when a flush was due and failed.
+    bool SaveChanges();
+    // True when the file is behind the store: a write changed the store since the last successful Flush (a
+    // failed one leaves the change unsaved), or the file read had bad values that were kept aside.
     [[nodiscard]] bool HasUnsavedChanges() const { return unsaved_; }
     // True unless this run was opened without saving.
     [[nodiscard]] bool Saves() const { return noSaveReason_.empty(); }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Saves from outside the binary: a second instance on the same data folder plays without saving and says so;
 # a save that cannot be read is left untouched; a failing wait still writes the dump and the prefs; a script
-# that has ended quits a headless run; unchanged saves are not written again, and the pictures a run painted
-# are read by the next, a spoiled one painted again.
+# that has ended quits a headless run; unchanged saves are not written again (but a save kept aside for a bad
+# value is, once), and the pictures a run painted are read by the next, a spoiled one painted again.
 source "$(dirname "$0")/lib.sh"
 plummet=$1
 first=
@@ -52,4 +52,15 @@ printf 'spoiled' > "$work/again/pictures/ui_gear.pixels"
 [ "$(stamp "$work/again/pictures/ui_button.pixels")" = "$button" ] || { echo "FAIL: a kept picture was painted again"; exit 1; }
 [ "$(stat -c %s "$work/again/pictures/ui_gear.pixels")" -gt 7 ] || { echo "FAIL: a spoiled picture was not painted again"; exit 1; }
 cmp -s "$work/again1.png" "$work/again2.png" || { echo "FAIL: read pictures show otherwise than painted ones"; exit 1; }
+# A save with a bad value is kept aside once and written without it, although the run changed nothing else;
+# the next run finds it sound and leaves it alone.
+python3 -c "import json, sys; d = json.load(open(sys.argv[1])); d['x'] = 1.5; json.dump(d, open(sys.argv[1], 'w'))" \
+  "$work/again/prefs.json"
+"$plummet" --headless --seed 3 --frames 3 --data-dir "$work/again" 2>/dev/null
+grep -qF '"x"' "$work/again/prefs.json" && { echo "FAIL: the bad value was not written over"; exit 1; }
+prefs=$(stamp "$work/again/prefs.json")
+"$plummet" --headless --seed 3 --frames 3 --data-dir "$work/again" 2>/dev/null
+[ "$(stamp "$work/again/prefs.json")" = "$prefs" ] || { echo "FAIL: the mended saves were written again"; exit 1; }
+[ -e "$work/again/prefs.json.bad" ] && [ ! -e "$work/again/prefs.json.bad2" ] ||
+  { echo "FAIL: the save was not kept aside exactly once: $(ls "$work/again")"; exit 1; }
 echo "saves: ok"

@@ -24,7 +24,7 @@ TEST_F(AttributionSceneTest, ShowsEveryLibraryAndFontWithItsLicenceAndGoesBack) 
     const nlohmann::json dump = platform::BuildDump(*app);
     for (const auto& o : dump["objects"])
         if (o.contains("text")) shown += o["text"].get<std::string>() + "\n";
-    for (const char* credited : {"SDL2\n", "SDL2_ttf\n", "SDL2_mixer\n", "SDL2_image\n", "Box2D\n",
+    for (const char* credited : {"SDL2\n", "SDL2_ttf\n", "SDL2_mixer\n", "libpng\n", "Box2D\n",
                                  "nlohmann-json", "DejaVu", "zlib License", "MIT License", "Plummet\n"})
         EXPECT_NE(shown.find(credited), std::string::npos) << credited;
 

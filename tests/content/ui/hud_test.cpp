@@ -128,9 +128,9 @@ TEST_F(HudNumbersTest, LargeNumbersStayOnOneLineInsideTheirBoxes) {
     }
 }
 
-// The action stays under the HUD: the tallest stack of popups at the top of its rise and the ball riding
-// behind the camera keep below the lowest of the HUD's numbers, the best score, at any window shape and with
-// large text.
+// The action stays under the HUD: popups at the top of their rise, the tallest stack of them and the oldest
+// pushed out of it by newer ones as it shrinks away, and the ball riding behind the camera keep below the
+// lowest of the HUD's numbers, the best score, at any window shape and with large text.
 TEST_F(HudNumbersTest, PopupsAndTheFollowedBallStayUnderTheHudNumbers) {
     for (const auto& [w, h] : {std::pair{540, 960}, std::pair{390, 844}, std::pair{1280, 720}}) {
         for (int large : {0, 1}) {
@@ -143,17 +143,29 @@ TEST_F(HudNumbersTest, PopupsAndTheFollowedBallStayUnderTheHudNumbers) {
             const float hudBottom =
                 best->GetObject().GetComponent<platform::RectTransform>()->WorldCenter().y -
                 best->TextSize().y * 0.5f;
-            for (int i = 0; i < 3; ++i)
-                scene.Instantiate(*main.PREFAB_SCORE_INCREASED_TEXT, &main.canvas->GetObject());
-            for (int i = 0; i < 2; ++i)
-                scene.Instantiate(*main.PREFAB_SCORE_INCREASED_CONSECUTIVELY_TEXT, &main.canvas->GetObject());
-            float highest = -1e9f;
-            for (int frame = 0; frame < 50; ++frame) {
-                Frames(1);
-                for (const char* kind : {"ScorePopup", "PraisePopup"})
-                    for (const Span& span : PopupTexts(scene, kind)) highest = std::max(highest, span.top);
+            auto popUp = [&](const platform::Ref<platform::Object>& prefab, const char* text) {
+                platform::Object& popup = scene.Instantiate(*prefab, &main.canvas->GetObject());
+                popup.GetComponentInChildren<platform::Label>()->text = text;
+            };
+            // The frames between one score popup and the next, the first two with praise: all at once, then
+            // as a fall brings them, evenly or slowing down, each after the third pushing the oldest out.
+            const std::vector<int> arrivals[] = {{0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {4, 4, 4, 4, 4},
+                                                 {9, 9, 9, 9, 9}, {3, 20, 15},     {6, 10, 20}};
+            for (const auto& gaps : arrivals) {
+                float highest = -1e9f;
+                for (std::size_t i = 0; i <= gaps.size(); ++i) {
+                    popUp(main.PREFAB_SCORE_INCREASED_TEXT, "+888");
+                    if (i < 2) popUp(main.PREFAB_SCORE_INCREASED_CONSECUTIVELY_TEXT, "Great");
+                    for (int frame = 0; frame < (i < gaps.size() ? gaps[i] : 60); ++frame) {
+                        for (const char* kind : {"ScorePopup", "PraisePopup"})
+                            for (const Span& span : PopupTexts(scene, kind))
+                                highest = std::max(highest, span.top);
+                        Frames(1);
+                    }
+                }
+                EXPECT_LT(highest, hudBottom) << "a popup rises into the best score, "
+                                              << ::testing::PrintToString(gaps) << " frames apart";
             }
-            EXPECT_LT(highest, hudBottom) << "a popup rises into the best score";
 
             // The ball falling through the level, with the camera following it.
             platform::Object& ball = *scene.Find("Player");

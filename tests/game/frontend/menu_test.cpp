@@ -181,6 +181,12 @@ TEST_F(MenuTest, LoadingAnimationAndTutorialAreFoundByName) {
     EXPECT_TRUE(menu_->IsTutorialShown());
     menu_->GetObject().SetActive(false);
     EXPECT_TRUE(menu_->IsTutorialShown()) << "its own flag counts, not its parents'";
+    // A prompt made in place of a destroyed one is the one that counts.
+    menu_->GetScene().Destroy(*menu_->Tutorial());
+    platform::Object& again = menu_->GetScene().CreateObject("Tutorial", &menu_->GetObject());
+    again.SetActive(false);
+    EXPECT_EQ(menu_->Tutorial(), &again);
+    EXPECT_FALSE(menu_->IsTutorialShown());
 }
 
 }  // namespace

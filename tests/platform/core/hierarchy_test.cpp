@@ -39,6 +39,17 @@ TEST(HierarchyTest, WorldValuesComposeThroughParents) {
     child.SetLocalPosition({1, 0});
     ExpectNear(child.Position(), {1, 4, -10});
     EXPECT_FLOAT_EQ(child.Rotation(), 90);
+    // Two levels down, the grandparent's turn and scale carry through the parent.
+    Object& grandchild = s.CreateObject("g", &child);
+    grandchild.SetLocalPosition({0, 1, 3});
+    grandchild.SetLocalRotation(30);
+    grandchild.SetLocalScale({1, 0.5f, 1});
+    const Object::WorldPose pose = grandchild.Pose();
+    ExpectNear(pose.position, {-1, 4, -7});
+    ExpectNear(grandchild.Position(), {-1, 4, -7});
+    EXPECT_FLOAT_EQ(pose.rotation, 120);
+    ExpectNear(pose.scale, {2, 1, 1});
+    ExpectNear(grandchild.LossyScale(), {2, 1, 1});
     child.SetPosition({0, 0, -10});
     ExpectNear(child.Position(), {0, 0, -10});
     const Vec2 back = parent.InverseTransformPoint(parent.TransformPoint({0.5f, -0.25f}));

@@ -90,6 +90,54 @@ TEST_F(PreferencesTest, OnlyAWriteThatChangesTheStoreLeavesItUnsavedUntilTheNext
     }
 }
 
+// An exit saves only what the file does not hold yet: nothing when the run changed nothing, every change
+// otherwise, a save that failed earlier in the run, and a file whose bad values were kept aside (left as it
+// was, the next run would keep it aside again).
+TEST_F(PreferencesTest, SavingChangesWritesOnlyWhatTheFileDoesNotHold) {
+    const struct {
+        const char* what;
+        const char* file;  // prefs.json before the run; nullptr for none
+        std::function<void()> play;
+        const char* saved;  // prefs.json after SaveChanges; nullptr when it writes nothing
+    } cases[] = {
+        {"nothing changed", R"({"currentLevel": 3})", [&] { prefs.SetInt("currentLevel", 3); }, nullptr},
+        {"a change", R"({"currentLevel": 3})", [&] { prefs.SetInt("currentLevel", 4); },
+         R"({"currentLevel": 4})"},
+        {"a change undone", R"({"currentLevel": 3})",
+         [&] {
+             prefs.SetInt("currentLevel", 4);
+             prefs.SetInt("currentLevel", 3);
+         },
+         R"({"currentLevel": 3})"},
+        {"bad values kept aside", R"({"currentLevel": 3, "x": 1.5})", [] {}, R"({"currentLevel": 3})"},
+        {"a file that is not JSON kept aside", "{", [] {}, "{}"},
+        {"a save that failed", nullptr,
+         [&] {
+             prefs.SetInt("currentLevel", 5);
+             std::filesystem::remove_all(dir.Path());
+             EXPECT_FALSE(prefs.Flush());
+             std::filesystem::create_directory(dir.Path());
+         },
+         R"({"currentLevel": 5})"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove_all(dir.Path());
+        std::filesystem::create_directory(dir.Path());
+        if (c.file) WriteFile(c.file);
+        prefs.Open(dir.Path());
+        // Gone from under the store: only a write brings it back.
+        std::filesystem::remove(dir.File("prefs.json"));
+        c.play();
+        EXPECT_TRUE(prefs.SaveChanges()) << c.what;
+        const auto text = platform::ReadTextFile(dir.File("prefs.json"), platform::kMaxSaveBytes);
+        EXPECT_EQ(text.has_value(), c.saved != nullptr) << c.what;
+        if (text && c.saved) {
+            EXPECT_EQ(nlohmann::json::parse(*text), nlohmann::json::parse(c.saved)) << c.what;
+        }
+        EXPECT_FALSE(prefs.HasUnsavedChanges()) << c.what;
+    }
+}
+
 TEST_F(PreferencesTest, KindsDoNotMix) {
     prefs.Open(dir.Path());
     prefs.SetString("skin", "red");
