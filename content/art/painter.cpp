@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <optional>
 #include <utility>
 
 #include "platform/render/picture_cache.h"
@@ -81,32 +83,95 @@ void Painter::PaintBand(const Layer& layer, int top, std::vector<Color>& band) c
     }
 }
 
-platform::Bitmap Painter::Finish() const {
-    platform::Bitmap out(width_, height_);
-    std::vector<Color> band(static_cast<std::size_t>(width_) * kBandRows);
-    for (int top = 0; top < height_; top += kBandRows) {
-        std::fill(band.begin(), band.end(), Color{0, 0, 0, 0});
-        for (const Layer& layer : layers_) PaintBand(layer, top, band);
-        // A pixel no layer reached is still transparent black, as the bitmap starts.
-        const int rows = std::min(kBandRows, height_ - top);
-        for (int row = 0; row < rows; ++row)
-            for (int x = 0; x < width_; ++x)
-                if (const Color c = band[static_cast<std::size_t>(row) * width_ + x]; c.a > 0)
-                    out.Set(x, top + row, platform::Rgba8::From(c));
-    }
-    out.BleedEdges();
-    return out;
+void Painter::PaintRows(int top, std::vector<Color>& band, platform::Bitmap& out) const {
+    band.assign(static_cast<std::size_t>(width_) * kBandRows, Color{0, 0, 0, 0});
+    for (const Layer& layer : layers_) PaintBand(layer, top, band);
+    // A pixel no layer reached is still transparent black, as the bitmap starts.
+    const int rows = std::min(kBandRows, height_ - top);
+    for (int row = 0; row < rows; ++row)
+        for (int x = 0; x < width_; ++x)
+            if (const Color c = band[static_cast<std::size_t>(row) * width_ + x]; c.a > 0)
+                out.Set(x, top + row, platform::Rgba8::From(c));
 }
+
+platform::Bitmap Painter::Finish() const {
+    return Painting(*this).Finish();
+}
+
+Painting::Painting(Painter painter) : painter_(std::move(painter)) {}
+
+bool Painting::PaintBand() {
+    if (top_ >= painter_.height_) return false;
+    if (out_.Empty()) out_ = platform::Bitmap(painter_.width_, painter_.height_);
+    painter_.PaintRows(top_, band_, out_);
+    top_ += kBandRows;
+    return top_ < painter_.height_;
+}
+
+platform::Bitmap Painting::Finish() {
+    while (PaintBand()) {
+    }
+    if (out_.Empty()) out_ = platform::Bitmap(painter_.width_, painter_.height_);
+    platform::Bitmap picture = std::move(out_);
+    out_ = platform::Bitmap();
+    band_ = {};
+    top_ = 0;
+    picture.BleedEdges();
+    return picture;
+}
+
+namespace {
+
+// Pictures of more pixels than this are painted in slices in the spare time: the menu's card took one frame
+// of 30 to 75 ms in a browser.
+constexpr int kSlicedPixels = 200'000;
+
+// A picture of the game's: read back from the picture cache when an earlier run kept it, else painted — a
+// band at a time when the spare time slices it — and kept.
+class KeptPainting {
+public:
+    KeptPainting(std::string name, Painter painter)
+        : name_(std::move(name)),
+          width_(painter.Width()),
+          height_(painter.Height()),
+          painting_(std::move(painter)) {}
+
+    bool Slice() {
+        if (!looked_) kept_ = platform::PictureCache::Load(name_, width_, height_);
+        looked_ = true;
+        return !kept_ && painting_.PaintBand();
+    }
+
+    platform::Bitmap Draw() {
+        std::optional<platform::Bitmap> kept =
+            looked_ ? std::move(kept_) : platform::PictureCache::Load(name_, width_, height_);
+        looked_ = false;
+        kept_.reset();
+        if (kept) return std::move(*kept);
+        platform::Bitmap picture = painting_.Finish();
+        platform::PictureCache::Store(name_, picture);
+        return picture;
+    }
+
+private:
+    std::string name_;
+    int width_;
+    int height_;
+    Painting painting_;
+    bool looked_ = false;  // whether a slice asked the cache already
+    std::optional<platform::Bitmap> kept_;
+};
+
+}  // namespace
 
 void RegisterSprite(std::string name, Painter painter, float pixelsPerUnit) {
     const int width = painter.Width(), height = painter.Height();
-    auto draw = [name, width, height, painter = std::move(painter)] {
-        if (auto kept = platform::PictureCache::Load(name, width, height)) return std::move(*kept);
-        platform::Bitmap picture = painter.Finish();
-        platform::PictureCache::Store(name, picture);
-        return picture;
-    };
-    platform::SpriteRegistry::Register(std::move(name), width, height, pixelsPerUnit, std::move(draw));
+    auto painting = std::make_shared<KeptPainting>(name, std::move(painter));
+    std::function<bool()> slice;
+    if (width * height > kSlicedPixels) slice = [painting] { return painting->Slice(); };
+    platform::SpriteRegistry::Register(
+        std::move(name), width, height, pixelsPerUnit, [painting] { return painting->Draw(); },
+        std::move(slice));
 }
 
 Shape Circle(Vec2 centre, float radius) {

@@ -39,6 +39,7 @@ public:
     [[nodiscard]] platform::Bitmap Finish() const;
 
 private:
+    friend class Painting;
     struct Layer {
         Shape shape;
         Paint paint;     // a fill's colour per point; empty for a glow
@@ -47,6 +48,8 @@ private:
     };
     // Paints one layer over the band of rows that starts at row `top`.
     void PaintBand(const Layer& layer, int top, std::vector<Color>& band) const;
+    // Paints every layer over the band of rows that starts at row `top`, into out.
+    void PaintRows(int top, std::vector<Color>& band, platform::Bitmap& out) const;
     static void Blend(Color& d, Color c, float coverage);
     // How many pixels along a row to step from one `distance` out of a shape whose effect ends `reach`
     // pixels out.
@@ -57,8 +60,26 @@ private:
     std::vector<Layer> layers_;
 };
 
+// A painter's picture painted a band of rows at a time, so that spare time can spread a large one over
+// frames: the same pixels as Painter::Finish.
+class Painting {
+public:
+    explicit Painting(Painter painter);
+    // Paints the next band; false once none is left.
+    bool PaintBand();
+    // The picture, the bands left painted first, edges bled; the painting starts afresh after it.
+    [[nodiscard]] platform::Bitmap Finish();
+
+private:
+    Painter painter_;
+    platform::Bitmap out_;
+    std::vector<Color> band_;
+    int top_ = 0;
+};
+
 // Registers the painter's picture as a sprite, painted when first needed (platform/render/sprite.h), or read
-// from the picture cache when an earlier run painted it (platform/render/picture_cache.h).
+// from the picture cache when an earlier run painted it (platform/render/picture_cache.h). A large picture is
+// painted in the spare time a band at a time.
 void RegisterSprite(std::string name, Painter painter, float pixelsPerUnit);
 
 // Shapes, in pixels.

@@ -39,6 +39,22 @@ std::uint64_t PlaceKey(platform::Vec2 at) {
            platform::compat::BitCast<std::uint32_t>(at.y);
 }
 
+// The objects and components of a template's whole tree: a bomb's fuse is a child of its own.
+struct TreeSize {
+    std::size_t objects = 0;
+    std::size_t components = 0;
+};
+
+TreeSize SizeOf(const platform::Object& root) {
+    TreeSize size{1, root.Components().size()};
+    for (const platform::Object* child : root.Children()) {
+        const TreeSize more = SizeOf(*child);
+        size.objects += more.objects;
+        size.components += more.components;
+    }
+    return size;
+}
+
 platform::Vec2 SpriteSize(const platform::Object* object) {
     const auto* sprite = object ? object->GetComponent<platform::SpriteRenderer>() : nullptr;
     return sprite ? sprite->Bounds().Size() : platform::Vec2{};
@@ -245,13 +261,20 @@ platform::Object* LevelGeneration::PlacePiece(const Placement& p, const platform
 void LevelGeneration::Build(const LevelPlan& plan, platform::Object* finishLine) {
     // Looked up once: a level places thousands of pieces.
     std::array<const platform::Object*, kPieceCount> templates{};
-    for (std::size_t i = 0; i < kPieceCount; ++i) templates[i] = Template(static_cast<Piece>(i)).Get();
+    std::array<TreeSize, kPieceCount> sizes{};
+    for (std::size_t i = 0; i < kPieceCount; ++i) {
+        templates[i] = Template(static_cast<Piece>(i)).Get();
+        if (templates[i]) sizes[i] = SizeOf(*templates[i]);
+    }
     std::array<bool, kPieceCount> reported{};
-    std::size_t components = 0;
+    TreeSize total;
+    std::size_t sleepers = 0;
     for (const Placement& p : plan.pieces) {
         const auto kind = static_cast<std::size_t>(p.piece);
         if (templates[kind]) {
-            components += templates[kind]->Components().size();
+            total.objects += sizes[kind].objects;
+            total.components += sizes[kind].components;
+            sleepers += KindOf(p.piece).sleeps ? 1 : 0;
             continue;
         }
         if (reported[kind]) continue;
@@ -259,7 +282,9 @@ void LevelGeneration::Build(const LevelPlan& plan, platform::Object* finishLine)
         platform::LogWarning("LEVELGEN: " + GetObject().Path() + ": " + KindOf(p.piece).templateName +
                              " is not set; those pieces are left out");
     }
-    GetScene().Reserve(plan.pieces.size(), components);
+    GetScene().Reserve(total.objects, total.components);
+    auto* sleep = GetObject().GetComponent<ViewSleep>();
+    if (sleep) sleep->Reserve(sleepers);
     std::vector<platform::Object*> placed;
     placed.reserve(plan.pieces.size());
     for (const Placement& p : plan.pieces) {
@@ -270,7 +295,7 @@ void LevelGeneration::Build(const LevelPlan& plan, platform::Object* finishLine)
         placed.push_back(placeable ? PlacePiece(p, *original, parent) : nullptr);
     }
     // Only the kinds that can sleep are offered: a level places thousands of pieces.
-    if (auto* sleep = GetObject().GetComponent<ViewSleep>())
+    if (sleep)
         for (std::size_t i = 0; i < placed.size(); ++i)
             if (placed[i] && KindOf(plan.pieces[i].piece).sleeps) sleep->Track(*placed[i]);
     if (finishLine) {

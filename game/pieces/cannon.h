@@ -32,8 +32,8 @@ public:
     float fireRate = 3;                          // seconds between two shot orders
     platform::Ref<platform::AudioSource> fire;   // the shot; replaced by a free-standing copy when it starts
     platform::Ref<platform::Object> cannonBall;  // template of the shot; carries a rigidbody
-    platform::Ref<platform::Animator> CMP_Anim;  // the cannon's own, taken at creation
-    platform::Ref<platform::BoxCollider> CMP_Box;  // the cannon's own, taken at creation
+    platform::Animator* CMP_Anim = nullptr;      // the cannon's own, taken at creation
+    platform::BoxCollider* CMP_Box = nullptr;    // the cannon's own, taken at creation
 private:
     Direction _direction = Direction::Left;
 

@@ -22,6 +22,7 @@
 #include "game/pieces/horizontal_scrolling.h"
 #include "platform/core/component.h"
 #include "platform/core/ref.h"
+#include "platform/core/reserve_more.h"
 
 class ViewSleep : public platform::ComponentOf<ViewSleep> {
 public:
@@ -39,6 +40,8 @@ public:
     // A piece the generator placed of a kind that sleeps: a moving, ghost or hinged brick, a cannon or a
     // bomb. The generator knows each piece's kind, so nothing here looks its components up again.
     void Track(platform::Object& piece);
+    // Room for this many more pieces tracked.
+    void Reserve(std::size_t pieces) { platform::ReserveMore(sleepers_, pieces); }
     // Wakes every piece, each where it would be.
     void WakeAll();
     [[nodiscard]] std::size_t AsleepCount() const;

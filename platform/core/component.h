@@ -39,8 +39,8 @@ struct FrameHooks {
 class Component {
 public:
     Component() = default;
-    // A copy starts a fresh life: no owner, no handle, not created or started.
-    Component(const Component&) {}
+    // A copy starts a fresh life: no owner, no handle, not created or started; it is of the same type.
+    Component(const Component& other) : hooks_(other.hooks_) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
@@ -71,12 +71,9 @@ public:
     // that enters play, and a dynamic_cast across the leaf types' two bases costs far more.
     [[nodiscard]] virtual Collider* AsCollider() { return nullptr; }
 
-    // How the frame loop calls this type's frame and fixed-step hooks: a loop over the type's components, or
-    // nullptr for a hook the type does not override (10,000 bricks that do nothing per step cost nothing per
-    // step). The same hooks for every component of a type.
-    [[nodiscard]] virtual const FrameHooks& Hooks() const = 0;
-    // One address per leaf type (see ComponentOf), so a lookup by exact type compares two addresses.
-    [[nodiscard]] virtual const void* TypeKey() const = 0;
+    // One address per leaf type (see ComponentOf), so a lookup by exact type compares two addresses: the
+    // type's hooks, which every component of it holds.
+    [[nodiscard]] const void* TypeKey() const { return hooks_; }
 
     [[nodiscard]] Object& GetObject() const { return *object_; }
     [[nodiscard]] Scene& GetScene() const;
@@ -102,6 +99,8 @@ public:
 private:
     friend class Object;
     friend class Scene;
+    template <class T, class Base>
+    friend class ComponentOf;
 
     Object* object_ = nullptr;
     const FrameClock* clock_ = nullptr;
@@ -121,7 +120,10 @@ private:
     }
     std::uint8_t flags_ = 0;
     std::uint32_t order_ = 0;
-    // The type's hooks, asked once at creation: every enable and disable after reuses them.
+    // How the frame loop calls this type's frame and fixed-step hooks: a loop over the type's components, or
+    // nullptr for a hook the type does not override (10,000 bricks that do nothing per step cost nothing per
+    // step). The same hooks for every component of a type, set by ComponentOf and kept in each, so that a
+    // level's thousands of pieces enter play and find their siblings without a virtual call.
     const FrameHooks* hooks_ = nullptr;
 };
 
@@ -133,25 +135,12 @@ class ComponentOf : public Base, public Pooled<T> {
 public:
     using Leaf = T;
 
+    ComponentOf() { Component::hooks_ = &kHooks; }
+
     [[nodiscard]] std::unique_ptr<Component> Clone() const override {
         return std::make_unique<T>(static_cast<const T&>(*this));
     }
-    static const void* Key() {
-        static const char key = 0;
-        return &key;
-    }
-    [[nodiscard]] const void* TypeKey() const override { return Key(); }
-    [[nodiscard]] const FrameHooks& Hooks() const override {
-        // A hook that T does not declare still names Component's, whose type says so.
-        using Hook = void (Component::*)();
-        static constexpr FrameHooks hooks{
-            std::is_same_v<decltype(&T::OnUpdate), Hook> ? nullptr : &RunUpdates,
-            std::is_same_v<decltype(&T::OnFixedUpdate), Hook> ? nullptr : &RunFixedUpdates,
-            !std::is_same_v<decltype(&T::OnCreate), Hook>,
-            !std::is_same_v<decltype(&T::OnEnable), Hook>,
-        };
-        return hooks;
-    }
+    static const void* Key() { return &kHooks; }
 
 private:
     static void RunUpdates(const std::vector<Component*>& components, std::size_t count) {
@@ -162,6 +151,14 @@ private:
         for (std::size_t i = 0; i < count; ++i)
             if (components[i]->IsCallable()) static_cast<T*>(components[i])->T::OnFixedUpdate();
     }
+    // A hook that T does not declare still names Component's, whose type says so.
+    using Hook = void (Component::*)();
+    static constexpr FrameHooks kHooks{
+        std::is_same_v<decltype(&T::OnUpdate), Hook> ? nullptr : &RunUpdates,
+        std::is_same_v<decltype(&T::OnFixedUpdate), Hook> ? nullptr : &RunFixedUpdates,
+        !std::is_same_v<decltype(&T::OnCreate), Hook>,
+        !std::is_same_v<decltype(&T::OnEnable), Hook>,
+    };
 };
 
 // A type with its own ComponentOf base.

@@ -110,7 +110,6 @@ void Scene::Awaken(Object& object) {
         if (c->HasFlag(Component::kDestroying) || c->HasFlag(Component::kCreated)) continue;
         c->SetFlag(Component::kCreated, true);
         c->order_ = nextOrder_++;
-        c->hooks_ = &c->Hooks();
         if (c->hooks_->create) c->OnCreate();
     }
     for (std::size_t i = 0; i < comps.size(); ++i) {
@@ -127,7 +126,7 @@ void Scene::Awaken(Object& object) {
 
 void Scene::Listed(Component& component, bool listed) {
     // One never created was never listed.
-    if (!component.hooks_) return;
+    if (!component.HasFlag(Component::kCreated)) return;
     const FrameHooks& hooks = *component.hooks_;
     if (listed) {
         if (hooks.update) updaters_.Add(component, hooks.update);

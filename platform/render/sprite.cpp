@@ -20,6 +20,22 @@ Registry& TheRegistry() {
     return registry;
 }
 
+// The backlog's job for a picture: nothing once it is drawn; else a slice, queued again while more are
+// left; then the drawing, which finishes what the slices began.
+struct SpareTimeDrawing {
+    const SpriteAsset* asset;
+    std::function<bool()> slice;
+
+    void operator()() const {
+        if (asset->Drawn()) return;
+        if (slice && slice()) {
+            backlog::Add(*this);
+            return;
+        }
+        static_cast<void>(asset->Pixels());
+    }
+};
+
 }  // namespace
 
 SpriteAsset::SpriteAsset(std::string name, int width, int height, float pixelsPerUnit, std::uint32_t id,
@@ -78,14 +94,12 @@ Sprite SpriteRegistry::Register(std::string name, Bitmap pixels, float pixelsPer
 }
 
 Sprite SpriteRegistry::Register(std::string name, int width, int height, float pixelsPerUnit,
-                                std::function<Bitmap()> draw) {
+                                std::function<Bitmap()> draw, std::function<bool()> slice) {
     Registry& r = TheRegistry();
     const Sprite sprite =
         Keep(std::make_unique<SpriteAsset>(std::move(name), width, height, pixelsPerUnit,
                                            static_cast<std::uint32_t>(r.assets.size() + 1), std::move(draw)));
-    backlog::Add([asset = sprite.Asset()] {
-        if (!asset->Drawn()) static_cast<void>(asset->Pixels());
-    });
+    backlog::Add(SpareTimeDrawing{sprite.Asset(), std::move(slice)});
     return sprite;
 }
 

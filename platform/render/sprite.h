@@ -77,8 +77,10 @@ public:
     // made earlier keep the old picture).
     static Sprite Register(std::string name, Bitmap pixels, float pixelsPerUnit = 100);
     // Registers the way to draw a picture of width × height pixels, drawn when first needed (see above).
+    // A large picture may give slice too: a piece of the drawing for the spare time, true while more is
+    // left, so that no frame pays for the whole; draw then finishes what the slices began.
     static Sprite Register(std::string name, int width, int height, float pixelsPerUnit,
-                           std::function<Bitmap()> draw);
+                           std::function<Bitmap()> draw, std::function<bool()> slice = nullptr);
     // The sprite of that name, or no picture.
     [[nodiscard]] static Sprite Find(std::string_view name);
     [[nodiscard]] static bool Contains(std::string_view name);

@@ -49,6 +49,29 @@ TEST(PainterTest, PixelsDeepInsideAFillTakeTheirOwnPaint) {
     }
 }
 
+// Painted a band at a time, with a finish at any point, a picture comes out as painted at once; a finished
+// painting starts afresh.
+TEST(PainterTest, APaintingInBandsIsThePictureAtOnce) {
+    Painter p(30, 40);
+    p.Fill([](Vec2) { return -1.0f; },
+           content::art::LinearGradient({0, 0}, {0, 40}, {0, 0, 0, 1}, {1, 1, 1, 1}));
+    p.Glow(content::art::Circle({15, 16}, 5), 4, Color{1, 0, 0, 1});
+    const platform::Bitmap whole = p.Finish();
+    const auto same = [&](const platform::Bitmap& b) {
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 30; ++x)
+                if (b.At(x, y) != whole.At(x, y)) return false;
+        return true;
+    };
+    for (int bandsFirst : {0, 1, 2, 3, 9}) {
+        SCOPED_TRACE(bandsFirst);
+        content::art::Painting painting(p);
+        for (int i = 0; i < bandsFirst; ++i) static_cast<void>(painting.PaintBand());
+        EXPECT_TRUE(same(painting.Finish()));
+        EXPECT_TRUE(same(painting.Finish())) << "again, from the start";
+    }
+}
+
 // A painted sprite goes to the picture cache; a later run reads it from there rather than painting it, and a
 // spoiled file is painted again. Each run is a sprite registered afresh, as a launch registers them all.
 TEST(PainterTest, APaintedSpriteIsReadBackByTheNextRunAndASpoiledOneIsPaintedAgain) {

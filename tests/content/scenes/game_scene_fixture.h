@@ -1,9 +1,11 @@
 // The game's scenes as the game loads them: a headless app over the shipped assets and content, the saved
-// state in a fresh folder, fresh services, and the warnings the run logs.
+// state in a fresh folder, fresh services, the random generator at a fixed seed (so a test plays the same
+// levels at every run, and a failure repeats), and the warnings the run logs.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,6 +14,7 @@
 #include "content/register_content.h"
 #include "game/levelgen/levels.h"
 #include "platform/core/log.h"
+#include "platform/core/random.h"
 #include "platform/runtime/app.h"
 #include "platform/services/services.h"
 #include "platform/storage/preferences.h"
@@ -22,8 +25,11 @@ namespace testing_support {
 
 class GameSceneTest : public ::testing::Test {
 protected:
+    static constexpr std::uint64_t kSeed = 1;
+
     void SetUp() override {
         platform::Resources::SetAssetsRoot(PLUMMET_SOURCE_DIR "/Assets");
+        platform::Random::Seed(kSeed);
         platform::Services::Reset();
         Levels::tiers.reset();  // read afresh from the shipped files, as a launch does, whatever ran before
         platform::Preferences::Instance().Reset();

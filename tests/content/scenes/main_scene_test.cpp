@@ -35,6 +35,20 @@ TEST_F(MainSceneTest, LoadsWithoutWarningsAndReleasesTheBallOnceTheLevelIsBuilt)
     EXPECT_EQ(dump["counts"].value("Player", 0), 1);
 }
 
+// A scene test starts from the same seed every time, so a failure plays again as it failed: two tests that
+// build level 1 build the same level, clouds and all, and see it play the same way.
+TEST_F(MainSceneTest, EveryTestPlaysTheSameLevel) {
+    const auto played = [&] {
+        OpenBuiltMain();
+        Frames(60);
+        return platform::BuildDump(*app)["objects"];
+    };
+    const nlohmann::json first = played();
+    TearDown();
+    SetUp();
+    EXPECT_EQ(played(), first);
+}
+
 // Rows a level file may set closest together (one unit apart) never overlap: every brick with the taller of
 // a spike or a power-up on it stands less than a unit tall, so a moving brick slides clear of its neighbours.
 TEST_F(MainSceneTest, EveryBrickWithWhatItCarriesFitsInTheSmallestStep) {

@@ -71,5 +71,30 @@ TEST_F(LazySpriteTest, APictureGivenAsPixelsIsNeverLetGo) {
     EXPECT_EQ(given.Asset()->Pixels().At(1, 1), (Rgba8{0, 255, 0, 255}));
 }
 
+// A large picture's drawing is spread over the spare time in slices, one a job, each queued after what
+// waits already; then it is drawn once. Drawn on demand, it needs no slices.
+TEST(SlicedSpriteTest, TheSpareTimeTakesTheSlicesOneAJobThenDraws) {
+    backlog::Work(60);
+    for (const bool askedFirst : {false, true}) {
+        SCOPED_TRACE(askedFirst);
+        std::string done;
+        int slices = 0;
+        const Sprite sprite = SpriteRegistry::Register(
+            askedFirst ? "test_sliced_asked" : "test_sliced", 4, 4, 100,
+            [&] {
+                done += "draw ";
+                return Bitmap(4, 4);
+            },
+            [&] {
+                done += "slice ";
+                return ++slices < 3;
+            });
+        backlog::Add([&] { done += "other "; });
+        if (askedFirst) static_cast<void>(sprite.Asset()->Pixels());
+        backlog::Work(60);
+        EXPECT_EQ(done, askedFirst ? "draw other " : "slice other slice slice draw ");
+    }
+}
+
 }  // namespace
 }  // namespace platform::test
