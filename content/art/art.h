@@ -1,5 +1,6 @@
-// The game's pictures, drawn at start-up from signed-distance shapes (no image files in the repository) and
-// registered with the platform's sprite registry under the names content and game code ask for:
+// The game's pictures, painted when first needed from signed-distance shapes (no image files in the
+// repository) and registered with the platform's sprite registry under the names content and game code ask
+// for:
 //   balls      "ball_<skin>", "ball_<skin>_dead", "ball_<skin>_win" for each skin of SkinCatalogue()
 //   pieces     "brick_standard", "brick_breakable", "brick_bomb", "brick_hinge", "brick_ghost",
 //   "brick_moving",

@@ -79,6 +79,8 @@ public:
     [[nodiscard]] const std::vector<AnimTransition>& TransitionsFrom(int state) const {
         return transitions_[static_cast<std::size_t>(state)];
     }
+    // Whether a transition out of the state (its own or an any-state one) waits on an exit time.
+    [[nodiscard]] bool WaitsOnTime(int state) const { return timed_[static_cast<std::size_t>(state)] != 0; }
     // Index by name, or kNoState / -1 when there is none.
     [[nodiscard]] int FindState(std::string_view name) const;
     [[nodiscard]] int FindParameter(std::string_view name) const;
@@ -93,6 +95,7 @@ private:
     int defaultState_ = kNoState;
     std::vector<AnimTransition> anyState_;
     std::vector<std::vector<AnimTransition>> transitions_;  // per source state
+    std::vector<char> timed_;                               // per source state: WaitsOnTime
 };
 
 // Builds a controller. Names are resolved by Build, which reports every mistake in the graph as a warning

@@ -1,6 +1,7 @@
 #include "platform/core/frame_call_list.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "platform/core/creation_order.h"
@@ -56,7 +57,27 @@ void FrameCallList::Run() {
         g.run(g.components, g.components.size());
     }
     running_ = false;
-    for (const Change& change : std::exchange(pending_, {})) Apply(change);
+    ApplyPending();
+}
+
+void FrameCallList::ApplyPending() {
+    if (pending_.size() <= 1) {
+        for (const Change& change : std::exchange(pending_, {})) Apply(change);
+        return;
+    }
+    std::vector<Change> changes = std::exchange(pending_, {});
+    // A type's changes are in one run; the types are few.
+    const auto key = [](const Change& c) { return reinterpret_cast<std::uintptr_t>(c.run); };
+    std::stable_sort(changes.begin(), changes.end(),
+                     [&](const Change& a, const Change& b) { return key(a) < key(b); });
+    for (auto from = changes.begin(); from != changes.end();) {
+        const auto to =
+            std::find_if(from, changes.end(), [&](const Change& c) { return c.run != from->run; });
+        batch_.clear();
+        for (auto c = from; c != to; ++c) batch_.emplace_back(c->component, c->add);
+        ApplyInCreationOrder(GroupOf(from->run).components, batch_);
+        from = to;
+    }
 }
 
 }  // namespace platform

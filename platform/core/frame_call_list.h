@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <deque>
+#include <utility>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -44,11 +45,15 @@ private:
     Group& GroupOf(RunCalls run);
     Group& FindOrAddGroup(RunCalls run);
     void Apply(const Change& change);
+    // The changes made during a run: group by group in one pass each, as a long level's first frame puts
+    // thousands of pieces out of play at once.
+    void ApplyPending();
 
     // A deque keeps a group in place while a call adds a type.
     std::deque<Group> groups_;
-    Group* last_ = nullptr;        // the group found last
-    std::vector<Change> pending_;  // made during a run
+    Group* last_ = nullptr;                           // the group found last
+    std::vector<Change> pending_;                     // made during a run
+    std::vector<std::pair<Component*, bool>> batch_;  // one group's share of them
     bool running_ = false;
 };
 

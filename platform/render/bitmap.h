@@ -1,5 +1,6 @@
 // Bitmap: a picture in memory, 8-bit RGBA with straight (not premultiplied) alpha, rows top to bottom.
-// Sprites are drawn into bitmaps at start-up; screenshots are read back into one and saved as PNG.
+// Sprites are painted into bitmaps (or read back from the picture cache); screenshots are read back into one
+// and saved as PNG.
 #pragma once
 
 #include <cstdint>

@@ -43,7 +43,11 @@ constexpr float kWeightMax = 10;
 constexpr float kStepsMax = 400;
 constexpr float kBarUnit = 14;  // canvas units of bar height per tenth of its group's weight
 constexpr float kSmall = 24;
-constexpr float kNote = 20;  // the smallest text, still readable in a wide window
+constexpr float kNote = 20;  // the smallest text, still readable in a phone's window or a wide one
+// The right column under the preview: its caption, Simulate and Curve, the skills, the progress and the
+// table.
+constexpr float kPreviewTop = 250, kPreviewHeight = 540;
+constexpr float kCaptionTop = kPreviewTop + kPreviewHeight + 4, kSimulateTop = kCaptionTop + 56;
 // A weight row, left to right: caption, slider (its handle sticks out half its size at the ends), value,
 // share of the group.
 constexpr float kRowCaptionLeft = 36, kRowSliderLeft = 230, kRowSliderWidth = 216, kHandle = 34;
@@ -107,6 +111,16 @@ void ValueReadout(Scene& scene, const std::string& name, Object& parent, float l
 platform::Button& Button(Scene& scene, const std::string& name, Object& parent, float left, float top,
                          Vec2 size, const std::string& text, Color color) {
     return content::ui::TextButton(scene, name, parent, Centre(left, top, size), size, text, color);
+}
+
+// A low button's words at a size still read in a phone's window; a narrow one's in the regular face, which
+// takes less room.
+platform::Button& Lettered(platform::Button& button, float fontSize, bool bold = true) {
+    if (auto* label = button.GetObject().Child("Label")->GetComponent<platform::Label>()) {
+        label->fontSize = fontSize;
+        label->bold = bold;
+    }
+    return button;
 }
 
 void BuildTopRows(Scene& scene, Object& canvas, LevelCreator& creator, const DesignerSession& session) {
@@ -221,8 +235,9 @@ void AddRowShares(Scene& scene, Object& canvas, const std::array<platform::Slide
         const WeightControl& control = kWeightControls[i];
         Object* slider = canvas.Find(control.name);
         const float top = 960 - slider->LocalPosition().y - 20;
+        // A size at which "100 %" keeps to one line, in a phone's window too.
         auto& share = Caption(scene, std::string(control.name) + "RowShare", canvas, kRowShareLeft, top,
-                              {640 - kRowShareLeft, 40}, "");
+                              {640 - kRowShareLeft, 40}, "", 22);
         auto& reader = share.GetObject().AddComponent<WeightShareText>();
         reader.slider = sliders[i];
         reader.group = GroupOf(control.group, sliders);
@@ -280,15 +295,16 @@ void Play(LevelCreator& creator, LevelPreview& preview) {
 
 LevelPreview& BuildPane(Scene& scene, Object& canvas, LevelCreator& creator, const DesignerSession& session) {
     Object& profiles = Box(scene, "Profiles", canvas, 660, 100, {400, 64});
-    Object& paneObject = Box(scene, "Preview", canvas, 660, 250, {400, 640});
+    Object& paneObject = Box(scene, "Preview", canvas, 660, kPreviewTop, {400, kPreviewHeight});
     auto& preview = paneObject.AddComponent<LevelPreview>();
     preview.creator = &creator;
     LoadPieceLooks(scene, preview);
     for (std::size_t i = 0; i < kPreviewProfileNames.size(); ++i) {
         const std::string name(kPreviewProfileNames[i]);
-        auto& button =
+        auto& button = Lettered(
             content::ui::TextButton(scene, name, profiles, {-150.0f + 100.0f * static_cast<float>(i), 0},
-                                    {94, 50}, name, kUnselected);
+                                    {98, 50}, name, kUnselected),
+            kNote, false);
         button.AddClickAction([p = platform::Ref<Object>(profiles), v = platform::Ref<LevelPreview>(preview),
                                profile = static_cast<PreviewProfile>(i)] {
             if (p && v) SelectProfile(*p, *v, profile);
@@ -302,34 +318,37 @@ LevelPreview& BuildPane(Scene& scene, Object& canvas, LevelCreator& creator, con
     play.AddClickAction([c = platform::Ref<LevelCreator>(creator), v = platform::Ref<LevelPreview>(preview)] {
         if (c && v) Play(*c, *v);
     });
-    auto& caption = Caption(scene, "PreviewCaption", canvas, 660, 894, {400, 56}, "", kNote);
+    auto& caption = Caption(scene, "PreviewCaption", canvas, 660, kCaptionTop, {400, 56}, "", kNote);
     preview.caption = &caption;
     return preview;
 }
 
-// Simulate and Curve; the skill the table shows; the table: per profile the share finished, the deaths a try,
-// the stars a run and the mean time of a finished try, and under them the deaths a try by cause.
+// Simulate and Curve; the skill the table shows and what the workers are at; the table: a column per profile,
+// and a row for the share finished, the deaths a try, those by cause, the stars a run and the mean time of a
+// finished try.
 void BuildSimulation(Scene& scene, Object& canvas, LevelCreator& creator, const DesignerSession& session) {
     Object& table = content::ui::FullRect(scene, "Simulation", canvas);
     auto& runner = table.AddComponent<SimulationRunner>();
     runner.creator = &creator;
     runner.program = session.program;
     runner.dataDir = session.dataDir;
-    auto& simulate =
-        Button(scene, "Simulate", canvas, 660, 956, {140, 48}, "Simulate", Color::Bytes(200, 150, 255));
+    auto& simulate = Lettered(Button(scene, "Simulate", canvas, 660, kSimulateTop, {194, 48}, "Simulate",
+                                     Color::Bytes(200, 150, 255)),
+                              kSmall);
     simulate.AddClickAction([r = platform::Ref<SimulationRunner>(runner)] {
         if (r) r->Start();
     });
-    auto& curve = Button(scene, "Curve", canvas, 808, 956, {100, 48}, "Curve", Color::Bytes(140, 230, 130));
+    auto& curve = Lettered(
+        Button(scene, "Curve", canvas, 866, kSimulateTop, {194, 48}, "Curve", Color::Bytes(140, 230, 130)),
+        kSmall);
     curve.AddClickAction([s = &scene] { s->RequestLoad(kCurveScene); });
-    runner.progress = &Caption(scene, "Progress", table, 916, 952, {144, 56}, "", 16);
-    Object& skills = Box(scene, "Skills", table, 660, 1010, {400, 34});
+    Object& skills = Box(scene, "Skills", table, 660, kSimulateTop + 54, {400, 40});
     for (std::size_t i = 0; i < kSkills.size(); ++i) {
         const std::string name(SkillName(kSkills[i]));
-        auto& button = content::ui::TextButton(
-            scene, name, skills, {-150.0f + 100.0f * static_cast<float>(i), 0}, {96, 34}, name, kUnselected);
-        if (auto* label = button.GetObject().Child("Label")->GetComponent<platform::Label>())
-            label->fontSize = 18;
+        auto& button = Lettered(
+            content::ui::TextButton(scene, name, skills, {-150.0f + 100.0f * static_cast<float>(i), 0},
+                                    {96, 40}, name, kUnselected),
+            kNote);
         button.AddClickAction([r = platform::Ref<SimulationRunner>(runner), p = platform::Ref<Object>(skills),
                                skill = kSkills[i]] {
             if (!r || !p) return;
@@ -340,34 +359,37 @@ void BuildSimulation(Scene& scene, Object& canvas, LevelCreator& creator, const 
         });
         if (kSkills[i] == runner.shown) button.GetObject().GetComponent<platform::Image>()->color = kSelected;
     }
-    // Left edge and width of each column: profile, then four of values. The first line of a profile holds
-    // finished, deaths a try, stars and time; the second the deaths a try by cause, in the same columns.
-    constexpr float kLefts[5] = {660, 744, 824, 910, 984}, kWidths[5] = {84, 78, 84, 72, 76};
-    const char* const headings[4] = {"finished", "died/try", "stars", "time"};
+    runner.progress = &Caption(scene, "Progress", table, 660, kSimulateTop + 98, {400, 28}, "", kNote);
+    // A row's caption on the left, then a column per profile; the causes indented under the deaths.
+    constexpr float kTop = kSimulateTop + 128, kRow = 26, kCaptionWidth = 112, kColumn = 96;
+    constexpr float kLeft = 660, kValue = 22;
     const char* const causes[kDeathCauses.size()] = {"spike", "cannon", "bomb", "other"};
-    for (std::size_t c = 0; c < 4; ++c) {
-        Caption(scene, std::string("Heading") + headings[c], table, kLefts[c + 1], 1048, {kWidths[c + 1], 22},
-                headings[c], 16)
-            .bold = true;
-        Caption(scene, std::string("Heading") + causes[c], table, kLefts[c + 1], 1070, {kWidths[c + 1], 20},
-                causes[c], 15)
-            .italic = true;
+    const char* const rows[SimulationRunner::kMeasures] = {"finished", "died/try", causes[0], causes[1],
+                                                           causes[2],  causes[3],  "stars",   "time"};
+    // Each row's name in SimulationRunner::cells' order: finished, deaths, the causes, stars, time.
+    const char* const cellNames[SimulationRunner::kMeasures] = {
+        "Finished", "Deaths", "spikeDeaths", "cannonDeaths", "bombDeaths", "otherDeaths", "Stars", "Time"};
+    Caption(scene, "HeadingProfile", table, kLeft, kTop, {kCaptionWidth, kRow}, "profile", kNote).bold = true;
+    for (std::size_t m = 0; m < SimulationRunner::kMeasures; ++m) {
+        const bool cause = m >= 2 && m < 2 + kDeathCauses.size();
+        const float top = kTop + kRow * static_cast<float>(m + 1);
+        const float indent = cause ? 20 : 0;
+        auto& heading = Caption(scene, std::string("Heading") + rows[m], table, kLeft + indent, top,
+                                {kCaptionWidth - indent, kRow}, rows[m], kValue);
+        heading.italic = cause;
     }
-    Caption(scene, "HeadingProfile", table, kLefts[0], 1048, {kWidths[0], 22}, "profile", 16).bold = true;
-    Caption(scene, "HeadingCauses", table, kLefts[0], 1070, {kWidths[0], 20}, "of which", 15).italic = true;
-    constexpr std::size_t kCauses = kDeathCauses.size();
-    // Each value's place among SimulationRunner::cells: finished, deaths, the causes, stars, time.
-    const std::pair<std::size_t, const char*> firstLine[4] = {
-        {0, "Finished"}, {1, "Deaths"}, {2 + kCauses, "Stars"}, {3 + kCauses, "Time"}};
     for (std::size_t p = 0; p < kSimulatedProfiles.size(); ++p) {
         const std::string name(ProfileName(kSimulatedProfiles[p]));
-        const float top = 1092 + 44.0f * static_cast<float>(p);
-        Caption(scene, name, table, kLefts[0], top, {kWidths[0], 22}, name, 18);
-        for (std::size_t c = 0; c < 4; ++c) {
-            runner.cells[firstLine[c].first][p] = &Caption(scene, name + firstLine[c].second, table,
-                                                           kLefts[c + 1], top, {kWidths[c + 1], 22}, "-", 18);
-            runner.cells[2 + c][p] = &Caption(scene, name + causes[c] + "Deaths", table, kLefts[c + 1],
-                                              top + 22, {kWidths[c + 1], 20}, "-", 16);
+        const float left = kLeft + kCaptionWidth + kColumn * static_cast<float>(p);
+        // Centred, so a column's widest word keeps clear of the next column's.
+        auto& heading = Caption(scene, name, table, left, kTop, {kColumn, kRow}, name, kNote);
+        heading.bold = true;
+        heading.horizontal = platform::HorizontalAlign::Center;
+        for (std::size_t m = 0; m < SimulationRunner::kMeasures; ++m) {
+            auto& cell = Caption(scene, name + cellNames[m], table, left,
+                                 kTop + kRow * static_cast<float>(m + 1), {kColumn, kRow}, "-", kValue);
+            cell.horizontal = platform::HorizontalAlign::Center;
+            runner.cells[m][p] = &cell;
         }
     }
 }

@@ -195,6 +195,45 @@ TEST_F(AnimatorTest, InactiveObjectsHoldTheirStateAndDestroyedAnimatorsLeaveTheS
     EXPECT_EQ(system.Count(), 0u);
 }
 
+// A long level puts its far pieces out of play, or back, by the thousand between two passes: each animator's
+// last change counts, and one destroyed meanwhile is simply gone.
+TEST_F(AnimatorTest, AnimatorsSwitchedByTheManyBetweenTwoPassesPlayAsTheirLastSwitchSays) {
+    enum class Then { Stays, Off, OffAndBack, BackOffAgain, OffAndDestroyed, BackAndDestroyed };
+    const std::vector<Then> fates = {Then::Off,          Then::Stays,
+                                     Then::OffAndBack,   Then::Off,
+                                     Then::BackOffAgain, Then::OffAndDestroyed,
+                                     Then::Stays,        Then::BackAndDestroyed,
+                                     Then::OffAndBack,   Then::Off};
+    std::vector<Animator*> animators;
+    for (std::size_t i = 0; i < fates.size(); ++i) {
+        platform::Object& o = f.scene.CreateObject("Actor" + std::to_string(i));
+        animators.push_back(&o.AddComponent<Animator>(BallGraph()));
+    }
+    Frame();
+    std::vector<float> before;
+    for (Animator* a : animators) before.push_back(a->StateTime());
+    for (std::size_t i = 0; i < fates.size(); ++i)
+        if (fates[i] != Then::Stays) animators[i]->GetObject().SetActive(false);
+    for (std::size_t i = 0; i < fates.size(); ++i) {
+        platform::Object& o = animators[i]->GetObject();
+        if (fates[i] == Then::OffAndBack || fates[i] == Then::BackOffAgain ||
+            fates[i] == Then::BackAndDestroyed)
+            o.SetActive(true);
+        if (fates[i] == Then::BackOffAgain) o.SetActive(false);
+        if (fates[i] == Then::OffAndDestroyed || fates[i] == Then::BackAndDestroyed) f.scene.Destroy(o);
+    }
+    Frame();
+    std::size_t playing = 0;
+    for (std::size_t i = 0; i < fates.size(); ++i) {
+        SCOPED_TRACE(i);
+        if (fates[i] == Then::OffAndDestroyed || fates[i] == Then::BackAndDestroyed) continue;
+        const bool plays = fates[i] == Then::Stays || fates[i] == Then::OffAndBack;
+        EXPECT_FLOAT_EQ(animators[i]->StateTime(), before[i] + (plays ? kStep : 0));
+        playing += plays ? 1 : 0;
+    }
+    EXPECT_EQ(f.scene.System<platform::AnimatorSystem>().Count(), playing);
+}
+
 TEST_F(AnimatorTest, UnknownNamesWarnWithTheObjectAndChangeNothing) {
     Animator& a = Spawn(BallGraph());
     WarningLog log;

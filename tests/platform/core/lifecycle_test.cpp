@@ -28,14 +28,17 @@ public:
         Note("frame");
         for (; spawn > 0; --spawn) GetScene().CreateObject("spawned").AddComponent<Recorder>().label = "new";
         if (Object* o = std::exchange(flip, nullptr)) o->SetActive(!o->ActiveSelf());
+        for (const auto& [index, active] : std::exchange(switches, {}))
+            GetScene().Find(std::to_string(index))->SetActive(active);
     }
     void OnFixedUpdate() override { Note("fixed"); }
     void OnDestroy() override { Note("destroyed"); }
     void OnAction(std::string_view name) override { Note(std::string("action ") + std::string(name)); }
 
     std::string label = "r";
-    int spawn = 0;           // objects with a recorder to create in the next frame call
-    Object* flip = nullptr;  // an object to switch on or off in the next frame call
+    int spawn = 0;                               // objects with a recorder to create in the next frame call
+    Object* flip = nullptr;                      // an object to switch on or off in the next frame call
+    std::vector<std::pair<int, bool>> switches;  // objects by name to switch in the next frame call, in turn
 
 private:
     void Note(const std::string& what) { journal->push_back(label + " " + what); }
@@ -151,6 +154,52 @@ TEST_F(LifecycleTest, ObjectsBackInPlayKeepTheirPlaceInTheFrameCalls) {
     r[3]->flip = &r[2]->GetObject();
     EXPECT_EQ(frameCalls(), (Calls{"a frame", "b frame", "d frame"})) << "switched on after its turn";
     EXPECT_EQ(frameCalls(), (Calls{"a frame", "b frame", "c frame", "d frame"}));
+}
+
+// A frame call that switches objects by the thousand (a long level's far pieces) has its changes applied
+// together at the run's end: each object's last switch counts, and the calls keep their creation order.
+TEST_F(LifecycleTest, ManyObjectsSwitchedInOneFrameCallKeepTheirPlaceAndTheirLastSwitch) {
+    using Switches = std::vector<std::pair<int, bool>>;  // object index, active
+    const struct {
+        const char* name;
+        std::vector<int> offBefore;  // switched off in an earlier frame
+        Switches switches;
+        std::vector<int> called;
+    } cases[] = {
+        {"most off", {}, {{1, false}, {2, false}, {4, false}, {5, false}, {3, false}}, {0, 6, 7}},
+        {"off then on again", {}, {{3, false}, {2, false}, {3, true}}, {0, 1, 3, 4, 5, 6, 7}},
+        {"on then off again", {2, 5}, {{5, true}, {2, true}, {5, false}}, {0, 1, 2, 3, 4, 6, 7}},
+        {"back on among others going off",
+         {6, 1},
+         {{7, false}, {6, true}, {1, true}, {4, false}},
+         {0, 1, 2, 3, 5, 6}},
+        {"switched to and fro",
+         {},
+         {{4, false}, {4, true}, {4, false}, {4, true}, {4, false}},
+         {0, 1, 2, 3, 5, 6, 7}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SceneFixture scene;
+        std::vector<Object*> objects;
+        scene.Build([&](platform::Scene& s) {
+            for (int i = 0; i < 8; ++i) {
+                objects.push_back(&s.CreateObject(std::to_string(i)));
+                objects.back()->AddComponent<Recorder>().label = std::to_string(i);
+            }
+        });
+        for (int i : c.offBefore) objects[i]->SetActive(false);
+        objects[0]->GetComponent<Recorder>()->switches = c.switches;
+        scene.Frame();
+        calls.clear();
+        scene.Frame();
+        std::vector<std::string> expected;
+        for (int i : c.called) expected.push_back(std::to_string(i) + " frame");
+        std::vector<std::string> frames;
+        for (const auto& call : calls)
+            if (call.ends_with(" frame")) frames.push_back(call);
+        EXPECT_EQ(frames, expected);
+    }
 }
 
 TEST_F(LifecycleTest, DeactivationCallsDisableOnce) {

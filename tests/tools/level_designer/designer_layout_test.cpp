@@ -59,14 +59,18 @@ void Collect(Object& o, std::vector<Object*>& out) {
     for (Object* child : o.Children()) Collect(*child, out);
 }
 
-// The lines a label's text takes as the screen sets it, broken only between words; nothing when a word is
-// wider than the label, so it would break inside the word.
+// The lines a label's text takes as the screen sets it (shrunk to fit where it shrinks), broken only between
+// words; nothing when a word is wider than the label, so it would break inside the word or run out of it.
 std::optional<int> LinesOf(const platform::Label& label, float pixelsPerUnit) {
     platform::TextStyle style;
-    style.pixelSize = label.fontSize * pixelsPerUnit;
+    style.pixelSize = label.FittedSize() * pixelsPerUnit;
     style.bold = label.bold;
     style.italic = label.italic;
     const float width = WorldRectOf(label.GetObject()).Size().x * pixelsPerUnit;
+    if (!label.wrap) {
+        if (platform::MeasureText(label.ShownText(), style).x > width + 1) return std::nullopt;
+        return 1;
+    }
     std::istringstream words(label.ShownText());
     std::string word, line;
     int lines = 0;
@@ -96,11 +100,14 @@ TEST_F(DesignerPanelTest, TheControlsPanelKeepsItsPictureInProportion) {
                 size.x / size.y, 0.02f);
 }
 
-// Every text on the designer's screen, at the default window and a wide one, in the widest states its
-// readouts reach: each label's text stays inside its rectangle, broken only between words, and no label's
-// rectangle runs into another control.
+// Every text on the designer's screen, at the default window, a phone's and a wide one, in the widest states
+// its readouts reach: each label's text is no smaller than the smallest the screen sets, stays inside its
+// rectangle, broken only between words, and no label's rectangle runs into another control.
 class DesignerLayoutTest : public DesignerFixture, public ::testing::WithParamInterface<Vec2> {
 protected:
+    // Canvas units: 7 pixels in a phone's window, 390 wide.
+    static constexpr float kSmallest = 20;
+
     void SetUp() override {
         DesignerFixture::SetUp();
         platform::Screen::SetWindowSize(static_cast<int>(GetParam().x), static_cast<int>(GetParam().y));
@@ -121,11 +128,12 @@ protected:
             const std::string where = state + ": " + o->Name() + " \"" + label->text + "\"";
             const auto lines = LinesOf(*label, pixelsPerUnit);
             if (!lines) {
-                ADD_FAILURE() << where << " breaks inside a word";
+                ADD_FAILURE() << where << " breaks inside a word or runs out of its rectangle";
                 continue;
             }
+            EXPECT_GE(label->FittedSize(), kSmallest) << where << " reads smaller than the smallest text";
             platform::TextStyle style;
-            style.pixelSize = label->fontSize * pixelsPerUnit;
+            style.pixelSize = label->FittedSize() * pixelsPerUnit;
             const float lineHeight = platform::MeasureText("Hg", style).y;
             EXPECT_LE(static_cast<float>(*lines) * lineHeight, WorldRectOf(*o).Size().y * pixelsPerUnit + 1)
                 << where << " takes " << *lines << " lines, more than its rectangle holds";
@@ -182,7 +190,8 @@ TEST_P(DesignerLayoutTest, EveryTextFitsAndNothingOverlaps) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, DesignerLayoutTest, ::testing::Values(Vec2{540, 960}, Vec2{1280, 720}),
+INSTANTIATE_TEST_SUITE_P(Windows, DesignerLayoutTest,
+                         ::testing::Values(Vec2{540, 960}, Vec2{390, 844}, Vec2{1280, 720}),
                          [](const auto& info) {
                              return std::to_string(static_cast<int>(info.param.x)) + "x" +
                                     std::to_string(static_cast<int>(info.param.y));
