@@ -78,5 +78,6 @@ int main(int argc, char** argv) {
     if (flags.curve) return DrawTheCurve(*flags.curve, options);
     DesignerSession::Current().program = ProgramPath(argv[0]);
     DesignerSession::Current().dataDir = options.dataDir;
+    DesignerSession::Current().headless = options.headless;
     return app::RunProgram(options, kName, RegisterLevelDesigner);
 }

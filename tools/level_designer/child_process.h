@@ -22,6 +22,8 @@ public:
     // Appends whatever the child wrote since the last call; false once its output is closed and it has ended.
     bool Read(std::string& out);
     [[nodiscard]] bool Running() const { return pid_ > 0; }
+    // The read end of its output, for poll(); -1 once that is closed.
+    [[nodiscard]] int OutputFd() const { return output_; }
     // The exit status once it ended by itself (-1 before, or when it was killed).
     [[nodiscard]] int ExitStatus() const { return status_; }
 

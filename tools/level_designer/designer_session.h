@@ -26,6 +26,7 @@ struct DesignerSession {
     std::optional<PlayRequest> play;
     std::string program;  // this program's file, started again for a simulation
     std::string dataDir;  // the program's data folder
+    bool headless = false;
 
     // The one session of the program.
     static DesignerSession& Current();
