@@ -25,8 +25,9 @@ void ViewSleep::OnFixedUpdate() {
 }
 
 void ViewSleep::Track(platform::Object& piece) {
-    sorted_ = sorted_ && (sleepers_.empty() || sleepers_.back().y >= piece.Position().y);
-    sleepers_.push_back({&piece, piece.Position().y});
+    const float y = piece.Position().y;
+    sorted_ = sorted_ && (sleepers_.empty() || sleepers_.back().y >= y);
+    sleepers_.push_back({&piece, y});
     settled_ = false;
 }
 

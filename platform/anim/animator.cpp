@@ -47,16 +47,15 @@ void Animator::Reset() {
     transitionElapsed_ = 0;
     transitionDuration_ = 0;
     entered_ = false;
+    transitionsRest_ = false;
     ++playSerial_;
 }
 
 void Animator::CloneHooks() {
     hooks_.clear();
-    if (!controller_) return;
     // Most graphs have no hooks: their animators, placed by the dozen with a level, then allocate none.
+    if (!controller_ || !controller_->HasHooks()) return;
     const auto& states = controller_->States();
-    if (std::none_of(states.begin(), states.end(), [](const AnimState& s) { return !s.hooks.empty(); }))
-        return;
     hooks_.reserve(states.size());
     for (const AnimState& s : states) {
         auto& copies = hooks_.emplace_back();
@@ -73,8 +72,10 @@ int Animator::Parameter(std::string_view name, AnimParamType type) const {
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
-    if (const int p = Parameter(name, AnimParamType::Bool); p >= 0)
+    if (const int p = Parameter(name, AnimParamType::Bool); p >= 0) {
         values_[static_cast<std::size_t>(p)] = value;
+        transitionsRest_ = false;
+    }
 }
 
 bool Animator::GetBool(std::string_view name) const {
@@ -83,13 +84,17 @@ bool Animator::GetBool(std::string_view name) const {
 }
 
 void Animator::SetTrigger(std::string_view name) {
-    if (const int p = Parameter(name, AnimParamType::Trigger); p >= 0)
+    if (const int p = Parameter(name, AnimParamType::Trigger); p >= 0) {
         values_[static_cast<std::size_t>(p)] = 1;
+        transitionsRest_ = false;
+    }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
-    if (const int p = Parameter(name, AnimParamType::Trigger); p >= 0)
+    if (const int p = Parameter(name, AnimParamType::Trigger); p >= 0) {
         values_[static_cast<std::size_t>(p)] = 0;
+        transitionsRest_ = false;
+    }
 }
 
 bool Animator::IsTriggerSet(std::string_view name) const {
@@ -178,12 +183,17 @@ bool Animator::ExitTimePassed(const AnimTransition& t) const {
 }
 
 void Animator::TryStartTransition(float dt) {
+    // The conditions read only the parameters: unless a way out waits on the state's time, a try that found
+    // nothing finds nothing again until a parameter or the playing state changes.
+    if (transitionsRest_ && restSerial_ == playSerial_) return;
     for (const AnimTransition& t : controller_->AnyStateTransitions()) {
         if (!t.canTransitionToSelf && t.to == current_.state) continue;
         if (ConditionsHold(t) && ExitTimePassed(t)) return StartTransition(t, dt);
     }
     for (const AnimTransition& t : controller_->TransitionsFrom(current_.state))
         if (ConditionsHold(t) && ExitTimePassed(t)) return StartTransition(t, dt);
+    transitionsRest_ = !controller_->WaitsOnTime(current_.state);
+    restSerial_ = playSerial_;
 }
 
 void Animator::StartTransition(const AnimTransition& t, float dt) {
@@ -214,6 +224,7 @@ void Animator::AdvancePlayhead(Playhead& head, float step) {
 
 bool Animator::SendEvents(const Playhead& head) {
     const AnimState& s = controller_->States()[static_cast<std::size_t>(head.state)];
+    if (s.events.empty()) return true;
     const float from = head.previousTime;
     const float to = head.time;
     const unsigned serial = playSerial_;
@@ -234,7 +245,7 @@ void Animator::Advance(float dt) {
     if (!controller_ || current_.state == AnimatorController::kNoState) return;
     assert(!advancing_);
     advancing_ = true;
-    const auto keep = controller_;  // the graph outlives every callback of this update
+    // No copy of the graph's pointer to keep it alive: SetController refuses to run inside this update.
     AdvanceStates(dt);
     // An event may have destroyed the object (a bomb that blows up): its parts are going, nothing to pose.
     if (!GetObject().IsDestroying()) ApplyClips();
@@ -270,7 +281,7 @@ float Animator::ClipTime(const Playhead& head) const {
 }
 
 void Animator::ApplyTrack(const ClipTrack& track, const AnimValue& value) {
-    Object* target = GetObject().Find(track.path);
+    Object* target = track.path.empty() ? &GetObject() : GetObject().Find(track.path);
     const char* problem = target ? ApplyAnimValue(*target, track.property, value) : "no object at the path";
     if (!problem) return;
     const std::string key = track.path + "#" + std::to_string(static_cast<int>(track.property));

@@ -120,6 +120,9 @@ private:
     float speed_ = 1;
     bool entered_ = false;
     bool advancing_ = false;
+    // The last try at the transitions found none, and none can fire before a parameter or the state changes.
+    bool transitionsRest_ = false;
+    unsigned restSerial_ = 0;  // playSerial_ at that try
     // Bumped by every change of the playing states, so an update stops when a callback jumps elsewhere.
     unsigned playSerial_ = 0;
 };

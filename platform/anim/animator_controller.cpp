@@ -121,6 +121,7 @@ void AnimatorBuilder::BuildStates(AnimatorController& c) const {
         std::stable_sort(s.events.begin(), s.events.end(),
                          [](const AnimEvent& a, const AnimEvent& b) { return a.time < b.time; });
         std::erase(s.hooks, nullptr);
+        c.hasHooks_ = c.hasHooks_ || !s.hooks.empty();
         c.states_.push_back(std::move(s));
     }
 }
@@ -176,6 +177,10 @@ std::shared_ptr<const AnimatorController> AnimatorBuilder::Build() const {
             c->transitions_[static_cast<std::size_t>(c->FindState(def.from))].push_back(std::move(t));
         }
     }
+    const auto timed = [](const std::vector<AnimTransition>& ts) {
+        return std::any_of(ts.begin(), ts.end(), [](const AnimTransition& t) { return t.hasExitTime; });
+    };
+    for (const auto& from : c->transitions_) c->timed_.push_back(timed(from) || timed(c->anyState_) ? 1 : 0);
     if (c->states_.empty()) {
         Warn("has no states");
     } else if (defaultState_.empty()) {

@@ -70,12 +70,17 @@ public:
     [[nodiscard]] const std::string& Name() const { return name_; }
     [[nodiscard]] const std::vector<AnimParameter>& Parameters() const { return parameters_; }
     [[nodiscard]] const std::vector<AnimState>& States() const { return states_; }
+    // Whether any state has hooks: most graphs have none, and their animators, copied by the dozen with a
+    // level, then need not look at every state.
+    [[nodiscard]] bool HasHooks() const { return hasHooks_; }
     // The state an animator starts in, or kNoState for a graph without states.
     [[nodiscard]] int DefaultState() const { return defaultState_; }
     [[nodiscard]] const std::vector<AnimTransition>& AnyStateTransitions() const { return anyState_; }
     [[nodiscard]] const std::vector<AnimTransition>& TransitionsFrom(int state) const {
         return transitions_[static_cast<std::size_t>(state)];
     }
+    // Whether a transition out of the state (its own or an any-state one) waits on an exit time.
+    [[nodiscard]] bool WaitsOnTime(int state) const { return timed_[static_cast<std::size_t>(state)] != 0; }
     // Index by name, or kNoState / -1 when there is none.
     [[nodiscard]] int FindState(std::string_view name) const;
     [[nodiscard]] int FindParameter(std::string_view name) const;
@@ -86,9 +91,11 @@ private:
     std::string name_;
     std::vector<AnimParameter> parameters_;
     std::vector<AnimState> states_;
+    bool hasHooks_ = false;
     int defaultState_ = kNoState;
     std::vector<AnimTransition> anyState_;
     std::vector<std::vector<AnimTransition>> transitions_;  // per source state
+    std::vector<char> timed_;                               // per source state: WaitsOnTime
 };
 
 // Builds a controller. Names are resolved by Build, which reports every mistake in the graph as a warning
