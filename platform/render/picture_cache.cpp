@@ -1,7 +1,5 @@
 #include "platform/render/picture_cache.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -10,6 +8,7 @@
 #include <memory>
 
 #include "platform/core/log.h"
+#include "platform/storage/files.h"
 
 namespace platform {
 namespace {
@@ -110,9 +109,11 @@ void PictureCache::Store(std::string_view name, const Bitmap& picture) {
     std::error_code ec;
     std::filesystem::create_directories(place.folder, ec);
     // Written beside and renamed over: a reader meets the old file or the new one, never half of one. No
-    // disk sync: a file lost to a crash is only painted again.
+    // disk sync: a file lost to a crash is only painted again. The cache is on only under the folder's lock,
+    // so a temporary already there is a dead run's.
     const std::string path = PathOf(name);
-    const std::string temporary = path + ".tmp-" + std::to_string(getpid());
+    RemoveStaleTemporaries(path);
+    const std::string temporary = TemporaryOfThisProcess(path);
     const auto versionLength = static_cast<std::uint32_t>(place.version.size());
     const Header header{static_cast<std::uint32_t>(picture.Width()),
                         static_cast<std::uint32_t>(picture.Height()), Checksum(picture)};

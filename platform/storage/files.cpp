@@ -162,6 +162,11 @@ void RemoveStaleTemporaries(const std::string& path) {
         if (it->path().filename().string().rfind(prefix, 0) == 0) fs::remove(it->path(), ec);
 }
 
+std::string TemporaryOfThisProcess(const std::string& path) {
+    const std::filesystem::path file(path);
+    return (file.parent_path() / (TemporaryPrefix(file) + std::to_string(::getpid()))).string();
+}
+
 bool WriteFileInPlace(const std::string& path, const std::string& content) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {

@@ -37,6 +37,9 @@ bool WriteFileAtomically(const std::string& path, const std::string& content);
 // Removes the temporaries that WriteFileAtomically leaves beside path when a process dies mid-write. Only for
 // a writer that knows no other process writes path now (it holds the folder's lock).
 void RemoveStaleTemporaries(const std::string& path);
+// This process's own hidden temporary beside path (".name.tmp-" and the process id), for a writer that
+// renames it over path itself; RemoveStaleTemporaries(path) clears one a dead process left.
+std::string TemporaryOfThisProcess(const std::string& path);
 // Writes the file at path itself, with no temporary (path may be a device or a link the user named), every
 // byte checked through to the close. Returns false (and logs) on failure; a regular file cut short by it is
 // removed, for half a file is no use to anyone.

@@ -61,6 +61,15 @@ TEST_F(PictureCacheTest, KeepsAPictureForTheNextRunExactly) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 1) << "no temporary left";
 }
 
+// A run killed mid-write leaves its temporary; the next run's store of that picture clears it.
+TEST_F(PictureCacheTest, ATemporaryADeadRunLeftIsClearedByTheNextStore) {
+    std::filesystem::create_directories(folder());
+    std::ofstream(folder() + "/.ui_button.pixels.tmp-4194304") << "half a picture";
+    PictureCache::Store("ui_button", Picture());
+    ASSERT_TRUE(PictureCache::Load("ui_button", 5, 3));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder()), {}), 1) << "only the picture";
+}
+
 // Whatever is wrong with the file, it is passed over as if it were not there, and the next store makes it
 // good again.
 TEST_F(PictureCacheTest, ABadOrStaleFileIsPassedOverAndWrittenAfresh) {

@@ -23,6 +23,11 @@ protected:
             return b;
         });
     }
+    // The registered drawing counts into this fixture: let no queued job outlive it.
+    void TearDown() override {
+        backlog::Work(60);
+        RenderTest::TearDown();
+    }
     Sprite sprite;
     int drawings = 0;
 };
