@@ -11,6 +11,7 @@
 #include "tools/level_designer/curve_drawing.h"
 #include "tools/level_designer/designer_session.h"
 #include "tools/level_designer/level_designer_scene.h"
+#include "tools/level_designer/paused_polls.h"
 #include "tools/level_designer/simulation.h"
 
 namespace {
@@ -33,6 +34,7 @@ void CurveView::OnCreate() {
     GetScene().AddDumpSection("curve", *this, [this] {
         return nlohmann::json{{"running", Running()}, {"received", received_}, {"expected", expected_}};
     });
+    GetScene().System<PausedPolls>().Add(*this);
 }
 
 void CurveView::OnStart() {
@@ -59,7 +61,7 @@ bool CurveView::Running() const {
     return workers_.Running();
 }
 
-void CurveView::OnUpdate() {
+void CurveView::Poll() {
     workers_.ReadLines([this](const std::string& line) {
         if (const auto record = ReadTrialLine(line)) {
             AddRun(curve_, record->skill, record->profile, record->trial);

@@ -36,7 +36,9 @@ public:
     // are at it.
     void OnCreate() override;
     void OnStart() override;
-    void OnUpdate() override;
+    void OnUpdate() override { Poll(); }
+    // Reads what the workers wrote and redraws the curve now and then.
+    void Poll();
 
     [[nodiscard]] bool Running() const;
     [[nodiscard]] const DifficultyCurve& Curve() const { return curve_; }

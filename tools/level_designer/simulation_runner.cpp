@@ -4,11 +4,13 @@
 
 #include "platform/core/scene.h"
 #include "platform/storage/files.h"
+#include "tools/level_designer/paused_polls.h"
 
 void SimulationRunner::OnCreate() {
     GetScene().AddDumpSection("simulation", *this, [this] {
         return nlohmann::json{{"running", Running()}, {"received", received_}, {"expected", expected_}};
     });
+    GetScene().System<PausedPolls>().Add(*this);
 }
 
 bool SimulationRunner::Start() {

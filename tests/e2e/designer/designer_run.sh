@@ -2,7 +2,7 @@
 # The designer run as a designer runs it, from a project folder: a script types a range and a step count,
 # saves, and the level file is there with its log line; the dump shows sliders' values beside the fields'
 # texts; --simulate prints the table; a headless script waits for the Simulate button's workers (in real
-# seconds, though its frames take none); bad flags, a folder without the level files and a failing script say
+# seconds, though its frames take none), whose table fills in while the window is away; bad flags, a folder without the level files and a failing script say
 # so.
 source "$(dirname "$0")/../lib.sh"
 designer=$1
@@ -47,13 +47,14 @@ for skill in novice casual expert perfect; do
 done
 
 cat > "$work/simulate.json" <<JSON
-[{"frames": 2}, {"click": "Canvas/Simulate"},
+[{"frames": 2}, {"click": "Canvas/Simulate"}, {"focus": "lost"},
  {"until": "/simulation/running", "equals": false, "timeout": 60}, {"frames": 1}, {"dump": "$work/simulated.json"}]
 JSON
 "$designer" --headless --script "$work/simulate.json" --data-dir "$work/data" 2>/dev/null
 python3 - "$work/simulated.json" <<'PY'
 import json, sys
 dump = json.load(open(sys.argv[1]))
+assert dump["paused"], "the designer pauses while its window is away"
 assert dump["simulation"] == {"running": False, "received": 600, "expected": 600}, dump["simulation"]
 progress = {o["path"]: o for o in dump["objects"]}["Canvas/Simulation/Progress"]["text"]
 assert progress == "seeds 1 to 50, 3 tries a run", progress
