@@ -14,7 +14,23 @@ namespace {
 
 using Kind = ContactKind;
 
-class BodiesTest : public PhysicsTest {};
+class BodiesTest : public PhysicsTest {
+protected:
+    // A bar hung by its left end on a hinge to a kinematic anchor at the origin.
+    struct Hung {
+        Object& anchor;
+        Object& hanging;
+        HingeJoint& hinge;
+    };
+    Hung Pendulum() {
+        Object& anchor = Box("Anchor", {0, 0}, {0.5f, 0.5f}, BodyType::Kinematic);
+        Object& hanging = Box("Hanging", {1, 0}, {1, 0.2f}, BodyType::Dynamic);
+        HingeJoint& hinge = hanging.AddComponent<HingeJoint>();
+        hinge.SetAnchor({-0.5f, 0});
+        hinge.SetConnectedBody(&BodyOf(anchor));
+        return {anchor, hanging, hinge};
+    }
+};
 
 TEST_F(BodiesTest, StaticCollidersShareOneGroundBodyAndCompoundCollidersTheirParentsBody) {
     for (int i = 0; i < 200; ++i)
@@ -242,11 +258,7 @@ TEST_F(BodiesTest, ABodyOutOfPlayLeavesTheWorldAndComesBackAsItLeft) {
 }
 
 TEST_F(BodiesTest, ABodyThatAnotherObjectsHingeHoldsStaysInTheWorldWithTheHinge) {
-    Object& anchor = Box("Anchor", {0, 0}, {0.5f, 0.5f}, BodyType::Kinematic);
-    Object& hanging = Box("Hanging", {1, 0}, {1, 0.2f}, BodyType::Dynamic);
-    HingeJoint& hinge = hanging.AddComponent<HingeJoint>();
-    hinge.SetAnchor({-0.5f, 0});
-    hinge.SetConnectedBody(&BodyOf(anchor));
+    auto [anchor, hanging, hinge] = Pendulum();
     Build();
     Step(5);
     const int bodies = World().BodyCount();
@@ -354,11 +366,7 @@ TEST_F(BodiesTest, BrickOnTwoHingesStaysLevelAndSwingsDownOnTheSideWhoseHingeIsR
 }
 
 TEST_F(BodiesTest, HingeToAConnectedBodyHoldsItAndGoesWithThatBody) {
-    Object& anchor = Box("Anchor", {0, 0}, {0.5f, 0.5f}, BodyType::Kinematic);
-    Object& hanging = Box("Hanging", {1, 0}, {1, 0.2f}, BodyType::Dynamic);
-    HingeJoint& hinge = hanging.AddComponent<HingeJoint>();
-    hinge.SetAnchor({-0.5f, 0});
-    hinge.SetConnectedBody(&BodyOf(anchor));
+    auto [anchor, hanging, hinge] = Pendulum();
     Build();
     float lowest = 0;
     for (int i = 0; i < 60; ++i) {
