@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -168,6 +169,26 @@ void RemoveStaleTemporaries(const std::string& path) {
 std::string TemporaryOfThisProcess(const std::string& path) {
     const std::filesystem::path file(path);
     return (file.parent_path() / (TemporaryPrefix(file) + std::to_string(::getpid()))).string();
+}
+
+bool WriteCacheFile(const std::string& path, std::initializer_list<std::string_view> parts) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path file(path);
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    RemoveStaleTemporaries(path);
+    const std::string temporary = TemporaryOfThisProcess(path);
+    bool ok = false;
+    if (std::FILE* f = std::fopen(temporary.c_str(), "wb")) {
+        ok = std::all_of(parts.begin(), parts.end(), [f](std::string_view part) {
+            return std::fwrite(part.data(), 1, part.size(), f) == part.size();
+        });
+        ok = std::fclose(f) == 0 && ok;
+    }
+    if (ok) fs::rename(temporary, path, ec);
+    if (ok && !ec) return true;
+    fs::remove(temporary, ec);
+    return false;
 }
 
 bool WriteFileInPlace(const std::string& path, const std::string& content) {
