@@ -27,22 +27,50 @@ Module.preInit.push(function () {
 (function () {
   var syncing = false;
   var again = false;
-  // One write to IndexedDB at a time; a save during one is written after it.
-  Module.plummetSyncSaves = function () {
-    if (syncing) {
-      again = true;
-      return;
-    }
+  var failing = false;
+  var retryMs = 5000;
+  var retry = null;  // the timer of the next try while the writes fail
+  // One write to IndexedDB at a time; a save during one is written after it. A write that fails is tried
+  // again every few seconds, and at once when the page is hidden or left, each time with the newest saves;
+  // the log says so once until a write works (the game's own saves do the same:
+  // platform/storage/preferences.h).
+  function write() {
     syncing = true;
     FS.syncfs(false, function (error) {
+      if (error && !failing) {
+        err('saves: cannot write them to IndexedDB: ' + error + '; trying again every ' + retryMs / 1000 +
+            ' s until a write works');
+      }
+      if (!error && failing) out('saves: written to IndexedDB again');
+      failing = !!error;
+      if (failing) {
+        retry = setTimeout(tryAgain, retryMs);
+        return;
+      }
       syncing = false;
-      if (error) err('saves: cannot write them to IndexedDB: ' + error);
       if (again) {
         again = false;
-        Module.plummetSyncSaves();
+        write();
       }
     });
+  }
+  function tryAgain() {
+    clearTimeout(retry);
+    retry = null;
+    again = false;
+    write();
+  }
+  Module.plummetSyncSaves = function () {
+    if (syncing) again = true;
+    else write();
   };
+  function leaving() {
+    if (retry !== null) tryAgain();
+  }
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) leaving();
+  });
+  window.addEventListener('pagehide', leaving);
 })();
 
 // The time of the first frame (a performance mark) and what the last frames cost, for `make bench-web`.

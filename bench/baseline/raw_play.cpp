@@ -25,6 +25,7 @@ RawPlay::RawPlay(const EnginePlay& source, bool live) : finger_(source.FingerNow
     source.Scene().System<platform::PhysicsWorld>().State().BuildPending();
     CopyWorld(source);
     CopyDrawing(source);
+    hud_.Copy(source.Ball());
     if (live) SortByHeight();
 }
 
@@ -49,6 +50,7 @@ void RawPlay::Frame(bool draw) {
         LiveFrame();
     }
     RecordRibbon();
+    hud_.Frame(ball_->GetPosition().y, kFrame);
     if (draw) Draw();
 }
 
@@ -94,6 +96,7 @@ void RawPlay::FixedStep(float dx) {
     const b2Vec2 p = ball_->GetPosition();
     ball_->SetTransform({p.x + dx, p.y}, ball_->GetAngle());
     if (ball_->GetLinearVelocity().y < fastestFall_) ball_->SetLinearVelocity({0, fastestFall_});
+    hud_.Step(p.y, ball_->GetLinearVelocity().y);
     if (live_) TurnMovingBricks();
     listener_.landed = false;
     world_.Step(kStep, 8, 3);

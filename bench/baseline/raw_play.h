@@ -10,11 +10,11 @@
 // bricks on their two joints losing one at the first landing, ghost bricks fading and passable, breakable
 // bricks shattering into particles at the ball's touch, bombs fusing and blowing up into a short-lived hazard
 // with its flash, fireball and particles, side cannons firing on their clocks and their balls flying until
-// they leave the view. As in the game, the moving, ghost, bomb and hinged bricks and the cannons farther
-// from the camera than the game's reach sleep (a moving brick's body out of the world, a ghost not fading, a
-// cannon not firing, a hinged brick at rest out of the world with its hinges) and replay what they missed
-// when they wake; a lit bomb or a swinging brick is asked again every frame. The copy takes every piece,
-// asleep or not.
+// they leave the view. It keeps its HUD as the game keeps its own (baseline/raw_hud.h). As in the game, the
+// moving, ghost, bomb and hinged bricks and the cannons farther from the camera than the game's reach sleep
+// (a moving brick's body out of the world, a ghost not fading, a cannon not firing, a hinged brick at rest
+// out of the world with its hinges) and replay what they missed when they wake; a lit bomb or a swinging
+// brick is asked again every frame. The copy takes every piece, asleep or not.
 #pragma once
 
 #include <SDL.h>
@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "baseline/raw_hud.h"
 #include "baseline/raw_parts.h"
 #include "support/engine_play.h"
 
@@ -183,6 +184,7 @@ private:
     RawEffect* sparks_ = nullptr;
     RawEffect* smoke_ = nullptr;
     std::minstd_rand random_{11};
+    RawHud hud_;
     RibbonRecipe ribbon_;
     std::vector<std::pair<Vec2, float>> ribbonPoints_;
     float time_ = 0;

@@ -34,6 +34,9 @@ std::string FollowLinks(const std::string& path);
 // the old or the new content. A link is written through: its target gets the content and the link stays.
 // Returns false (and logs) on failure.
 bool WriteFileAtomically(const std::string& path, const std::string& content);
+// The same without the log, for a writer that reports failures itself: what went wrong, or "" when the file
+// was written.
+[[nodiscard]] std::string TryWriteFileAtomically(const std::string& path, const std::string& content);
 // Removes the temporaries that WriteFileAtomically leaves beside path when a process dies mid-write. Only for
 // a writer that knows no other process writes path now (it holds the folder's lock).
 void RemoveStaleTemporaries(const std::string& path);
