@@ -63,6 +63,7 @@ void PictureCache::Use(std::string folder, std::string version) {
     Place& place = ThePlace();
     place.folder = version.empty() ? "" : std::move(folder);
     place.version = place.folder.empty() ? "" : std::move(version);
+    place.warned = false;
 }
 
 std::optional<Bitmap> PictureCache::Load(std::string_view name, int width, int height) {
@@ -107,13 +108,15 @@ void PictureCache::Store(std::string_view name, const Bitmap& picture) {
     const auto bytes = [](const auto& value) {
         return std::string_view(reinterpret_cast<const char*>(&value), sizeof value);
     };
-    const bool ok = WriteCacheFile(
-        PathOf(name),
-        {std::string_view(kMagic, sizeof kMagic), bytes(versionLength), place.version, bytes(header.width),
-         bytes(header.height), bytes(header.checksum),
-         std::string_view(reinterpret_cast<const char*>(picture.Data()), pixels * sizeof(Rgba8))});
-    if (!ok && !place.warned) LogWarning("RENDER: cannot keep painted pictures in " + place.folder);
-    place.warned = place.warned || !ok;
+    const std::string path = PathOf(name);
+    const std::string why = WriteCacheFile(
+        path, {std::string_view(kMagic, sizeof kMagic), bytes(versionLength), place.version,
+               bytes(header.width), bytes(header.height), bytes(header.checksum),
+               std::string_view(reinterpret_cast<const char*>(picture.Data()), pixels * sizeof(Rgba8))});
+    if (why.empty() || place.warned) return;
+    LogWarning("RENDER: cannot keep the painted picture " + path + " (" + why +
+               "); it is painted again at every launch");
+    place.warned = true;
 }
 
 }  // namespace platform

@@ -211,7 +211,9 @@ void TextCache::Seal() {
         Put(out, static_cast<std::uint32_t>(s.used.size()));
         Put(out, Checksum64(entries.data(), entries.size()));
         out += entries;
-        if (!WriteCacheFile(s.Path(), {out})) LogWarning("RENDER: cannot keep the texts in " + s.folder);
+        if (const std::string why = WriteCacheFile(s.Path(), {out}); !why.empty())
+            LogWarning("RENDER: cannot keep the texts in " + s.Path() + " (" + why +
+                       "); they are set again at every launch");
     }
     // The fonts this launch has not opened yet are opened in the spare time, before play sets new text.
     if (!s.used.empty()) backlog::Add(internal::OpenPlainAndBold);
