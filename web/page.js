@@ -101,3 +101,60 @@ Module.plummetSetFullscreen = function (on) {
 ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'contextmenu'].forEach(function (type) {
   document.addEventListener(type, function (e) { e.preventDefault(); }, { passive: false });
 });
+
+// A phone shows its keyboard only for a text box of the page, so while a field of the game takes text a
+// hidden one has the focus and hands on what is typed in it; its keys go to it alone, not to the game's
+// keyboard as well. It always holds one space, so that a backspace on the game's empty field is still seen.
+// Browsers raise the keyboard for a focus that follows a touch: the frame after it, or the next touch.
+Module.plummetOnKeyboard = function (typed, edited) {
+  var box = null;
+  var wanted = false;
+  var keep = ' ';
+  var passed = { Escape: true, F11: true };
+  function make() {
+    box = document.createElement('input');
+    box.type = 'text';
+    box.inputMode = 'numeric';
+    box.enterKeyHint = 'go';
+    box.autocomplete = 'off';
+    box.autocapitalize = 'off';
+    box.spellcheck = false;
+    box.setAttribute('autocorrect', 'off');
+    box.setAttribute('aria-hidden', 'true');
+    // 16 px: a smaller text box makes some phones zoom in on it.
+    box.style.cssText = 'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;padding:0;' +
+      'font-size:16px;pointer-events:none';
+    box.value = keep;
+    box.addEventListener('input', function () {
+      var value = box.value;
+      if (value.length < keep.length) edited(0);
+      var text = value.indexOf(keep) === 0 ? value.slice(keep.length) : value.trim();
+      for (var i = 0; i < text.length; i += text.codePointAt(i) > 0xffff ? 2 : 1) typed(text.codePointAt(i));
+      box.value = keep;
+      box.setSelectionRange(keep.length, keep.length);
+    });
+    ['keydown', 'keypress', 'keyup'].forEach(function (type) {
+      box.addEventListener(type, function (e) {
+        if (passed[e.key]) return;
+        e.stopPropagation();
+        if (type === 'keydown' && e.key === 'Enter') {
+          e.preventDefault();
+          edited(1);
+        }
+      });
+    });
+    document.body.appendChild(box);
+  }
+  function focus() {
+    if (!box) make();
+    if (document.activeElement !== box) box.focus({ preventScroll: true });
+  }
+  Module.plummetKeyboard = function (on) {
+    wanted = on;
+    if (on) focus();
+    else if (box) box.blur();
+  };
+  document.addEventListener('touchend', function () {
+    if (wanted) focus();
+  });
+};

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/core/web_page.h"
 #include "platform/input/input.h"
 
 namespace platform {
@@ -185,8 +186,19 @@ void HandleWindow(const SDL_WindowEvent& e, WindowEvents& out) {
 
 void SyncTextInput() {
     const bool wanted = Input::Instance().TextEntryWanted();
-    if (wanted && !SDL_IsTextInputActive()) SDL_StartTextInput();
-    if (!wanted && SDL_IsTextInputActive()) SDL_StopTextInput();
+    if (wanted == SDL_IsTextInputActive()) return;
+    if (wanted)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+    web::ShowKeyboard(wanted);
+}
+
+// In a browser a phone's keyboard types into a text box of the page, which hands the keys on.
+void ListenToThePagesKeyboard() {
+    web::OnKeyboard(
+        [](std::string_view text) { Input::Instance().TypeText(text); },
+        [](bool enter) { Input::Instance().PressEditKey(enter ? EditKey::Enter : EditKey::Backspace); });
 }
 
 }  // namespace
@@ -202,7 +214,9 @@ bool OpenGamePads(const std::string& mappingsFile) {
 
 WindowEvents PumpWindowEvents() {
     static bool opened = false;
-    const bool backNow = std::exchange(AwayThisPump(), {.opening = !std::exchange(opened, true)}).backNext;
+    const bool opening = !std::exchange(opened, true);
+    if (opening) ListenToThePagesKeyboard();
+    const bool backNow = std::exchange(AwayThisPump(), {.opening = opening}).backNext;
     if (backNow) SetAway(false);
     SyncTextInput();
     Input& input = Input::Instance();

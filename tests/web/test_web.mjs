@@ -1,7 +1,8 @@
 // `make test-web`: the web build played end to end in headless Chromium at a phone's size. The page loads
 // over a local server and shows the menu with its title; a drag starts the level and play goes on until
 // the level's state changes; a setting changed in the menu is still there after a reload, and after a spell
-// of failing writes to IndexedDB; the settings' fullscreen switch and F11 fill the screen; a hidden tab pauses; a second tab plays without saving; and
+// of failing writes to IndexedDB; the level field takes a number from a phone's keyboard; the settings'
+// fullscreen switch and F11 fill the screen; a hidden tab pauses; a second tab plays without saving; and
 // with the server stopped, a second load plays from the service worker's store.
 // Usage: node test_web.mjs PAGE_DIR. Prints one line per check and "N passed, M failed" last.
 import { drag, launch, object, PHONE, sleep, state, tap, waitFor } from './browser.mjs';
@@ -142,6 +143,24 @@ try {
     s = await waitFor(page, inMenu, 'the menu after the last reload');
     expect(s.prefs.largeText !== before.large && s.prefs.reducedMotion !== before.motion,
       `the saved switches are ${s.prefs.largeText} and ${s.prefs.reducedMotion}, as before the failures`);
+  });
+
+  await check('the level field raises a phone\'s keyboard, takes a number from it, and GO jumps there', async () => {
+    const field = (t) => object(t, 'Canvas/Menu/LevelNum')?.text;
+    let s = await waitFor(page, inMenu, 'the menu');
+    await tap(page, PHONE, object(s, 'Canvas/Menu/LevelNum').position);
+    // A phone shows its keyboard for a focused text box of the page, never for the canvas.
+    await page.waitForFunction(() => document.activeElement?.tagName === 'INPUT', { timeout: 5000 })
+      .catch(() => { throw new Error('no text box of the page has the focus: a phone shows no keyboard'); });
+    expect(await page.evaluate(() => document.activeElement.inputMode) === 'numeric', 'not a number keyboard');
+    await page.keyboard.type('73');
+    await page.keyboard.press('Backspace');
+    s = await waitFor(page, (t) => field(t) === '7', 'the field to read 7', 5).catch(async () => {
+      throw new Error(`the field reads "${field(await state(page))}"`);
+    });
+    await tap(page, PHONE, object(s, 'Canvas/Menu/LoadLevelButton').position);
+    await waitFor(page, (t) => inMenu(t) && t.prefs.currentLevel === 7, 'level 7');
+    expect(await page.evaluate(() => document.activeElement?.tagName !== 'INPUT'), 'the keyboard stays up after GO');
   });
 
   await check('the fullscreen switch and F11 fill the screen and give it back', async () => {
