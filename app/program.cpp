@@ -185,9 +185,9 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
     platform::web::ShareState([app] { return platform::BuildDump(*app).dump(); });
     platform::web::RunFrames([app, observers] {
         const bool more = app->RunOnce(observers.get());
-        // A tab may be closed at any moment, without an exit: there a change is saved by the frame that made
-        // it. Everywhere, a save that failed is tried again a few seconds on.
-        platform::Preferences::Instance().SaveDue(platform::web::InBrowser());
+        // A tab may be closed, and a game killed or crashed, at any moment without an exit: a change is saved
+        // by the frame that made it, and a save that failed is tried again a few seconds on.
+        platform::Preferences::Instance().SaveDue(true);
         return more;
     });
     int status = app->ExitStatus();

@@ -99,7 +99,8 @@ Module.plummetSetFullscreen = function (on) {
 };
 
 ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'contextmenu'].forEach(function (type) {
-  document.addEventListener(type, function (e) { e.preventDefault(); }, { passive: false });
+  // A touch the browser already gives to a scroll cannot be cancelled; asking only logs an error.
+  document.addEventListener(type, function (e) { if (e.cancelable) e.preventDefault(); }, { passive: false });
 });
 
 // A phone shows its keyboard only for a text box of the page, so while a field of the game takes text a

@@ -3,13 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <utility>
 
+#include "platform/core/log.h"
 #include "platform/core/web_page.h"
 #include "platform/input/input.h"
+#include "platform/storage/files.h"
 
 namespace platform {
 namespace {
@@ -201,13 +202,25 @@ void ListenToThePagesKeyboard() {
         [](bool enter) { Input::Instance().PressEditKey(enter ? EditKey::Enter : EditKey::Backspace); });
 }
 
+// The player's own pad mappings, read as every outside file is: a folder, a FIFO or a file far larger than
+// SDL's whole database is named in the log and passed over, never waited on or loaded.
+void AddPadMappings(const std::string& path) {
+    const FileText file = ReadFile(path, kMaxPadMappingsBytes);
+    if (!file.text) {
+        if (!file.missing) LogWarning("INPUT: " + file.error + "; the game pads keep SDL's own mappings");
+        return;
+    }
+    if (file.text->empty()) return;
+    SDL_RWops* text = SDL_RWFromConstMem(file.text->data(), static_cast<int>(file.text->size()));
+    if (SDL_GameControllerAddMappingsFromRW(text, 1) < 0)
+        LogWarning("INPUT: cannot read the pad mappings of " + path + ": " + SDL_GetError());
+}
+
 }  // namespace
 
 bool OpenGamePads(const std::string& mappingsFile) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(mappingsFile, ec))
-        SDL_GameControllerAddMappingsFromFile(mappingsFile.c_str());
+    AddPadMappings(mappingsFile);
     // Pads plugged in before this arrive as "device added" events too.
     return true;
 }

@@ -19,10 +19,11 @@ struct FileText {
 
 // The most a file of each kind the game reads may hold: far above any real one, far below what parsing it
 // would take of the memory. A larger file is refused with a message that names the cap.
-inline constexpr std::size_t kMaxSaveBytes = std::size_t{1} << 20;      // prefs.json: a few dozen keys
-inline constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;  // --settings, remote settings
-inline constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;   // --script: an hour's recording
-inline constexpr std::size_t kMaxResourceBytes = std::size_t{1} << 20;  // a level file, the credits
+inline constexpr std::size_t kMaxSaveBytes = std::size_t{1} << 20;         // prefs.json: a few dozen keys
+inline constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;     // --settings, remote settings
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;      // --script: an hour's recording
+inline constexpr std::size_t kMaxResourceBytes = std::size_t{1} << 20;     // a level file, the credits
+inline constexpr std::size_t kMaxPadMappingsBytes = std::size_t{4} << 20;  // SDL's whole database: < 1 MB
 
 // Reads the whole of a regular file of at most maxBytes, telling a missing file from one that is there but
 // cannot be read. Never blocks: a FIFO, a device (a link to /dev/zero) or a folder is refused at once.
