@@ -124,8 +124,8 @@ std::string FileIdentity(const std::string& path) {
     const auto size = std::filesystem::file_size(path, ec);
     const auto changed = std::filesystem::last_write_time(path, ec);
     if (ec) return path + " -\n";
-    return path + ' ' + std::to_string(size) + ' ' + std::to_string(changed.time_since_epoch().count()) +
-           '\n';
+    const auto ticks = static_cast<long long>(changed.time_since_epoch().count());
+    return path + ' ' + std::to_string(size) + ' ' + std::to_string(ticks) + '\n';
 }
 
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
