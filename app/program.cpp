@@ -179,8 +179,9 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
     platform::web::ShareState([app] { return platform::BuildDump(*app).dump(); });
     platform::web::RunFrames([app, observers] {
         const bool more = app->RunOnce(observers.get());
-        // A tab may be closed at any moment, without an exit: a change is saved by the frame that made it.
-        if (platform::web::InBrowser()) platform::Preferences::Instance().SaveChanges();
+        // A tab may be closed, and a game killed or crashed, at any moment without an exit: a change is saved
+        // by the frame that made it, and a save that failed is tried again a few seconds on.
+        platform::Preferences::Instance().SaveDue(true);
         return more;
     });
     int status = app->ExitStatus();

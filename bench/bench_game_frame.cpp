@@ -1,10 +1,10 @@
 // One frame of play in the gameplay scene (support/engine_play.h) against the hand-written game of
-// baseline/raw_play.h over the same Box2D world and the same sprites. The interface's (HUD's) drawing and the
-// display's letterbox clear are left out on both sides; the engine still keeps its score, progress bar and
-// popups up to date each frame, which the hand-written side has none of. Each round plays kPlayFrames from a
-// fresh start of the game (whatever ran before in the process changes nothing) and a fresh load; the fastest
-// round of the fastest repetition counts, and the two sides' repetitions take turns, so that other work on
-// the machine does not tilt the comparison.
+// baseline/raw_play.h over the same Box2D world and the same sprites. Both sides keep their interface (HUD)
+// up to date each frame: the score and its text, the progress bar, the popups' life (baseline/raw_hud.h by
+// hand); its drawing and the display's letterbox clear are left out on both sides. Each round plays
+// kPlayFrames from a fresh start of the game (whatever ran before in the process changes nothing) and a fresh
+// load; the fastest round of the fastest repetition counts, and the two sides' repetitions take turns, so
+// that other work on the machine does not tilt the comparison.
 //
 // "frame" plays the largest tier whose pieces all stand still (plain bricks and spikes): the hand-written
 // side moves only the ball, its camera and its effects through the copied world. "frame_live" plays the

@@ -27,22 +27,50 @@ Module.preInit.push(function () {
 (function () {
   var syncing = false;
   var again = false;
-  // One write to IndexedDB at a time; a save during one is written after it.
-  Module.plummetSyncSaves = function () {
-    if (syncing) {
-      again = true;
-      return;
-    }
+  var failing = false;
+  var retryMs = 5000;
+  var retry = null;  // the timer of the next try while the writes fail
+  // One write to IndexedDB at a time; a save during one is written after it. A write that fails is tried
+  // again every few seconds, and at once when the page is hidden or left, each time with the newest saves;
+  // the log says so once until a write works (the game's own saves do the same:
+  // platform/storage/preferences.h).
+  function write() {
     syncing = true;
     FS.syncfs(false, function (error) {
+      if (error && !failing) {
+        err('saves: cannot write them to IndexedDB: ' + error + '; trying again every ' + retryMs / 1000 +
+            ' s until a write works');
+      }
+      if (!error && failing) out('saves: written to IndexedDB again');
+      failing = !!error;
+      if (failing) {
+        retry = setTimeout(tryAgain, retryMs);
+        return;
+      }
       syncing = false;
-      if (error) err('saves: cannot write them to IndexedDB: ' + error);
       if (again) {
         again = false;
-        Module.plummetSyncSaves();
+        write();
       }
     });
+  }
+  function tryAgain() {
+    clearTimeout(retry);
+    retry = null;
+    again = false;
+    write();
+  }
+  Module.plummetSyncSaves = function () {
+    if (syncing) again = true;
+    else write();
   };
+  function leaving() {
+    if (retry !== null) tryAgain();
+  }
+  document.addEventListener('visibilitychange', function () {
+    if (document.hidden) leaving();
+  });
+  window.addEventListener('pagehide', leaving);
 })();
 
 // The time of the first frame (a performance mark) and what the last frames cost, for `make bench-web`.
@@ -71,5 +99,63 @@ Module.plummetSetFullscreen = function (on) {
 };
 
 ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'contextmenu'].forEach(function (type) {
-  document.addEventListener(type, function (e) { e.preventDefault(); }, { passive: false });
+  // A touch the browser already gives to a scroll cannot be cancelled; asking only logs an error.
+  document.addEventListener(type, function (e) { if (e.cancelable) e.preventDefault(); }, { passive: false });
 });
+
+// A phone shows its keyboard only for a text box of the page, so while a field of the game takes text a
+// hidden one has the focus and hands on what is typed in it; its keys go to it alone, not to the game's
+// keyboard as well. It always holds one space, so that a backspace on the game's empty field is still seen.
+// Browsers raise the keyboard for a focus that follows a touch: the frame after it, or the next touch.
+Module.plummetOnKeyboard = function (typed, edited) {
+  var box = null;
+  var wanted = false;
+  var keep = ' ';
+  var passed = { Escape: true, F11: true };
+  function make() {
+    box = document.createElement('input');
+    box.type = 'text';
+    box.inputMode = 'numeric';
+    box.enterKeyHint = 'go';
+    box.autocomplete = 'off';
+    box.autocapitalize = 'off';
+    box.spellcheck = false;
+    box.setAttribute('autocorrect', 'off');
+    box.setAttribute('aria-hidden', 'true');
+    // 16 px: a smaller text box makes some phones zoom in on it.
+    box.style.cssText = 'position:fixed;left:0;bottom:0;width:1px;height:1px;opacity:0;border:0;padding:0;' +
+      'font-size:16px;pointer-events:none';
+    box.value = keep;
+    box.addEventListener('input', function () {
+      var value = box.value;
+      if (value.length < keep.length) edited(0);
+      var text = value.indexOf(keep) === 0 ? value.slice(keep.length) : value.trim();
+      for (var i = 0; i < text.length; i += text.codePointAt(i) > 0xffff ? 2 : 1) typed(text.codePointAt(i));
+      box.value = keep;
+      box.setSelectionRange(keep.length, keep.length);
+    });
+    ['keydown', 'keypress', 'keyup'].forEach(function (type) {
+      box.addEventListener(type, function (e) {
+        if (passed[e.key]) return;
+        e.stopPropagation();
+        if (type === 'keydown' && e.key === 'Enter') {
+          e.preventDefault();
+          edited(1);
+        }
+      });
+    });
+    document.body.appendChild(box);
+  }
+  function focus() {
+    if (!box) make();
+    if (document.activeElement !== box) box.focus({ preventScroll: true });
+  }
+  Module.plummetKeyboard = function (on) {
+    wanted = on;
+    if (on) focus();
+    else if (box) box.blur();
+  };
+  document.addEventListener('touchend', function () {
+    if (wanted) focus();
+  });
+};

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "baseline/raw_play.h"
 
@@ -50,6 +51,39 @@ void RawPlay::DrawSprite(const RawDrawn& s, Vec2 world, float rotation, Vec2 sca
     const SDL_FRect dst{centre.x - w / 2, centre.y - h / 2, w, h};
     SDL_RenderCopyExF(renderer_, s.texture, nullptr, &dst, drawRoll_ - rotation, nullptr, s.flip);
     ++spritesDrawn_;
+}
+
+void RawPlay::DrawSky(const RawDrawn& sky) {
+    const float k = kHeight / (2 * cameraSize_);
+    // Hung on the camera, it turns with it: unturned in the view.
+    const float roll = std::exchange(drawRoll_, 0.0f);
+    const Vec2 centre = ToPixels(sky.position + Vec2{0, cameraY_});
+    drawRoll_ = roll;
+    const float w = sky.size.x * k, h = sky.size.y * k;
+    // Where SDL puts it: it truncates.
+    const SDL_Rect at{static_cast<int>(centre.x - w / 2), static_cast<int>(centre.y - h / 2),
+                      static_cast<int>(w), static_cast<int>(h)};
+    if (!skyStrip_ || skyStripSize_.y != at.h) StretchSky(sky, at.h);
+    const SDL_Rect view{0, 0, kWidth, kHeight};
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&at, &view, &shown)) return;
+    const SDL_Rect rows{0, shown.y - at.y, skyStripSize_.x, shown.h};
+    SDL_RenderCopy(renderer_, skyStrip_, &rows, &shown);
+    ++spritesDrawn_;
+}
+
+void RawPlay::StretchSky(const RawDrawn& sky, int height) {
+    if (skyStrip_) SDL_DestroyTexture(skyStrip_);
+    SDL_QueryTexture(sky.texture, nullptr, nullptr, &skyStripSize_.x, nullptr);
+    skyStripSize_.y = height;
+    skyStrip_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                  skyStripSize_.x, height);
+    SDL_SetRenderTarget(renderer_, skyStrip_);
+    SDL_SetTextureBlendMode(sky.texture, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer_, sky.texture, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_SetTextureBlendMode(skyStrip_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(skyStrip_, SDL_ScaleModeLinear);
 }
 
 void RawPlay::DrawRibbon() {
@@ -140,10 +174,7 @@ void RawPlay::Draw() {
                 DrawSprite(d, BallPosition(), ballRotation_);
                 break;
             case RawDrawn::Kind::Sky:
-                // Hung on the camera, it turns with it: unturned in the view.
-                drawRoll_ = 0;
-                DrawSprite(d, d.position + Vec2{0, cameraY_}, d.rotation);
-                drawRoll_ = roll_;
+                DrawSky(d);
                 break;
             case RawDrawn::Kind::Cloud:
                 DrawSprite(d, {d.body->GetPosition().x, d.body->GetPosition().y}, 0);

@@ -25,11 +25,13 @@ RawPlay::RawPlay(const EnginePlay& source, bool live) : finger_(source.FingerNow
     source.Scene().System<platform::PhysicsWorld>().State().BuildPending();
     CopyWorld(source);
     CopyDrawing(source);
+    hud_.Copy(source.Ball());
     if (live) SortByHeight();
 }
 
 RawPlay::~RawPlay() {
     for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
+    if (skyStrip_) SDL_DestroyTexture(skyStrip_);
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
 }
@@ -49,6 +51,7 @@ void RawPlay::Frame(bool draw) {
         LiveFrame();
     }
     RecordRibbon();
+    hud_.Frame(ball_->GetPosition().y, kFrame);
     if (draw) Draw();
 }
 
@@ -94,6 +97,7 @@ void RawPlay::FixedStep(float dx) {
     const b2Vec2 p = ball_->GetPosition();
     ball_->SetTransform({p.x + dx, p.y}, ball_->GetAngle());
     if (ball_->GetLinearVelocity().y < fastestFall_) ball_->SetLinearVelocity({0, fastestFall_});
+    hud_.Step(p.y, ball_->GetLinearVelocity().y);
     if (live_) TurnMovingBricks();
     listener_.landed = false;
     world_.Step(kStep, 8, 3);

@@ -5,16 +5,17 @@
 // twice an unturned one), keeps its ribbon and landing splash, hangs the sky on the camera and drifts, wraps
 // and raises its clouds by their factors (out of the simulation and undrawn while out of sight, as the game
 // keeps them), and draws each frame with SDL calls (a clear, a copy of each sprite's texture in view, its
-// tint baked in as the engine's software target does, SDL_RenderGeometry for the ribbon and the particles).
-// Live, it also does what the pieces do in the engine: moving bricks turned at the view's edges, hinged
-// bricks on their two joints losing one at the first landing, ghost bricks fading and passable, breakable
-// bricks shattering into particles at the ball's touch, bombs fusing and blowing up into a short-lived hazard
-// with its flash, fireball and particles, side cannons firing on their clocks and their balls flying until
-// they leave the view. As in the game, the moving, ghost, bomb and hinged bricks and the cannons farther
-// from the camera than the game's reach sleep (a moving brick's body out of the world, a ghost not fading, a
-// cannon not firing, a hinged brick at rest out of the world with its hinges) and replay what they missed
-// when they wake; a lit bomb or a swinging brick is asked again every frame. The copy takes every piece,
-// asleep or not.
+// tint baked in as the engine's software target does, the sky's rows in sight as the engine draws them,
+// SDL_RenderGeometry for the ribbon and the particles). Live, it also does what the pieces do in the engine:
+// moving bricks turned at the view's edges, hinged bricks on their two joints losing one at the first
+// landing, ghost bricks fading and passable, breakable bricks shattering into particles at the ball's touch,
+// bombs fusing and blowing up into a short-lived hazard with its flash, fireball and particles, side cannons
+// firing on their clocks and their balls flying until they leave the view. It keeps its HUD as the game keeps
+// its own (baseline/raw_hud.h). As in the game, the moving, ghost, bomb and hinged bricks and the cannons
+// farther from the camera than the game's reach sleep (a moving brick's body out of the world, a ghost not
+// fading, a cannon not firing, a hinged brick at rest out of the world with its hinges) and replay what they
+// missed when they wake; a lit bomb or a swinging brick is asked again every frame. The copy takes every
+// piece, asleep or not.
 #pragma once
 
 #include <SDL.h>
@@ -27,6 +28,7 @@
 #include <utility>
 #include <vector>
 
+#include "baseline/raw_hud.h"
 #include "baseline/raw_parts.h"
 #include "support/engine_play.h"
 
@@ -127,6 +129,12 @@ private:
     void Burst(RawEffect& e, Vec2 at, float vy = 0);
     static void MoveParticles(RawEffect& e);
     void DrawSprite(const RawDrawn& s, Vec2 world, float rotation, Vec2 scale = {1, 1});
+    // The sky, an opaque picture of one colour a row far larger than the view, as the engine's software
+    // target draws it: stretched to its drawn height once, then only its rows in sight, widened (SDL's
+    // software renderer stretches a picture that reaches past the target through a temporary as large as the
+    // whole picture).
+    void DrawSky(const RawDrawn& sky);
+    void StretchSky(const RawDrawn& sky, int height);
     void DrawRibbon();
     void DrawParticles(const RawEffect& e);
     // Each blast's flash and fireball, growing and fading as the blast's animation has them, then the
@@ -143,6 +151,8 @@ private:
 
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* skyStrip_ = nullptr;  // the sky stretched to its drawn height
+    SDL_Point skyStripSize_{};
     std::map<std::uint64_t, SDL_Texture*> textures_;  // by sprite and baked tint
     b2World world_{{0, -9.81f}};
     LandingListener listener_;
@@ -183,6 +193,7 @@ private:
     RawEffect* sparks_ = nullptr;
     RawEffect* smoke_ = nullptr;
     std::minstd_rand random_{11};
+    RawHud hud_;
     RibbonRecipe ribbon_;
     std::vector<std::pair<Vec2, float>> ribbonPoints_;
     float time_ = 0;

@@ -226,8 +226,8 @@ void Autopilot::EndTry(platform::Scene& scene, Main& main, TryEnd end) {
         outcome.finished = true;
         outcome.seconds = released_ ? scene.Clock().time - releaseTime_ : 0;
         ++resolved_;
-        platform::Log("AUTOPILOT: level " + std::to_string(outcome.level) + " finished on try " +
-                      std::to_string(outcome.tries));
+        platform::LogDetail("AUTOPILOT: level " + std::to_string(outcome.level) + " finished on try " +
+                            std::to_string(outcome.tries));
         return;
     }
     ++outcome.deaths;
@@ -236,8 +236,8 @@ void Autopilot::EndTry(platform::Scene& scene, Main& main, TryEnd end) {
     ++outcome.deathsBy[static_cast<std::size_t>(CauseOfDeath(killed ? ball->killedBy : ""))];
     if (outcome.tries < limits_.tries) return;
     ++resolved_;
-    platform::Log("AUTOPILOT: level " + std::to_string(outcome.level) + " given up after " +
-                  std::to_string(outcome.tries) + " tries");
+    platform::LogDetail("AUTOPILOT: level " + std::to_string(outcome.level) + " given up after " +
+                        std::to_string(outcome.tries) + " tries");
     main.SetCurrentLevel(platform::SaturatingAdd(outcome.level, 1));
 }
 

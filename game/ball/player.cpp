@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/ball/camera_controller.h"
+#include "game/ball/praise.h"
 #include "game/ball/revival_grace.h"
 #include "game/ball/skin_controller.h"
 #include "game/common/ball_states.h"
@@ -31,22 +32,6 @@ namespace {
 
 constexpr float kMenuSwipeDistance = 0.1f;  // world units off x = 0 at which a swipe leaves the menu
 constexpr float kPulseThreshold = 4;        // units per second of landing speed below which no pulse is felt
-
-enum class PraiseStyle { Unchanged, Bold, BoldItalic };
-
-struct Praise {
-    std::int64_t run;
-    std::vector<const char*> texts;
-    PraiseStyle style;
-};
-
-// Exact runs only: a fall that passes two steps at once can skip a row.
-const Praise kPraiseTable[] = {
-    {4, {"Good", "Nice", "Well Done!", "Good Job"}, PraiseStyle::Unchanged},
-    {8, {"Great!", "Wow!", "Awesome!", "Excellent!"}, PraiseStyle::Unchanged},
-    {15, {"AMAZING!", "UNBELIEVABLE!", "INCREDIBLE!", "OUTSTANDING!"}, PraiseStyle::Bold},
-    {24, {"AAGGGHHHH!", "!!!!!!!", "OUT THE STRATSOSPHERE"}, PraiseStyle::BoldItalic},
-};
 
 std::int32_t SaturateToInt32(std::int64_t v) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),

@@ -24,6 +24,23 @@ AnimValue Interpolate(const AnimValue& a, const AnimValue& b, float t) {
         a);
 }
 
+// Between two numbers of one kind, written into out in place when it holds that kind already, as a track's
+// scratch value does frame after frame.
+void LerpInto(const AnimValue& a, const AnimValue& b, float t, AnimValue& out) {
+    std::visit(
+        [&](const auto& from) {
+            using T = std::decay_t<decltype(from)>;
+            if constexpr (!std::is_same_v<T, std::string> && !std::is_same_v<T, bool>) {
+                const T value = Lerp(from, std::get<T>(b), t);
+                if (T* kept = std::get_if<T>(&out))
+                    *kept = value;
+                else
+                    out = value;
+            }
+        },
+        a);
+}
+
 }  // namespace
 
 AnimValue ClipTrack::Sample(float time) const {
@@ -40,7 +57,7 @@ const AnimValue& ClipTrack::Sample(float time, AnimValue& scratch) const {
     const Keyframe& b = *next;
     const Keyframe& a = *(next - 1);
     if (std::holds_alternative<std::string>(a.value) || std::holds_alternative<bool>(a.value)) return a.value;
-    scratch = Interpolate(a.value, b.value, (time - a.time) / (b.time - a.time));
+    LerpInto(a.value, b.value, (time - a.time) / (b.time - a.time), scratch);
     return scratch;
 }
 

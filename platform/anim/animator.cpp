@@ -48,6 +48,7 @@ void Animator::Reset() {
     transitionDuration_ = 0;
     entered_ = false;
     transitionsRest_ = false;
+    resting_ = false;
     ++playSerial_;
 }
 
@@ -75,6 +76,7 @@ void Animator::SetBool(std::string_view name, bool value) {
     if (const int p = Parameter(name, AnimParamType::Bool); p >= 0) {
         values_[static_cast<std::size_t>(p)] = value;
         transitionsRest_ = false;
+        resting_ = false;
     }
 }
 
@@ -87,6 +89,7 @@ void Animator::SetTrigger(std::string_view name) {
     if (const int p = Parameter(name, AnimParamType::Trigger); p >= 0) {
         values_[static_cast<std::size_t>(p)] = 1;
         transitionsRest_ = false;
+        resting_ = false;
     }
 }
 
@@ -94,6 +97,7 @@ void Animator::ResetTrigger(std::string_view name) {
     if (const int p = Parameter(name, AnimParamType::Trigger); p >= 0) {
         values_[static_cast<std::size_t>(p)] = 0;
         transitionsRest_ = false;
+        resting_ = false;
     }
 }
 
@@ -122,6 +126,7 @@ void Animator::Play(std::string_view stateName) {
         LogWarning("ANIM: '" + GetObject().Path() + "': no state \"" + std::string(stateName) + "\" to play");
         return;
     }
+    resting_ = false;
     if (!entered_) {
         current_ = {s};
         return;
@@ -243,6 +248,8 @@ bool Animator::SendEvents(const Playhead& head) {
 
 void Animator::Advance(float dt) {
     if (!controller_ || current_.state == AnimatorController::kNoState) return;
+    // What the full update would do at rest, with the same arithmetic.
+    if (resting_) return AdvancePlayhead(current_, dt * speed_);
     assert(!advancing_);
     advancing_ = true;
     // No copy of the graph's pointer to keep it alive: SetController refuses to run inside this update.
@@ -250,6 +257,12 @@ void Animator::Advance(float dt) {
     // An event may have destroyed the object (a bomb that blows up): its parts are going, nothing to pose.
     if (!GetObject().IsDestroying()) ApplyClips();
     advancing_ = false;
+    resting_ = AtRest();
+}
+
+bool Animator::AtRest() const {
+    return !IsInTransition() && transitionsRest_ && restSerial_ == playSerial_ && entered_ &&
+           controller_->HoldsStill(current_.state) && !GetObject().IsDestroying();
 }
 
 void Animator::AdvanceStates(float dt) {
@@ -325,6 +338,7 @@ void Animator::OnCreate() {
 }
 
 void Animator::OnEnable() {
+    resting_ = false;  // posed again on its return, whatever changed meanwhile
     GetScene().System<AnimatorSystem>().Add(*this);
 }
 

@@ -18,6 +18,11 @@
 // A trigger set again and again while the machine cannot take it (during a transition, or towards the state
 // already playing with CanTransitionToSelf off) stays set and fires later; ResetTrigger drops it.
 //
+// At rest — no transition can fire before a parameter changes, and the state, once posed, changes nothing by
+// itself (HoldsStill) — an update only moves the state's time on: a ball between bounces or a hidden panel
+// costs next to nothing per frame. A parameter set, Play, a new graph or the object's coming back into play
+// ends the rest. What else sets a property the resting state's clip holds stays set meanwhile.
+//
 // An animator whose object is inactive is not updated and carries on where it stopped when the object comes
 // back. Copies (templates copied into play) share the controller, carry the parameter values and the speed,
 // get fresh hook copies and start over in the default state.
@@ -104,6 +109,7 @@ private:
     // Sends the actions of the events the last advance passed; false when a callback changed the states.
     bool SendEvents(const Playhead& head);
     void ApplyClips();
+    [[nodiscard]] bool AtRest() const;
     void ApplyTrack(const ClipTrack& track, const AnimValue& value);
     [[nodiscard]] float ClipTime(const Playhead& head) const;
 
@@ -125,6 +131,7 @@ private:
     unsigned restSerial_ = 0;  // playSerial_ at that try
     // Bumped by every change of the playing states, so an update stops when a callback jumps elsewhere.
     unsigned playSerial_ = 0;
+    bool resting_ = false;  // see the top of this file
 };
 
 }  // namespace platform

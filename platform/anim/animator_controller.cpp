@@ -181,6 +181,12 @@ std::shared_ptr<const AnimatorController> AnimatorBuilder::Build() const {
         return std::any_of(ts.begin(), ts.end(), [](const AnimTransition& t) { return t.hasExitTime; });
     };
     for (const auto& from : c->transitions_) c->timed_.push_back(timed(from) || timed(c->anyState_) ? 1 : 0);
+    for (const AnimState& s : c->states_) {
+        const auto& tracks = s.clip.Tracks();
+        const bool oneKey =
+            std::all_of(tracks.begin(), tracks.end(), [](const ClipTrack& t) { return t.keys.size() == 1; });
+        c->still_.push_back(oneKey && s.events.empty() && s.hooks.empty() ? 1 : 0);
+    }
     if (c->states_.empty()) {
         Warn("has no states");
     } else if (defaultState_.empty()) {

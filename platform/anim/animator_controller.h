@@ -81,6 +81,8 @@ public:
     }
     // Whether a transition out of the state (its own or an any-state one) waits on an exit time.
     [[nodiscard]] bool WaitsOnTime(int state) const { return timed_[static_cast<std::size_t>(state)] != 0; }
+    // Whether the state, once posed, changes nothing by itself: no events, no hooks, one key per track.
+    [[nodiscard]] bool HoldsStill(int state) const { return still_[static_cast<std::size_t>(state)] != 0; }
     // Index by name, or kNoState / -1 when there is none.
     [[nodiscard]] int FindState(std::string_view name) const;
     [[nodiscard]] int FindParameter(std::string_view name) const;
@@ -96,6 +98,7 @@ private:
     std::vector<AnimTransition> anyState_;
     std::vector<std::vector<AnimTransition>> transitions_;  // per source state
     std::vector<char> timed_;                               // per source state: WaitsOnTime
+    std::vector<char> still_;                               // per state: HoldsStill
 };
 
 // Builds a controller. Names are resolved by Build, which reports every mistake in the graph as a warning

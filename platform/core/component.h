@@ -92,7 +92,10 @@ public:
         return (flags_ & (kStarted | kInActiveHierarchy | kDestroying)) == (kStarted | kInActiveHierarchy);
     }
     // Seconds of the current frame, or of the fixed step inside fixed-step and contact calls.
-    [[nodiscard]] float DeltaTime() const { return clock_->StepDeltaTime(); }
+    [[nodiscard]] float DeltaTime() const {
+        if (clock_ == FrameClock::played) return FrameClock::played->StepDeltaTime();
+        return clock_->StepDeltaTime();
+    }
     // Game time in seconds since the scene was loaded.
     [[nodiscard]] double Time() const { return clock_->time; }
 

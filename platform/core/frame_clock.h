@@ -6,6 +6,11 @@
 namespace platform {
 
 struct FrameClock {
+    // The clock of the scene the app plays, or null. A component of that scene reads its step from here:
+    // the address is known before the component is, so the step's load waits for no chase through the
+    // component's own pointer, which ten thousand components a frame would each pay.
+    static inline const FrameClock* played = nullptr;
+
     double time = 0;  // game seconds since the scene was loaded
     float fixedDeltaTime = 0.02f;
     std::int64_t frame = 0;  // frames since the program started

@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// At most maxChars bytes of text, with "..." when it was cut (never inside a UTF-8 character).
+// At most maxChars bytes of text, with "..." when it was cut (never inside a UTF-8 character); control
+// characters and bytes that are not UTF-8 show as \xNN.
 std::string QuotePrefix(std::string_view text, std::size_t maxChars = 40);
 
 }  // namespace platform

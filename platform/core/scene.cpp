@@ -24,6 +24,7 @@ std::size_t Scene::NextSystemSlot() {
 Scene::Scene(std::string name) : name_(std::move(name)) {}
 
 Scene::~Scene() {
+    if (FrameClock::played == &clock_) FrameClock::played = nullptr;
     Unload();
     // Systems go last, in reverse order of creation, after every component has let go of them.
     while (!systems_.empty()) systems_.pop_back();

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/core/compat.h"
 #include "platform/core/quote.h"
@@ -13,8 +14,12 @@ namespace {
 // A service that answers later than an hour is as good as one that never answers.
 constexpr double kMaxServiceSeconds = 3600;
 
+// The limit as a player writes it: 3600, not 3600.0.
 std::string UpTo(const SettingRule& rule) {
-    return rule.max > 0 ? " and at most " + nlohmann::json(rule.max).dump() : "";
+    if (rule.max <= 0) return "";
+    const auto whole = static_cast<long long>(rule.max);
+    return " and at most " +
+           (static_cast<double>(whole) == rule.max ? std::to_string(whole) : nlohmann::json(rule.max).dump());
 }
 
 // Defaults of the account identifiers are the development accounts; a release sets its own.

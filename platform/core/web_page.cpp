@@ -22,10 +22,49 @@ std::function<std::string()>& State() {
     return state;
 }
 
+struct Keyboard {
+    std::function<void(std::string_view)> typed;
+    std::function<void(bool)> edited;
+};
+
+Keyboard& TheKeyboard() {
+    static Keyboard keyboard;
+    return keyboard;
+}
+
+std::string Utf8(unsigned code) {
+    std::string out;
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x110000) {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+    return out;
+}
+
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void plummet_page_hidden() {
     if (Hidden()) Hidden()();
+}
+
+// One character of the page's text box, by its code point.
+extern "C" EMSCRIPTEN_KEEPALIVE void plummet_keyboard_typed(unsigned code) {
+    if (TheKeyboard().typed) TheKeyboard().typed(Utf8(code));
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void plummet_keyboard_edited(int enter) {
+    if (TheKeyboard().edited) TheKeyboard().edited(enter != 0);
 }
 
 // The text lives until the next call.
@@ -84,6 +123,15 @@ void SetFullscreen(bool on) {
     EM_ASM({ Module.plummetSetFullscreen($0); }, on ? 1 : 0);
 }
 
+void ShowKeyboard(bool on) {
+    EM_ASM({ Module.plummetKeyboard&& Module.plummetKeyboard($0 != 0); }, on ? 1 : 0);
+}
+
+void OnKeyboard(std::function<void(std::string_view)> typed, std::function<void(bool enter)> edited) {
+    TheKeyboard() = {std::move(typed), std::move(edited)};
+    EM_ASM({ Module.plummetOnKeyboard(_plummet_keyboard_typed, _plummet_keyboard_edited); });
+}
+
 void ShareState(std::function<std::string()> state) {
     State() = std::move(state);
     EM_ASM({
@@ -123,6 +171,10 @@ bool IsFullscreen() {
 }
 
 void SetFullscreen(bool) {}
+
+void ShowKeyboard(bool) {}
+
+void OnKeyboard(std::function<void(std::string_view)>, std::function<void(bool)>) {}
 
 void ShareState(std::function<std::string()>) {}
 

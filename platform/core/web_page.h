@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace platform::web {
 
@@ -27,6 +28,10 @@ void Vibrate(int ms);
 // it only during a touch or a key).
 [[nodiscard]] bool IsFullscreen();
 void SetFullscreen(bool on);
+// A phone shows its keyboard only for a text box of the page: while on, a hidden one has the focus and what
+// is typed in it goes to typed (UTF-8 text) and edited (a backspace, or Enter when enter is true).
+void ShowKeyboard(bool on);
+void OnKeyboard(std::function<void(std::string_view)> typed, std::function<void(bool enter)> edited);
 // Lets the page read the game's state dump as JSON text (Module.plummetState()), for its tests.
 void ShareState(std::function<std::string()> state);
 

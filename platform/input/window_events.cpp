@@ -3,12 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <utility>
 
+#include "platform/core/log.h"
+#include "platform/core/web_page.h"
 #include "platform/input/input.h"
+#include "platform/storage/files.h"
 
 namespace platform {
 namespace {
@@ -185,24 +187,49 @@ void HandleWindow(const SDL_WindowEvent& e, WindowEvents& out) {
 
 void SyncTextInput() {
     const bool wanted = Input::Instance().TextEntryWanted();
-    if (wanted && !SDL_IsTextInputActive()) SDL_StartTextInput();
-    if (!wanted && SDL_IsTextInputActive()) SDL_StopTextInput();
+    if (wanted == SDL_IsTextInputActive()) return;
+    if (wanted)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+    web::ShowKeyboard(wanted);
+}
+
+// In a browser a phone's keyboard types into a text box of the page, which hands the keys on.
+void ListenToThePagesKeyboard() {
+    web::OnKeyboard(
+        [](std::string_view text) { Input::Instance().TypeText(text); },
+        [](bool enter) { Input::Instance().PressEditKey(enter ? EditKey::Enter : EditKey::Backspace); });
+}
+
+// The player's own pad mappings, read as every outside file is: a folder, a FIFO or a file far larger than
+// SDL's whole database is named in the log and passed over, never waited on or loaded.
+void AddPadMappings(const std::string& path) {
+    const FileText file = ReadFile(path, kMaxPadMappingsBytes);
+    if (!file.text) {
+        if (!file.missing) LogWarning("INPUT: " + file.error + "; the game pads keep SDL's own mappings");
+        return;
+    }
+    if (file.text->empty()) return;
+    SDL_RWops* text = SDL_RWFromConstMem(file.text->data(), static_cast<int>(file.text->size()));
+    if (SDL_GameControllerAddMappingsFromRW(text, 1) < 0)
+        LogWarning("INPUT: cannot read the pad mappings of " + path + ": " + SDL_GetError());
 }
 
 }  // namespace
 
 bool OpenGamePads(const std::string& mappingsFile) {
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) return false;
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(mappingsFile, ec))
-        SDL_GameControllerAddMappingsFromFile(mappingsFile.c_str());
+    AddPadMappings(mappingsFile);
     // Pads plugged in before this arrive as "device added" events too.
     return true;
 }
 
 WindowEvents PumpWindowEvents() {
     static bool opened = false;
-    const bool backNow = std::exchange(AwayThisPump(), {.opening = !std::exchange(opened, true)}).backNext;
+    const bool opening = !std::exchange(opened, true);
+    if (opening) ListenToThePagesKeyboard();
+    const bool backNow = std::exchange(AwayThisPump(), {.opening = opening}).backNext;
     if (backNow) SetAway(false);
     SyncTextInput();
     Input& input = Input::Instance();

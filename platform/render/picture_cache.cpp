@@ -1,6 +1,7 @@
 #include "platform/render/picture_cache.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -66,12 +67,47 @@ bool ReadValue(std::FILE* f, T& value) {
     return std::fread(&value, sizeof value, 1, f) == 1;
 }
 
+// Written beside and renamed over: a reader meets the old file or the new one, never half of one. No disk
+// sync: a file lost to a crash is only painted again. The cache is on only under the folder's lock, so a
+// temporary already there is a dead run's. Returns why the picture is not kept, or "".
+std::string Write(const std::string& path, const Bitmap& picture) {
+    const Place& place = ThePlace();
+    std::error_code ec;
+    std::filesystem::create_directories(place.folder, ec);
+    std::error_code other;
+    if (ec)
+        return std::filesystem::exists(place.folder, other) ? place.folder + " is no folder" : ec.message();
+    RemoveStaleTemporaries(path);
+    const std::string temporary = TemporaryOfThisProcess(path);
+    const auto versionLength = static_cast<std::uint32_t>(place.version.size());
+    const Header header{static_cast<std::uint32_t>(picture.Width()),
+                        static_cast<std::uint32_t>(picture.Height()), Checksum(picture)};
+    const std::size_t pixels =
+        static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
+    File f(std::fopen(temporary.c_str(), "wb"), std::fclose);
+    if (!f) return std::strerror(errno);
+    bool ok = std::fwrite(kMagic, sizeof kMagic, 1, f.get()) == 1 &&
+              std::fwrite(&versionLength, sizeof versionLength, 1, f.get()) == 1 &&
+              std::fwrite(place.version.data(), 1, versionLength, f.get()) == versionLength &&
+              std::fwrite(&header.width, sizeof header.width, 1, f.get()) == 1 &&
+              std::fwrite(&header.height, sizeof header.height, 1, f.get()) == 1 &&
+              std::fwrite(&header.checksum, sizeof header.checksum, 1, f.get()) == 1 &&
+              std::fwrite(picture.Data(), sizeof(Rgba8), pixels, f.get()) == pixels;
+    ok = std::fclose(f.release()) == 0 && ok;
+    std::string why = ok ? "" : std::strerror(errno);
+    if (ok) std::filesystem::rename(temporary, path, ec);
+    if (ec) why = std::filesystem::is_directory(path, other) ? "a folder is in its place" : ec.message();
+    if (!why.empty()) std::filesystem::remove(temporary, ec);
+    return why;
+}
+
 }  // namespace
 
 void PictureCache::Use(std::string folder, std::string version) {
     Place& place = ThePlace();
     place.folder = version.empty() ? "" : std::move(folder);
     place.version = place.folder.empty() ? "" : std::move(version);
+    place.warned = false;
 }
 
 std::optional<Bitmap> PictureCache::Load(std::string_view name, int width, int height) {
@@ -106,36 +142,12 @@ std::optional<Bitmap> PictureCache::Load(std::string_view name, int width, int h
 void PictureCache::Store(std::string_view name, const Bitmap& picture) {
     Place& place = ThePlace();
     if (place.folder.empty() || !SafeName(name) || picture.Empty()) return;
-    std::error_code ec;
-    std::filesystem::create_directories(place.folder, ec);
-    // Written beside and renamed over: a reader meets the old file or the new one, never half of one. No
-    // disk sync: a file lost to a crash is only painted again. The cache is on only under the folder's lock,
-    // so a temporary already there is a dead run's.
     const std::string path = PathOf(name);
-    RemoveStaleTemporaries(path);
-    const std::string temporary = TemporaryOfThisProcess(path);
-    const auto versionLength = static_cast<std::uint32_t>(place.version.size());
-    const Header header{static_cast<std::uint32_t>(picture.Width()),
-                        static_cast<std::uint32_t>(picture.Height()), Checksum(picture)};
-    const std::size_t pixels =
-        static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
-    bool ok = false;
-    if (File f(std::fopen(temporary.c_str(), "wb"), std::fclose); f) {
-        ok = std::fwrite(kMagic, sizeof kMagic, 1, f.get()) == 1 &&
-             std::fwrite(&versionLength, sizeof versionLength, 1, f.get()) == 1 &&
-             std::fwrite(place.version.data(), 1, versionLength, f.get()) == versionLength &&
-             std::fwrite(&header.width, sizeof header.width, 1, f.get()) == 1 &&
-             std::fwrite(&header.height, sizeof header.height, 1, f.get()) == 1 &&
-             std::fwrite(&header.checksum, sizeof header.checksum, 1, f.get()) == 1 &&
-             std::fwrite(picture.Data(), sizeof(Rgba8), pixels, f.get()) == pixels;
-        ok = std::fclose(f.release()) == 0 && ok;
-    }
-    if (ok) std::filesystem::rename(temporary, path, ec);
-    if (!ok || ec) {
-        std::filesystem::remove(temporary, ec);
-        if (!place.warned) LogWarning("RENDER: cannot keep painted pictures in " + place.folder);
-        place.warned = true;
-    }
+    const std::string why = Write(path, picture);
+    if (why.empty() || place.warned) return;
+    LogWarning("RENDER: cannot keep the painted picture " + path + " (" + why +
+               "); it is painted again at every launch");
+    place.warned = true;
 }
 
 }  // namespace platform

@@ -18,15 +18,19 @@ struct RenderTarget::Impl {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool software = false;
+    Uint32 surfaceFormat = SDL_PIXELFORMAT_ARGB8888;  // the pixels a software target draws into
     SDL_Rect windowed{};  // where the window stood and how large it was before it went fullscreen
     // Sprite textures keyed by asset id and baked tint; text textures by everything that shapes them.
     internal::TextureCache<std::uint64_t> sprites{2048};
     internal::TextureCache<std::string> texts{512};
+    // Pictures of one colour a row stretched to a height (see DrawRowsStretched), keyed by StripKey.
+    internal::TextureCache<std::uint64_t> strips{16};
     std::vector<SDL_Vertex> vertices;
 
     ~Impl() {
         sprites.Clear();
         texts.Clear();
+        strips.Clear();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
         if (window) {
@@ -41,42 +45,126 @@ struct RenderTarget::Impl {
         const std::uint64_t key = (std::uint64_t{sprite.id} << 32) | (std::uint64_t{tint.r} << 16) |
                                   (std::uint64_t{tint.g} << 8) | std::uint64_t{tint.b};
         if (const auto* hit = sprites.Find(key)) return hit;
-        const Bitmap& b = sprite.Pixels();
-        std::vector<std::uint32_t> argb(static_cast<std::size_t>(b.Width()) *
-                                        static_cast<std::size_t>(b.Height()));
+        const Baked baked = Bake(sprite.Pixels(), tint);
+        SDL_Texture* t =
+            MakeTexture(sprite, SDL_PIXELFORMAT_ARGB8888, baked.argb.data(), sprite.width, sprite.height);
+        if (!t) return nullptr;
+        const internal::CachedTexture& made =
+            sprites.Insert(key, {t, sprite.width, sprite.height, baked.opaque, baked.rowsOfOneColour});
+        // The card keeps the picture, untinted, for good: the pixels are not needed again. Software drawing
+        // bakes each new tint from them.
+        if (!software) sprite.ReleasePixels();
+        return &made;
+    }
+
+    // An opaque picture of one colour a row, stretched to `height` rows as SDL's linear filter stretches it,
+    // at its own width and in the target's own format: a copy between two formats goes through a temporary
+    // as large as the copy.
+    const internal::CachedTexture* Strip(const SpriteAsset& sprite, Rgba8 tint, int height) {
+        const std::uint64_t key = StripKey(sprite.id, tint, height);
+        if (const auto* hit = strips.Find(key)) return hit;
+        Baked baked = Bake(sprite.Pixels(), tint);
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(
+            baked.argb.data(), sprite.width, sprite.height, 32, sprite.width * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* to =
+            SDL_CreateRGBSurfaceWithFormat(0, sprite.width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Texture* t = nullptr;
+        if (from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0)
+            t = MakeTexture(sprite, surfaceFormat, static_cast<const std::uint32_t*>(to->pixels),
+                            sprite.width, height);
+        SDL_FreeSurface(from);
+        SDL_FreeSurface(to);
+        if (!t) return nullptr;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        return &strips.Insert(key, {t, sprite.width, height, true, true});
+    }
+
+    // Sprite ids count the sprites registered, far fewer than 2^24; heights stay below 2^16.
+    static std::uint64_t StripKey(std::uint32_t id, Rgba8 tint, int height) {
+        return (std::uint64_t{id} << 40) | (static_cast<std::uint64_t>(height) << 24) |
+               (std::uint64_t{tint.r} << 16) | (std::uint64_t{tint.g} << 8) | std::uint64_t{tint.b};
+    }
+
+    struct Baked {
+        std::vector<std::uint32_t> argb;
+        bool opaque = false;
+        bool rowsOfOneColour = false;
+    };
+
+    // The picture in the textures' byte order with the tint's colour multiplied in.
+    static Baked Bake(const Bitmap& b, Rgba8 tint) {
+        Baked out;
+        out.argb.resize(static_cast<std::size_t>(b.Width()) * static_cast<std::size_t>(b.Height()));
         const Rgba8* src = b.Data();
         // Every alpha ANDed: 255 when the picture is opaque. Most pictures go untinted: a plain reordering of
         // the bytes, which the compiler turns into vector code, without a division per channel.
         std::uint8_t alphas = 255;
         if (tint == Rgba8{255, 255, 255, 255}) {
-            for (std::size_t i = 0; i < argb.size(); ++i) {
+            for (std::size_t i = 0; i < out.argb.size(); ++i) {
                 alphas &= src[i].a;
-                argb[i] = (std::uint32_t{src[i].a} << 24) | (std::uint32_t{src[i].r} << 16) |
-                          (std::uint32_t{src[i].g} << 8) | src[i].b;
+                out.argb[i] = (std::uint32_t{src[i].a} << 24) | (std::uint32_t{src[i].r} << 16) |
+                              (std::uint32_t{src[i].g} << 8) | src[i].b;
             }
         } else {
-            for (std::size_t i = 0; i < argb.size(); ++i) {
+            for (std::size_t i = 0; i < out.argb.size(); ++i) {
                 alphas &= src[i].a;
                 const std::uint32_t r = src[i].r * tint.r / 255u, g = src[i].g * tint.g / 255u,
                                     bl = src[i].b * tint.b / 255u;
-                argb[i] = (std::uint32_t{src[i].a} << 24) | (r << 16) | (g << 8) | bl;
+                out.argb[i] = (std::uint32_t{src[i].a} << 24) | (r << 16) | (g << 8) | bl;
             }
         }
-        const bool opaque = alphas == 255;
-        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           b.Width(), b.Height());
+        out.opaque = alphas == 255;
+        // Gradients from top to bottom: each pixel like the first of its row. Most pictures fail in a few.
+        const auto width = static_cast<std::size_t>(b.Width());
+        out.rowsOfOneColour = true;
+        for (std::size_t i = 0; i < out.argb.size() && out.rowsOfOneColour; ++i)
+            out.rowsOfOneColour = out.argb[i] == out.argb[i - i % width];
+        return out;
+    }
+
+    // A texture of 32-bit pixels in the given format, blended and filtered.
+    SDL_Texture* MakeTexture(const SpriteAsset& sprite, Uint32 format, const std::uint32_t* pixels, int width,
+                             int height) {
+        SDL_Texture* t = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
         if (!t) {
             LogWarning("RENDER: cannot make a texture for sprite \"" + sprite.name + "\": " + SDL_GetError());
             return nullptr;
         }
-        SDL_UpdateTexture(t, nullptr, argb.data(), b.Width() * 4);
+        SDL_UpdateTexture(t, nullptr, pixels, width * 4);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        const internal::CachedTexture& made = sprites.Insert(key, {t, b.Width(), b.Height(), opaque});
-        // The card keeps the picture, untinted, for good: the pixels are not needed again. Software drawing
-        // bakes each new tint from them.
-        if (!software) sprite.ReleasePixels();
-        return &made;
+        return t;
+    }
+
+    // SDL's software renderer stretches a picture that reaches past the target's edge into a temporary as
+    // large as the whole picture, every frame: 2.4 MB for the sky, which is larger than the view by a margin.
+    // An opaque picture of one colour a row looks the same at every column, so it is stretched to its height
+    // once, and only the part in sight is drawn, widened, with the very pixels the temporary gave: the filter
+    // mixes rows the same way, and mixing equal colours across leaves them as they are. True when drawn so.
+    bool DrawRowsStretched(const SpriteAsset& sprite, const internal::CachedTexture& whole, Rgba8 tint,
+                           const SDL_FRect& to) {
+        const bool sameBytes =
+            surfaceFormat == SDL_PIXELFORMAT_ARGB8888 || surfaceFormat == SDL_PIXELFORMAT_RGB888;
+        if (!software || !sameBytes || !whole.rowsOfOneColour || !whole.opaque || tint.a != 255 ||
+            whole.width < 2 || whole.height < 2)
+            return false;
+        // Where SDL puts the picture (it truncates), and whether that reaches past the target.
+        const SDL_Rect at{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w),
+                          static_cast<int>(to.h)};
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        if ((at.x >= 0 && at.y >= 0 && at.x + at.w <= w && at.y + at.h <= h) || at.w > 0xFFFF ||
+            at.h > 0xFFFF)
+            return false;
+        SDL_Rect bounds{0, 0, w, h};
+        if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &bounds);
+        SDL_Rect shown;
+        if (!SDL_IntersectRect(&at, &bounds, &shown)) return true;
+        const internal::CachedTexture* strip = Strip(sprite, tint, at.h);
+        if (!strip) return false;
+        const SDL_Rect rows{0, shown.y - at.y, strip->width, shown.h};
+        SDL_RenderCopy(renderer, strip->texture, &rows, &shown);
+        return true;
     }
 
     // The picture of a text; a GPU target makes it white once and tints it at draw, so a label and its shadow
@@ -152,6 +240,9 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const std::string& title,
     SDL_RendererInfo info;
     SDL_GetRendererInfo(impl->renderer, &info);
     impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    if (impl->software)
+        if (const SDL_Surface* drawn = SDL_GetWindowSurface(impl->window))
+            impl->surfaceFormat = drawn->format->format;
     LogDetail(std::string("RENDER: drawing with the ") + info.name + " renderer");
     return std::unique_ptr<RenderTarget>(new RenderTarget(std::move(impl)));
 }
@@ -236,6 +327,7 @@ void RenderTarget::DrawSprite(const SpriteAsset& sprite, const SpriteDraw& d) {
     const SDL_FRect dst{d.center.x - w * 0.5f, d.center.y - h * 0.5f, w, h};
     const int flip = (d.flipX ? SDL_FLIP_HORIZONTAL : 0) | (d.flipY ? SDL_FLIP_VERTICAL : 0);
     if (d.angle == 0 && flip == 0) {
+        if (whole && impl_->DrawRowsStretched(sprite, *cached, tint, dst)) return;
         SDL_RenderCopyF(impl_->renderer, texture, whole ? nullptr : &src, &dst);
         return;
     }

@@ -7,10 +7,24 @@
 namespace platform {
 namespace {
 
+// In whole points: a picture edge inside a pixel is drawn by some things (a clipped sprite) and not by
+// others (a filled rectangle), which leaves a seam of undimmed picture beside a bar.
+ScreenRect Letterbox(Vec2 window, Vec2 design) {
+    const float aspect = design.x / design.y;
+    if (window.x / window.y > aspect) {
+        const float width = std::round(window.y * aspect);
+        return {std::floor((window.x - width) * 0.5f), 0, width, window.y};
+    }
+    const float height = std::round(window.x / aspect);
+    return {0, std::floor((window.y - height) * 0.5f), window.x, height};
+}
+
 struct State {
     Vec2 design{540, 960};
     Vec2 window{540, 960};
     float pixelScale = 1;
+    // Kept with the sizes it follows from: cameras and canvases ask for it many times a frame.
+    ScreenRect viewport = Letterbox(window, design);
 };
 
 State& Current() {
@@ -30,6 +44,7 @@ void Screen::SetWindowSize(int width, int height, float pixelScale) {
     // A minimised window reports 0 × 0; keep a usable picture area rather than divide by zero later.
     Current().window = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
     Current().pixelScale = pixelScale > 0 ? pixelScale : 1;
+    Current().viewport = Letterbox(Current().window, Current().design);
 }
 
 Vec2 Screen::DesignSize() {
@@ -46,16 +61,7 @@ float Screen::Aspect() {
 }
 
 ScreenRect Screen::Viewport() {
-    // In whole points: a picture edge inside a pixel is drawn by some things (a clipped sprite) and not by
-    // others (a filled rectangle), which leaves a seam of undimmed picture beside a bar.
-    const Vec2 w = Current().window;
-    const float aspect = Aspect();
-    if (w.x / w.y > aspect) {
-        const float width = std::round(w.y * aspect);
-        return {std::floor((w.x - width) * 0.5f), 0, width, w.y};
-    }
-    const float height = std::round(w.x / aspect);
-    return {0, std::floor((w.y - height) * 0.5f), w.x, height};
+    return Current().viewport;
 }
 
 Vec2 Screen::DesignToWindow(Vec2 designPoint) {

@@ -14,7 +14,8 @@ struct CachedTexture {
     SDL_Texture* texture = nullptr;
     int width = 0;
     int height = 0;
-    bool opaque = false;  // every pixel fully opaque
+    bool opaque = false;           // every pixel fully opaque
+    bool rowsOfOneColour = false;  // every row one colour (a gradient from top to bottom)
 };
 
 template <class Key>

@@ -106,6 +106,7 @@ void App::PlayFrame(float dt) {
     Services::Update(dt);
     Scene& s = *scene_;
     FrameClock& clock = s.Clock();
+    FrameClock::played = &clock;
     clock.BeginFrame(dt);
     clock.time += dt;
     time_ += dt;

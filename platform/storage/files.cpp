@@ -124,32 +124,35 @@ std::string FollowLinks(const std::string& path) {
     return at.string();
 }
 
-bool WriteFileAtomically(const std::string& linkOrPath, const std::string& content) {
+std::string TryWriteFileAtomically(const std::string& linkOrPath, const std::string& content) {
     const std::string path = FollowLinks(linkOrPath);
     const std::filesystem::path target(path);
     std::string temp = (target.parent_path() / (TemporaryPrefix(target) + "XXXXXX")).string();
     const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        LogWarning("STORAGE: cannot write a temporary file beside " + path + ": " + std::strerror(errno));
-        return false;
-    }
+    if (fd < 0) return "cannot write a temporary file beside " + path + ": " + std::strerror(errno);
     // mkostemp makes the file private; the save keeps the mode it always had.
     ::fchmod(fd, 0644);
     if (!WriteAll(fd, content)) {
-        LogWarning("STORAGE: cannot write " + temp + ": " + std::strerror(errno));
+        std::string why = "cannot write " + temp + ": " + std::strerror(errno);
         ::close(fd);
         ::unlink(temp.c_str());
-        return false;
+        return why;
     }
     const bool synced = ::fsync(fd) == 0;
     ::close(fd);
     if (!synced || ::rename(temp.c_str(), path.c_str()) != 0) {
-        LogWarning("STORAGE: cannot replace " + path + ": " + std::strerror(errno));
+        std::string why = "cannot replace " + path + ": " + std::strerror(errno);
         ::unlink(temp.c_str());
-        return false;
+        return why;
     }
     SyncFolderOf(path);
-    return true;
+    return "";
+}
+
+bool WriteFileAtomically(const std::string& path, const std::string& content) {
+    const std::string why = TryWriteFileAtomically(path, content);
+    if (!why.empty()) LogWarning("STORAGE: " + why);
+    return why.empty();
 }
 
 void RemoveStaleTemporaries(const std::string& path) {

@@ -17,10 +17,11 @@ struct FileText {
 
 // The most a file of each kind the game reads may hold: far above any real one, far below what parsing it
 // would take of the memory. A larger file is refused with a message that names the cap.
-inline constexpr std::size_t kMaxSaveBytes = std::size_t{1} << 20;      // prefs.json: a few dozen keys
-inline constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;  // --settings, remote settings
-inline constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;   // --script: an hour's recording
-inline constexpr std::size_t kMaxResourceBytes = std::size_t{1} << 20;  // a level file, the credits
+inline constexpr std::size_t kMaxSaveBytes = std::size_t{1} << 20;         // prefs.json: a few dozen keys
+inline constexpr std::size_t kMaxSettingsBytes = std::size_t{1} << 20;     // --settings, remote settings
+inline constexpr std::size_t kMaxScriptBytes = std::size_t{16} << 20;      // --script: an hour's recording
+inline constexpr std::size_t kMaxResourceBytes = std::size_t{1} << 20;     // a level file, the credits
+inline constexpr std::size_t kMaxPadMappingsBytes = std::size_t{4} << 20;  // SDL's whole database: < 1 MB
 
 // Reads the whole of a regular file of at most maxBytes, telling a missing file from one that is there but
 // cannot be read. Never blocks: a FIFO, a device (a link to /dev/zero) or a folder is refused at once.
@@ -34,6 +35,9 @@ std::string FollowLinks(const std::string& path);
 // the old or the new content. A link is written through: its target gets the content and the link stays.
 // Returns false (and logs) on failure.
 bool WriteFileAtomically(const std::string& path, const std::string& content);
+// The same without the log, for a writer that reports failures itself: what went wrong, or "" when the file
+// was written.
+[[nodiscard]] std::string TryWriteFileAtomically(const std::string& path, const std::string& content);
 // Removes the temporaries that WriteFileAtomically leaves beside path when a process dies mid-write. Only for
 // a writer that knows no other process writes path now (it holds the folder's lock).
 void RemoveStaleTemporaries(const std::string& path);

@@ -1,5 +1,6 @@
 #include "platform/storage/preferences.h"
 
+#include <chrono>
 #include <limits>
 
 #include "platform/core/log.h"
@@ -51,6 +52,7 @@ void Preferences::Reset() {
     problem_.clear();
     problemTaken_ = false;
     unsaved_ = false;
+    failedTries_ = 0;
 }
 
 std::optional<Preferences::Value> Preferences::ValueOf(const nlohmann::json& v) {
@@ -214,18 +216,41 @@ bool Preferences::Flush() {
     if (!Saves()) return false;
     // A text typed by the player may be bad UTF-8; it is saved with replacement characters, not refused.
     const std::string text = ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
-    if (WriteFileAtomically(FilePath(), text)) {
+    const std::string why = TryWriteFileAtomically(FilePath(), text);
+    if (why.empty()) {
         unsaved_ = false;
+        if (failedTries_ > 0)
+            Log("PREFS: saved again, after " + std::to_string(failedTries_) + " failed tries");
+        failedTries_ = 0;
         // In a browser the folder lives in memory until the page copies it to IndexedDB.
         web::SyncSaves();
         return true;
     }
+    if (failedTries_++ == 0)
+        LogWarning("PREFS: " + why + "; trying again every " +
+                   std::to_string(static_cast<int>(kRetrySeconds)) + " s until a save works");
+    lastTry_ = Now();
     if (problem_.empty()) problem_ = kSaveFailed;
     return false;
 }
 
 bool Preferences::SaveChanges() {
     return !unsaved_ || Flush();
+}
+
+void Preferences::SaveDue(bool everyChange) {
+    if (!unsaved_) return;
+    if (failedTries_ == 0 ? !everyChange : Now() - lastTry_ < kRetrySeconds) return;
+    Flush();
+}
+
+void Preferences::UseClock(Clock clock) {
+    clock_ = std::move(clock);
+}
+
+double Preferences::Now() const {
+    if (clock_) return clock_();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 std::optional<std::string> Preferences::TakeProblem() {

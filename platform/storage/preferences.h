@@ -7,9 +7,14 @@
 // kept and only the bad ones start from their defaults, each named in the log. A file that exists but cannot
 // be read (or whose copy cannot be written) is never written over: the run goes on without saving. A save
 // that fails, or a run without saving, leaves one problem text for the player (TakeProblem).
+//
+// A save that fails stays due: the frame loop tries it again every kRetrySeconds (SaveDue), each try writing
+// the store as it is then, so the newest state is what finally lands. The log says so once when the saves
+// start failing and once when one works again, not at every try.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -22,6 +27,11 @@ namespace platform {
 
 class Preferences {
 public:
+    // How long after a failed save the frame loop tries again, in seconds.
+    static constexpr double kRetrySeconds = 5.0;
+    // The time in seconds, on any steady base.
+    using Clock = std::function<double()>;
+
     // The store of this run.
     static Preferences& Instance();
 
@@ -53,6 +63,10 @@ public:
     // Flushes only when the file is behind the store, so a run that changed nothing leaves the file alone;
     // false when a flush was due and failed.
     bool SaveChanges();
+    // The frame loop's save, once a frame: with everyChange (the game's, which may end at any moment without
+    // an exit) each change is written by the frame that made it, otherwise only a save that failed is tried
+    // again; after a failure no sooner than kRetrySeconds since the last try.
+    void SaveDue(bool everyChange);
     // True when the file is behind the store: a write changed the store since the last successful Flush (a
     // failed one leaves the change unsaved), or the file read had bad values that were kept aside.
     [[nodiscard]] bool HasUnsavedChanges() const { return unsaved_; }
@@ -66,6 +80,8 @@ public:
 
     [[nodiscard]] nlohmann::json ToJson() const;
     [[nodiscard]] std::string FilePath() const;
+    // The clock the retries are timed by; an empty one is the steady clock (tests set their own).
+    void UseClock(Clock clock);
 
 private:
     using Value = std::variant<std::int32_t, std::string>;
@@ -79,6 +95,7 @@ private:
     // Names each bad (key, value text) in the log and keeps the text aside, when there is any.
     void KeepAsideFor(const std::string& text, const std::vector<std::pair<std::string, std::string>>& bad);
     void StopSaving(const std::string& reason);
+    [[nodiscard]] double Now() const;
     void Store(const std::string& key, Value value);
 
     std::string dataDir_;
@@ -88,6 +105,9 @@ private:
     bool problemTaken_ = false;
     bool unsaved_ = false;
     std::uint64_t revision_ = 1;
+    Clock clock_;
+    int failedTries_ = 0;  // the saves that failed since the last one that worked
+    double lastTry_ = 0;   // when the last of them was tried
 };
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Files that are not what they seem never hang the game or fill its memory: FIFOs where the game reads or
-# appends, a save linked to /dev/zero, files far larger than their kind, and level files that are folders,
-# broken links, link loops or FIFOs. Each is named with its reason; a save that cannot be read means playing
+# appends, a save linked to /dev/zero, files far larger than their kind (the pads' mappings too), and level
+# files that are folders, broken links, link loops or FIFOs. Each is named with its reason; a save that cannot be read means playing
 # without saving, and a save that is a link is written through to its target.
 source "$(dirname "$0")/lib.sh"
 plummet=$1
@@ -46,6 +46,14 @@ ln -s ../elsewhere/save.json "$work/linked/prefs.json"
 expect 0 '' "${play[@]}" --data-dir "$work/linked"
 [ -L "$work/linked/prefs.json" ] && grep -q '"highScore"' "$work/elsewhere/save.json" ||
   { echo "FAIL: the linked save was not written through"; failures=$((failures + 1)); }
+
+# The pads' own mappings, read in a window's spare time: a folder there, or a file far larger than SDL's whole
+# database, is named and passed over at once, never loaded.
+windowed=(env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$plummet" --frames 120)
+mkdir -p "$work/pads-folder/gamecontrollerdb.txt" "$work/pads-huge"
+truncate -s 2G "$work/pads-huge/gamecontrollerdb.txt"
+expect 0 'gamecontrollerdb.txt is a folder; the game pads keep' "${windowed[@]}" --data-dir "$work/pads-folder"
+expect 0 'gamecontrollerdb.txt is larger than 4 MB' "${windowed[@]}" --data-dir "$work/pads-huge"
 
 # Level files that are no files are skipped, each with a warning; the regular ones still play.
 mkdir -p "$work/assets"

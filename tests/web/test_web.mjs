@@ -1,6 +1,7 @@
 // `make test-web`: the web build played end to end in headless Chromium at a phone's size. The page loads
 // over a local server and shows the menu with its title; a drag starts the level and play goes on until
-// the level's state changes; a setting changed in the menu is still there after a reload; the settings'
+// the level's state changes; a setting changed in the menu is still there after a reload, and after a spell
+// of failing writes to IndexedDB; the level field takes a number from a phone's keyboard; the settings'
 // fullscreen switch and F11 fill the screen; a hidden tab pauses; a second tab plays without saving; and
 // with the server stopped, a second load plays from the service worker's store.
 // Usage: node test_web.mjs PAGE_DIR. Prints one line per check and "N passed, M failed" last.
@@ -95,6 +96,71 @@ try {
     s = await waitFor(page, inMenu, 'the menu after the second reload');
     expect(s.prefs.largeText !== large, `large text is ${s.prefs.largeText} again after the reload`);
     expect(s.prefs.currentLevel >= 1 && 'highScore' in s.prefs, 'the saved game is gone');
+  });
+
+  await check('a write to IndexedDB that keeps failing is tried every 5 s and when hidden, logged once, and the newest lands', async () => {
+    const said = [];
+    const listen = (message) => said.push(message.text());
+    page.on('console', listen);
+    await page.reload();
+    let s = await waitFor(page, inMenu, 'the menu after a reload');
+    const before = { large: s.prefs.largeText, motion: s.prefs.reducedMotion };
+    // The store refuses every write until told otherwise, as a full quota does.
+    await page.evaluate(() => {
+      const real = FS.syncfs;
+      window.saveTries = 0;
+      window.savesFail = true;
+      FS.syncfs = function (populate, done) {
+        if (populate || !window.savesFail) return real.call(FS, populate, done);
+        window.saveTries += 1;
+        setTimeout(() => done(new Error('the quota is full')), 0);
+      };
+    });
+    await tap(page, PHONE, object(s, 'Canvas/Menu/SettingsButton').position);
+    s = await waitFor(page, (t) => object(t, 'Canvas/Menu/Settings')?.active, 'the settings panel');
+    await tap(page, PHONE, object(s, 'Canvas/Menu/Settings/LargeTextButton').position);
+    await waitFor(page, (t) => t.prefs.largeText !== before.large, 'large text to switch');
+    await sleep(1500);
+    await tap(page, PHONE, object(s, 'Canvas/Menu/Settings/ReducedMotionButton').position);
+    await waitFor(page, (t) => t.prefs.reducedMotion !== before.motion, 'less motion to switch');
+    await sleep(1000);
+    const tries = () => page.evaluate(() => window.saveTries);
+    expect(await tries() === 1, `${await tries()} writes in the first 2.5 s of failures, not 1`);
+    await sleep(3000);
+    expect(await tries() === 2, `${await tries()} writes in the first 5.5 s of failures, not 2`);
+    // The store works again, and a hidden page tries at once.
+    await page.evaluate(() => {
+      window.savesFail = false;
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    await sleep(500);
+    const failures = said.filter((line) => /cannot write them to IndexedDB/.test(line));
+    expect(failures.length === 1, `the failure was logged ${failures.length} times: ${failures.join(' | ')}`);
+    expect(said.some((line) => /written to IndexedDB again/.test(line)), 'no word that the saves work again');
+    page.off('console', listen);
+    await page.reload();
+    s = await waitFor(page, inMenu, 'the menu after the last reload');
+    expect(s.prefs.largeText !== before.large && s.prefs.reducedMotion !== before.motion,
+      `the saved switches are ${s.prefs.largeText} and ${s.prefs.reducedMotion}, as before the failures`);
+  });
+
+  await check('the level field raises a phone\'s keyboard, takes a number from it, and GO jumps there', async () => {
+    const field = (t) => object(t, 'Canvas/Menu/LevelNum')?.text;
+    let s = await waitFor(page, inMenu, 'the menu');
+    await tap(page, PHONE, object(s, 'Canvas/Menu/LevelNum').position);
+    // A phone shows its keyboard for a focused text box of the page, never for the canvas.
+    await page.waitForFunction(() => document.activeElement?.tagName === 'INPUT', { timeout: 5000 })
+      .catch(() => { throw new Error('no text box of the page has the focus: a phone shows no keyboard'); });
+    expect(await page.evaluate(() => document.activeElement.inputMode) === 'numeric', 'not a number keyboard');
+    await page.keyboard.type('73');
+    await page.keyboard.press('Backspace');
+    s = await waitFor(page, (t) => field(t) === '7', 'the field to read 7', 5).catch(async () => {
+      throw new Error(`the field reads "${field(await state(page))}"`);
+    });
+    await tap(page, PHONE, object(s, 'Canvas/Menu/LoadLevelButton').position);
+    await waitFor(page, (t) => inMenu(t) && t.prefs.currentLevel === 7, 'level 7');
+    expect(await page.evaluate(() => document.activeElement?.tagName !== 'INPUT'), 'the keyboard stays up after GO');
   });
 
   await check('the fullscreen switch and F11 fill the screen and give it back', async () => {

@@ -11,6 +11,7 @@ png="python3 $source_dir/tests/e2e/png_check.py"
 grep -q "perfect easy *perfect medium *perfect hard" "$work/out" || { cat "$work/out"; exit 1; }
 grep -Eq "^ +2  breather +100 +100 +100" "$work/out" || { cat "$work/out"; exit 1; }
 grep -q "levels1_2.json" "$work/out"
+[ ! -s "$work/err" ] || { echo "FAIL: --curve printed beside its table:"; head -3 "$work/err"; exit 1; }
 # The plot's box runs from (150, 230) to (1010, 1130): the axes along its left and foot, a band behind level
 # 2 (the second of four columns), and the perfect bot's dots at 100 % on its top edge.
 $png "$work/curve.png" 1080 1920 \

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The designer run as a designer runs it, from a project folder: a script types a range and a step count,
 # saves, and the level file is there with its log line; the dump shows sliders' values beside the fields'
-# texts; --simulate prints the table; a headless script waits for the Simulate button's workers (in real
+# texts; --simulate prints the table and nothing else; a headless script waits for the Simulate button's workers (in real
 # seconds, though its frames take none), whose table fills in while the window is away; bad flags, a folder without the level files and a failing script say
 # so.
 source "$(dirname "$0")/../lib.sh"
@@ -40,7 +40,9 @@ assert "levels1_5.json" in objects["Canvas/Status"]["text"], objects["Canvas/Sta
 PY
 test -s "$work/shot.png"
 
-table=$(cd "$source_dir" && "$designer" --simulate Assets/Resources/Levels/levels5_6.json --runs 2 2>/dev/null)
+table=$(cd "$source_dir" && "$designer" --simulate Assets/Resources/Levels/levels5_6.json --runs 2 2>"$work/simulate_err")
+# The table alone: the bot's line per level goes to the log, not over the table.
+[ ! -s "$work/simulate_err" ] || { echo "FAIL: --simulate printed beside its table:"; head -3 "$work/simulate_err"; exit 1; }
 grep -q "^skill    profile  runs  finished  deaths a try  spike " <<<"$table"
 for skill in novice casual expert perfect; do
   for profile in easy medium hard; do grep -qE "^$skill +$profile +2 " <<<"$table"; done

@@ -195,6 +195,53 @@ TEST_F(AnimatorTest, InactiveObjectsHoldTheirStateAndDestroyedAnimatorsLeaveTheS
     EXPECT_EQ(system.Count(), 0u);
 }
 
+// A panel held out of sight by a one-key clip until "Shown"; "Ping" leads nowhere.
+std::shared_ptr<const platform::AnimatorController> PanelGraph() {
+    AnimatorBuilder b("Panel");
+    b.Bool("Shown").Trigger("Ping");
+    b.State("Hidden", 1, true).Clip(platform::AnimationClip().Position("", {{0, {0, -10, 0}}}));
+    b.State("Shown", 1, true).Clip(platform::AnimationClip().Position("", {{0, {0, 5, 0}}}));
+    b.Transition("Hidden", "Shown").IfBool("Shown");
+    return b.Build();
+}
+
+struct WakeCase {
+    const char* name;
+    void (*wake)(Animator&);
+    float y;  // where the panel stands a frame later
+};
+
+class RestTest : public ::testing::TestWithParam<WakeCase>, protected AnimFixture {};
+
+// At rest the panel's time goes on as it would have, and its pose is not set again: moved away, it stays.
+// Whatever wakes it poses it at once where its state holds it, or where the state it leads to does.
+TEST_P(RestTest, AWokenAnimatorPosesAtOnceAndItsTimeWentOn) {
+    Animator& a = Spawn(PanelGraph());
+    Frames(3);
+    EXPECT_FLOAT_EQ(a.GetObject().LocalPosition().y, -10);
+    EXPECT_FLOAT_EQ(a.StateTime(), 4 * kStep);
+    a.GetObject().SetLocalPosition({0, 3, 0});
+    GetParam().wake(a);
+    Frame();
+    EXPECT_FLOAT_EQ(a.GetObject().LocalPosition().y, GetParam().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wakers, RestTest,
+    ::testing::Values(WakeCase{"NothingLeavesTheMoveStanding", [](Animator&) {}, 3},
+                      WakeCase{"Bool", [](Animator& a) { a.SetBool("Shown", true); }, 5},
+                      WakeCase{"TriggerLeadingNowhere", [](Animator& a) { a.SetTrigger("Ping"); }, -10},
+                      WakeCase{"ResetTrigger", [](Animator& a) { a.ResetTrigger("Ping"); }, -10},
+                      WakeCase{"Play", [](Animator& a) { a.Play("Hidden"); }, -10},
+                      WakeCase{"BoolUnchanged", [](Animator& a) { a.SetBool("Shown", false); }, -10},
+                      WakeCase{"BackIntoPlay",
+                               [](Animator& a) {
+                                   a.GetObject().SetActive(false);
+                                   a.GetObject().SetActive(true);
+                               },
+                               -10}),
+    testing_support::CaseName{});
+
 // A long level puts its far pieces out of play, or back, by the thousand between two passes: each animator's
 // last change counts, and one destroyed meanwhile is simply gone.
 TEST_F(AnimatorTest, AnimatorsSwitchedByTheManyBetweenTwoPassesPlayAsTheirLastSwitchSays) {

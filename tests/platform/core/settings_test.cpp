@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <tuple>
 
 namespace {
 
@@ -52,6 +53,17 @@ TEST_F(SettingsTest, UnknownKeysAndBadValuesAreRefusedByName) {
     const auto big = settings.SetFromJson({{"tuning.latencyMs", 18446744073709551615u}});
     ASSERT_TRUE(big);
     EXPECT_NE(big->find("\"18446744073709551615\""), std::string::npos) << *big;
+}
+
+// A limit reads as the number it is: a whole number's limit is no "3600000.0".
+TEST_F(SettingsTest, AMessageGivesTheLimitAsItIsWritten) {
+    for (const auto& [key, value, tail] :
+         {std::tuple{"ads.loadSeconds", "1e300", "expected a number >= 0 and at most 3600"},
+          {"tuning.latencyMs", "1.5", "expected a whole number >= 0 and at most 3600000"}}) {
+        const auto error = settings.Set(key, value);
+        ASSERT_TRUE(error) << key;
+        EXPECT_TRUE(error->ends_with(tail)) << *error;
+    }
 }
 
 TEST_F(SettingsTest, TheGameDefinesItsOwnKeys) {

@@ -7,7 +7,9 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "platform/core/log.h"
 #include "support/temp_dir.h"
 
 namespace platform::test {
@@ -118,6 +120,37 @@ TEST_F(PictureCacheTest, ABadOrStaleFileIsPassedOverAndWrittenAfresh) {
         const auto kept = PictureCache::Load("ui_button", c.width, c.height);
         ASSERT_TRUE(kept);
         EXPECT_TRUE(SamePixels(*kept, Picture(c.width, c.height)));
+    }
+}
+
+// A picture that cannot be kept is painted at every launch; the log says which file and why, once a run.
+TEST_F(PictureCacheTest, APictureThatCannotBeKeptIsNamedWithTheReasonOnce) {
+    const struct {
+        const char* what;
+        std::function<void(PictureCacheTest&)> block;
+        std::string named, why;
+    } cases[] = {
+        {"a folder in the picture's place",
+         [](PictureCacheTest& t) { std::filesystem::create_directories(t.file()); }, "/ui_button.pixels",
+         "a folder is in its place"},
+        {"a file in the folder's place", [](PictureCacheTest& t) { std::ofstream(t.folder()) << "x"; },
+         "/ui_button.pixels", "pictures is no folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(folder());
+        PictureCache::Use(folder(), "build-1");
+        c.block(*this);
+        std::vector<std::string> warnings;
+        const int sink = AddLogSink([&](LogLevel level, const std::string& line) {
+            if (level == LogLevel::Warning) warnings.push_back(line);
+        });
+        PictureCache::Store("ui_button", Picture());
+        PictureCache::Store("ui_card", Picture());
+        RemoveLogSink(sink);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(folder() + c.named), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find(c.why), std::string::npos) << warnings[0];
     }
 }
 

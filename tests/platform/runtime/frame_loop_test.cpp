@@ -8,6 +8,7 @@
 #include "platform/runtime/app.h"
 #include "platform/runtime/fixed_stepper.h"
 #include "platform/storage/preferences.h"
+#include "support/scene_fixture.h"
 #include "support/temp_dir.h"
 
 namespace {
@@ -79,6 +80,38 @@ TEST(AppTest, RunsThePhasesInOrderAndLoadsScenesAtTheEndOfTheFrame) {
     EXPECT_FALSE(app.LoadScene("Nowhere"));
     EXPECT_EQ(app.CurrentScene().Name(), "Second");
     order = nullptr;
+}
+
+// Reads the step its calls run in.
+class StepReader : public platform::ComponentOf<StepReader> {
+public:
+    const char* TypeName() const override { return "StepReader"; }
+    void OnFixedUpdate() override { fixed = DeltaTime(); }
+    void OnUpdate() override { frame = DeltaTime(); }
+    float fixed = 0, frame = 0;
+};
+
+// The played scene's components read its step by a shortcut; one of a scene the app does not play reads its
+// own.
+TEST(AppTest, ComponentsOfEachSceneReadTheirOwnScenesStep) {
+    StepReader* played = nullptr;
+    platform::SceneRegistry::Register(
+        "Played", [&](platform::Scene& s) { played = &s.CreateObject("a").AddComponent<StepReader>(); });
+    platform::AppOptions options;
+    options.headless = true;
+    platform::App app(options);
+    ASSERT_TRUE(app.LoadScene("Played"));
+    testing_support::SceneFixture other("Other");
+    StepReader* aside = nullptr;
+    other.Build([&](platform::Scene& s) { aside = &s.CreateObject("b").AddComponent<StepReader>(); });
+    other.scene.Clock().fixedDeltaTime = 0.05f;
+    app.Frame(0.02f);
+    other.Frame(0.1f);
+    EXPECT_FLOAT_EQ(played->fixed, app.CurrentScene().Clock().fixedDeltaTime);
+    EXPECT_FLOAT_EQ(played->frame, 0.02f);
+    EXPECT_FLOAT_EQ(aside->fixed, 0.05f);
+    EXPECT_FLOAT_EQ(aside->frame, 0.1f);
+    other.scene.Unload();
 }
 
 // A failed save reaches the player once, as a notice that goes after a few seconds; later failures of the

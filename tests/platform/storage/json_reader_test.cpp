@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/storage/files.h"
 #include "support/temp_dir.h"
@@ -61,6 +62,24 @@ TEST(QuotePrefixTest, CutsLongTextNeverInsideACharacter) {
     EXPECT_EQ(platform::QuotePrefix("short", 40), "short");
     EXPECT_EQ(platform::QuotePrefix("abcdef", 3), "abc...");
     EXPECT_EQ(platform::QuotePrefix("ab\xC3\xA9z", 3), "ab...");
+}
+
+// A damaged file's text goes into messages on the terminal: nothing in it may reach the terminal as a
+// command.
+TEST(QuotePrefixTest, ShowsControlsAndStrayBytesEscaped) {
+    const struct {
+        std::string_view text, shown;
+    } cases[] = {
+        {"caf\xC3\xA9 \xE2\x98\x85", "caf\xC3\xA9 \xE2\x98\x85"},  // UTF-8 stays as it is
+        {"\x1B[2Jgone", "\\x1B[2Jgone"},                           // an escape sequence
+        {"a\nb\tc\x7F", "a\\x0Ab\\x09c\\x7F"},                     // a message stays on one line
+        {"\xC2\x9B"
+         "31m",
+         "\\xC2\\x9B31m"},             // the C1 escape, in UTF-8
+        {"\xFF\xC3(", "\\xFF\\xC3("},  // bytes that are not UTF-8
+        {std::string_view("nul\0", 4), "nul\\x00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(platform::QuotePrefix(c.text), c.shown) << c.shown;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,10 @@ std::vector<std::string> Entries(const std::string& dir) {
 
 class PreferencesTest : public ::testing::Test {
 protected:
-    void TearDown() override { Preferences::Instance().Reset(); }
+    void TearDown() override {
+        Preferences::Instance().Reset();
+        Preferences::Instance().UseClock(nullptr);
+    }
     void WriteFile(const std::string& text) { std::ofstream(dir.File("prefs.json")) << text; }
     TempDir dir;
     Preferences& prefs = Preferences::Instance();
@@ -243,6 +247,83 @@ TEST_F(PreferencesTest, AFailedSaveIsReportedOnce) {
     EXPECT_FALSE(prefs.Flush());
     EXPECT_TRUE(prefs.TakeProblem());
     EXPECT_EQ(prefs.TakeProblem(), std::nullopt);
+}
+
+// A store that keeps failing (its folder gone) under the frame loop's save, frame by frame at 60 a second:
+// each mode's first failure starts a run of tries 5 s apart, logged once as it starts and once as it ends,
+// and the try that works writes the newest state; a save that cannot wait (a hidden page, the exit) tries at
+// once.
+TEST_F(PreferencesTest, AFailingSaveIsTriedAgainEveryFiveSecondsAndLoggedOncePerRunOfFailures) {
+    const struct {
+        const char* what;
+        bool everyChange;  // a browser's frames
+        bool saveAtOnce;   // SaveChanges when the folder is back, before the next try is due
+        double savedAt;    // the try that works, after three at 0 s, 5 s and 10 s; the folder is back at 12 s
+    } cases[] = {
+        {"a browser's frames", true, false, 15.0},
+        {"the desktop's frames after a failed save point", false, false, 15.0},
+        {"a save that cannot wait", true, true, 12.5},
+    };
+    for (const auto& c : cases) {
+        prefs.Open(dir.Path());
+        double now = 0;
+        prefs.UseClock([&] { return now; });
+        std::filesystem::remove_all(dir.Path());
+        std::vector<std::pair<platform::LogLevel, std::string>> log;
+        const int sink = platform::AddLogSink(
+            [&](platform::LogLevel level, const std::string& line) { log.emplace_back(level, line); });
+        prefs.SetInt("currentLevel", 1);
+        if (!c.everyChange) {
+            EXPECT_FALSE(prefs.Flush()) << c.what;
+        }
+        std::optional<double> savedAt;
+        for (int frame = 0; frame <= 20 * 60 && !savedAt; ++frame) {
+            now = frame / 60.0;
+            if (frame == 12 * 60) std::filesystem::create_directory(dir.Path());
+            // The newest state, changed while the saves fail.
+            if (frame == 12 * 60 + 30) {
+                prefs.SetInt("currentLevel", 7);
+                if (c.saveAtOnce) {
+                    EXPECT_TRUE(prefs.SaveChanges()) << c.what;
+                }
+            }
+            prefs.SaveDue(c.everyChange);
+            if (std::filesystem::exists(dir.File("prefs.json"))) savedAt = now;
+        }
+        platform::RemoveLogSink(sink);
+        ASSERT_TRUE(savedAt) << c.what;
+        EXPECT_NEAR(*savedAt, c.savedAt, 1e-9) << c.what;
+        const auto text = platform::ReadTextFile(dir.File("prefs.json"), platform::kMaxSaveBytes);
+        EXPECT_EQ(nlohmann::json::parse(*text), (nlohmann::json{{"currentLevel", 7}})) << c.what;
+        ASSERT_EQ(log.size(), 2u) << c.what;
+        EXPECT_EQ(log[0].first, platform::LogLevel::Warning) << c.what;
+        EXPECT_THAT(log[0].second, ::testing::HasSubstr("trying again every 5 s")) << c.what;
+        EXPECT_THAT(log[1].second, ::testing::HasSubstr("saved again, after 3 failed tries")) << c.what;
+        EXPECT_FALSE(prefs.HasUnsavedChanges()) << c.what;
+    }
+}
+
+// A save that works ends the run of failures: the next failure is logged again, and its retry is timed from
+// it.
+TEST_F(PreferencesTest, ASaveThatWorksEndsTheRunOfFailures) {
+    prefs.Open(dir.Path());
+    double now = 0;
+    prefs.UseClock([&] { return now; });
+    const auto warnings = WarningsWhile([&] {
+        for (int run = 0; run < 2; ++run) {
+            std::filesystem::remove_all(dir.Path());
+            prefs.SetInt("currentLevel", run);
+            prefs.SaveDue(true);
+            std::filesystem::create_directory(dir.Path());
+            now += 4.9;
+            prefs.SaveDue(true);
+            EXPECT_FALSE(std::filesystem::exists(dir.File("prefs.json"))) << "run " << run;
+            now += 0.1;
+            prefs.SaveDue(true);
+            EXPECT_TRUE(std::filesystem::exists(dir.File("prefs.json"))) << "run " << run;
+        }
+    });
+    EXPECT_EQ(warnings.size(), 2u);
 }
 
 // Two processes flushing into one folder at once: each writes through its own temporary file, so the save is
