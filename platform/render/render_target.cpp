@@ -6,9 +6,11 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "platform/core/log.h"
 #include "platform/render/font_library.h"
+#include "platform/render/text_cache.h"
 #include "platform/render/texture_cache.h"
 
 namespace platform {
@@ -178,6 +180,8 @@ struct RenderTarget::Impl {
                std::to_string(wrapWidth) + ':' + std::to_string(color.r) + ',' + std::to_string(color.g) +
                ',' + std::to_string(color.b);
         if (const auto* hit = texts.Find(key)) return hit;
+        // A returning launch's first frame finds its texts kept from the last one, with no font opened.
+        if (const auto kept = TextCache::FindPicture(key)) return TextPicture(key, *kept);
         TTF_Font* font = internal::FontFor(style);
         if (!font) return nullptr;
         TTF_SetFontWrappedAlign(font, style.horizontal == HorizontalAlign::Left ? TTF_WRAPPED_ALIGN_LEFT
@@ -185,16 +189,29 @@ struct RenderTarget::Impl {
                                           ? TTF_WRAPPED_ALIGN_RIGHT
                                           : TTF_WRAPPED_ALIGN_CENTER);
         const std::string line(text);
-        SDL_Surface* s =
+        SDL_Surface* set =
             TTF_RenderUTF8_Blended_Wrapped(font, line.c_str(), SDL_Color{color.r, color.g, color.b, 255},
                                            static_cast<Uint32>(std::max(wrapWidth, 0)));
+        // SDL_ttf sets blended text in the textures' format already; the cache keeps only that one.
+        SDL_Surface* s = set && set->format->format != SDL_PIXELFORMAT_ARGB8888
+                             ? SDL_ConvertSurfaceFormat(set, SDL_PIXELFORMAT_ARGB8888, 0)
+                             : std::exchange(set, nullptr);
+        SDL_FreeSurface(set);
         if (!s) return nullptr;
-        SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
-        const int w = s->w, h = s->h;
+        const TextCache::Picture picture{s->w, s->h, s->pitch, s->pixels};
+        TextCache::KeepPicture(key, picture);
+        const internal::CachedTexture* made = TextPicture(key, picture);
         SDL_FreeSurface(s);
+        return made;
+    }
+
+    const internal::CachedTexture* TextPicture(const std::string& key, const TextCache::Picture& picture) {
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                           picture.width, picture.height);
         if (!t) return nullptr;
+        SDL_UpdateTexture(t, nullptr, picture.argb, picture.pitch);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        return &texts.Insert(key, {t, w, h});
+        return &texts.Insert(key, {t, picture.width, picture.height});
     }
 };
 
