@@ -22,6 +22,7 @@
 #include "platform/core/settings.h"
 #include "platform/core/web_page.h"
 #include "platform/render/picture_cache.h"
+#include "platform/render/text_cache.h"
 #include "platform/runtime/app.h"
 #include "platform/services/services.h"
 #include "platform/storage/files.h"
@@ -149,9 +150,14 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
     std::string lockError;
     const auto lock = platform::FolderLock::Acquire(options.dataDir, lockError);
     if (!lock) platform::LogWarning(name + ": " + lockError + "; this run plays without saving");
-    // What an earlier run of this build painted is read rather than painted again; a run without the folder's
-    // lock leaves the pictures to the one that holds it.
-    if (lock) platform::PictureCache::Use(options.dataDir + "/pictures", platform::ProgramBuildId());
+    // What an earlier run of this build painted and set is read rather than made again; a run without the
+    // folder's lock leaves the pictures to the one that holds it. Each program keeps its own: the game and
+    // the designer are different builds.
+    if (lock) {
+        const std::string kept = options.dataDir + "/pictures/" + name;
+        platform::PictureCache::Use(kept, platform::ProgramBuildId());
+        platform::TextCache::Use(kept, platform::ProgramBuildId());
+    }
     // A replay starts from the recorded saved state and leaves the player's own saves alone.
     if (script.prefs.is_null())
         platform::Preferences::Instance().Open(options.dataDir,

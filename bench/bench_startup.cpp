@@ -4,14 +4,14 @@
 // program, in a window on the dummy drivers, to the end of its first frame (`--frames 1`): drawn, with every
 // picture it shows; it opens its audio device only after that frame, and opening the dummy one costs the raw
 // side well under a millisecond. It starts in the data folder an earlier launch left, as a returning player's
-// does: the saves, and the pictures that launch painted, which are read rather than painted again. The very
-// first launch, into an empty folder, painting everything it shows, is timed beside it (BM_GameFirstStart,
-// in no ratio). Each side runs as a child process of its own from start to exit, so no round inherits
-// another's warm memory; the fastest of the rounds counts. "startup" compares the processor time each spends,
-// all its threads, "startup_memory" their peak resident memory (reported in place of a time: kilobytes as
-// seconds). Not the wall time: the dummy audio driver sleeps a buffer's length or two when its device closes
-// (the raw side's wall time is mostly that), and the game's frame pacer, its saves' disk sync and a loaded
-// machine add waits that are no one's work.
+// does: the saves, the pictures that launch painted and the texts its first frame set, which are read rather
+// than made again. The very first launch, into an empty folder, painting everything it shows, is timed
+// beside it (BM_GameFirstStart, in no ratio). Each side runs as a child process of its own from start to
+// exit, so no round inherits another's warm memory; the fastest of the rounds counts. "startup" compares the
+// processor time each spends, all its threads, "startup_memory" their peak resident memory (reported in place
+// of a time: kilobytes as seconds). Not the wall time: the dummy audio driver sleeps a buffer's length or two
+// when its device closes (the raw side's wall time is mostly that), and the game's frame pacer, its saves'
+// disk sync and a loaded machine add waits that are no one's work.
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>

@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <link.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -13,6 +17,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "platform/render/text_cache.h"
 
 namespace platform::internal {
 namespace {
@@ -112,6 +117,51 @@ TTF_Font* FontFor(const TextStyle& style) {
     return face.size == size ? face.font : nullptr;
 }
 
+namespace {
+
+std::string FileIdentity(const std::string& path) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    const auto changed = std::filesystem::last_write_time(path, ec);
+    if (ec) return path + " -\n";
+    const auto ticks = static_cast<long long>(changed.time_since_epoch().count());
+    return path + ' ' + std::to_string(size) + ' ' + std::to_string(ticks) + '\n';
+}
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+int AddTextLibrary(dl_phdr_info* info, std::size_t, void* out) {
+    const std::string path = info->dlpi_name ? info->dlpi_name : "";
+    for (const char* library : {"libSDL2_ttf", "libfreetype", "libharfbuzz"})
+        if (path.find(library) != std::string::npos) *static_cast<std::string*>(out) += FileIdentity(path);
+    return 0;
+}
+#endif
+
+}  // namespace
+
+std::string FontsIdentity() {
+    const SDL_version* ttf = TTF_Linked_Version();
+    std::string id = "SDL_ttf " + std::to_string(ttf->major) + '.' + std::to_string(ttf->minor) + '.' +
+                     std::to_string(ttf->patch) + '\n';
+    for (const bool bold : {false, true})
+        for (const bool italic : {false, true}) {
+            const auto face = FindFace(bold, italic);
+            id += face ? FileIdentity(face->path) + std::to_string(face->syntheticStyle) + '\n' : "-\n";
+        }
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    dl_iterate_phdr(AddTextLibrary, &id);
+#endif
+    return id;
+}
+
+void OpenPlainAndBold() {
+    for (const bool bold : {false, true}) {
+        TextStyle style;
+        style.bold = bold;
+        static_cast<void>(FontFor(style));
+    }
+}
+
 }  // namespace platform::internal
 
 namespace platform {
@@ -126,11 +176,15 @@ Vec2 MeasureText(std::string_view text, const TextStyle& style) {
     key += '\x1f' + std::to_string(internal::PixelSize(style)) + (style.bold ? "b" : "") +
            (style.italic ? "i" : "");
     if (auto it = measured.find(key); it != measured.end()) return it->second;
+    if (measured.size() >= kMeasuredKept) measured.clear();
+    // A returning launch's first frame finds its sizes kept from the last one, with no font opened.
+    if (const auto kept = TextCache::FindSize(key)) return measured[std::move(key)] = *kept;
     TTF_Font* font = internal::FontFor(style);
     int w = 0, h = 0;
     if (!font || TTF_SizeUTF8(font, std::string(text).c_str(), &w, &h) != 0) return {};
-    if (measured.size() >= kMeasuredKept) measured.clear();
-    return measured[std::move(key)] = {static_cast<float>(w), static_cast<float>(h)};
+    const Vec2 size{static_cast<float>(w), static_cast<float>(h)};
+    TextCache::KeepSize(key, size);
+    return measured[std::move(key)] = size;
 }
 
 float FittedPixelSize(std::string_view text, const TextStyle& style, float width) {

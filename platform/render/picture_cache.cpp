@@ -1,13 +1,13 @@
 #include "platform/render/picture_cache.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 
+#include "platform/core/checksum.h"
 #include "platform/core/log.h"
 #include "platform/storage/files.h"
 
@@ -39,19 +39,9 @@ std::string PathOf(std::string_view name) {
     return ThePlace().folder + "/" + std::string(name) + ".pixels";
 }
 
-// FNV-1a over 64-bit words: a changed byte anywhere changes it, at a fraction of the cost of painting.
 std::uint64_t Checksum(const Bitmap& b) {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(b.Data());
-    const std::size_t size = static_cast<std::size_t>(b.Width()) * static_cast<std::size_t>(b.Height()) * 4;
-    std::uint64_t h = 0xcbf29ce484222325ull;
-    std::size_t i = 0;
-    for (; i + 8 <= size; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes + i, 8);
-        h = (h ^ word) * 0x100000001b3ull;
-    }
-    for (; i < size; ++i) h = (h ^ bytes[i]) * 0x100000001b3ull;
-    return h;
+    return Checksum64(b.Data(),
+                      static_cast<std::size_t>(b.Width()) * static_cast<std::size_t>(b.Height()) * 4);
 }
 
 struct Header {
@@ -65,40 +55,6 @@ using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 template <typename T>
 bool ReadValue(std::FILE* f, T& value) {
     return std::fread(&value, sizeof value, 1, f) == 1;
-}
-
-// Written beside and renamed over: a reader meets the old file or the new one, never half of one. No disk
-// sync: a file lost to a crash is only painted again. The cache is on only under the folder's lock, so a
-// temporary already there is a dead run's. Returns why the picture is not kept, or "".
-std::string Write(const std::string& path, const Bitmap& picture) {
-    const Place& place = ThePlace();
-    std::error_code ec;
-    std::filesystem::create_directories(place.folder, ec);
-    std::error_code other;
-    if (ec)
-        return std::filesystem::exists(place.folder, other) ? place.folder + " is no folder" : ec.message();
-    RemoveStaleTemporaries(path);
-    const std::string temporary = TemporaryOfThisProcess(path);
-    const auto versionLength = static_cast<std::uint32_t>(place.version.size());
-    const Header header{static_cast<std::uint32_t>(picture.Width()),
-                        static_cast<std::uint32_t>(picture.Height()), Checksum(picture)};
-    const std::size_t pixels =
-        static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
-    File f(std::fopen(temporary.c_str(), "wb"), std::fclose);
-    if (!f) return std::strerror(errno);
-    bool ok = std::fwrite(kMagic, sizeof kMagic, 1, f.get()) == 1 &&
-              std::fwrite(&versionLength, sizeof versionLength, 1, f.get()) == 1 &&
-              std::fwrite(place.version.data(), 1, versionLength, f.get()) == versionLength &&
-              std::fwrite(&header.width, sizeof header.width, 1, f.get()) == 1 &&
-              std::fwrite(&header.height, sizeof header.height, 1, f.get()) == 1 &&
-              std::fwrite(&header.checksum, sizeof header.checksum, 1, f.get()) == 1 &&
-              std::fwrite(picture.Data(), sizeof(Rgba8), pixels, f.get()) == pixels;
-    ok = std::fclose(f.release()) == 0 && ok;
-    std::string why = ok ? "" : std::strerror(errno);
-    if (ok) std::filesystem::rename(temporary, path, ec);
-    if (ec) why = std::filesystem::is_directory(path, other) ? "a folder is in its place" : ec.message();
-    if (!why.empty()) std::filesystem::remove(temporary, ec);
-    return why;
 }
 
 }  // namespace
@@ -142,8 +98,21 @@ std::optional<Bitmap> PictureCache::Load(std::string_view name, int width, int h
 void PictureCache::Store(std::string_view name, const Bitmap& picture) {
     Place& place = ThePlace();
     if (place.folder.empty() || !SafeName(name) || picture.Empty()) return;
+    // No disk sync: a file lost to a crash is only painted again. The cache is on only under the folder's
+    // lock.
+    const auto versionLength = static_cast<std::uint32_t>(place.version.size());
+    const Header header{static_cast<std::uint32_t>(picture.Width()),
+                        static_cast<std::uint32_t>(picture.Height()), Checksum(picture)};
+    const std::size_t pixels =
+        static_cast<std::size_t>(picture.Width()) * static_cast<std::size_t>(picture.Height());
+    const auto bytes = [](const auto& value) {
+        return std::string_view(reinterpret_cast<const char*>(&value), sizeof value);
+    };
     const std::string path = PathOf(name);
-    const std::string why = Write(path, picture);
+    const std::string why = WriteCacheFile(
+        path, {std::string_view(kMagic, sizeof kMagic), bytes(versionLength), place.version,
+               bytes(header.width), bytes(header.height), bytes(header.checksum),
+               std::string_view(reinterpret_cast<const char*>(picture.Data()), pixels * sizeof(Rgba8))});
     if (why.empty() || place.warned) return;
     LogWarning("RENDER: cannot keep the painted picture " + path + " (" + why +
                "); it is painted again at every launch");

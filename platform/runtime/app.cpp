@@ -9,6 +9,7 @@
 #include "platform/core/scene_registry.h"
 #include "platform/input/input.h"
 #include "platform/render/screen.h"
+#include "platform/render/text_cache.h"
 #include "platform/runtime/display.h"
 #include "platform/services/ad_overlay_layout.h"
 #include "platform/services/services.h"
@@ -175,6 +176,8 @@ bool App::RunOnce(FrameObserver* observer) {
     if (observer && !quit_) observer->BeforeFrame(*this);
     if (quit_) return false;
     Frame(steady ? kHeadlessFrame : measured);
+    // What texts the first frame set are kept for the next launch's.
+    if (frameCount_ == 1) TextCache::Seal();
     if (observer) observer->AfterFrame(*this);
     return true;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -168,6 +169,28 @@ void RemoveStaleTemporaries(const std::string& path) {
 std::string TemporaryOfThisProcess(const std::string& path) {
     const std::filesystem::path file(path);
     return (file.parent_path() / (TemporaryPrefix(file) + std::to_string(::getpid()))).string();
+}
+
+std::string WriteCacheFile(const std::string& path, std::initializer_list<std::string_view> parts) {
+    namespace fs = std::filesystem;
+    std::error_code ec, other;
+    const fs::path file(path);
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    fs::create_directories(folder, ec);
+    if (ec) return fs::exists(folder, other) ? folder.string() + " is no folder" : ec.message();
+    RemoveStaleTemporaries(path);
+    const std::string temporary = TemporaryOfThisProcess(path);
+    std::FILE* f = std::fopen(temporary.c_str(), "wb");
+    if (!f) return std::strerror(errno);
+    bool ok = std::all_of(parts.begin(), parts.end(), [f](std::string_view part) {
+        return std::fwrite(part.data(), 1, part.size(), f) == part.size();
+    });
+    ok = std::fclose(f) == 0 && ok;
+    std::string why = ok ? "" : std::strerror(errno);
+    if (ok) fs::rename(temporary, path, ec);
+    if (ec) why = fs::is_directory(path, other) ? "a folder is in its place" : ec.message();
+    if (!why.empty()) fs::remove(temporary, ec);
+    return why;
 }
 
 bool WriteFileInPlace(const std::string& path, const std::string& content) {

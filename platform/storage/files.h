@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -44,6 +46,13 @@ void RemoveStaleTemporaries(const std::string& path);
 // This process's own hidden temporary beside path (".name.tmp-" and the process id), for a writer that
 // renames it over path itself; RemoveStaleTemporaries(path) clears one a dead process left.
 std::string TemporaryOfThisProcess(const std::string& path);
+// Writes a file whose loss costs only its making again (a cache), the parts one after another: through this
+// process's own temporary renamed over path, so a reader meets the old file or the new one, never half of
+// one, but with no disk sync. A temporary a dead run left beside path is cleared first, so only a writer that
+// holds the folder's lock may call it. Why the file could not be written ("" when it was); nothing is left
+// behind then.
+[[nodiscard]] std::string WriteCacheFile(const std::string& path,
+                                         std::initializer_list<std::string_view> parts);
 // Writes the file at path itself, with no temporary (path may be a device or a link the user named), every
 // byte checked through to the close. Returns false (and logs) on failure; a regular file cut short by it is
 // removed, for half a file is no use to anyone.

@@ -2,7 +2,8 @@
 # Saves from outside the binary: a second instance on the same data folder plays without saving and says so;
 # a save that cannot be read is left untouched; a failing wait still writes the dump and the prefs; a script
 # that has ended quits a headless run; unchanged saves are not written again (but a save kept aside for a bad
-# value is, once), and the pictures a run painted are read by the next, a spoiled one painted again.
+# value is, once), and the pictures a run painted and the texts its first frame set are read by the next, a
+# spoiled one made again.
 source "$(dirname "$0")/lib.sh"
 plummet=$1
 first=
@@ -45,13 +46,31 @@ set -e
 stamp() { stat -c '%i %y' "$1"; }
 "$plummet" --headless --seed 3 --frames 3 --data-dir "$work/again" --screenshot "$work/again1.png"
 prefs=$(stamp "$work/again/prefs.json")
-button=$(stamp "$work/again/pictures/ui_button.pixels")
-printf 'spoiled' > "$work/again/pictures/ui_gear.pixels"
+button=$(stamp "$work/again/pictures/plummet/ui_button.pixels")
+printf 'spoiled' > "$work/again/pictures/plummet/ui_gear.pixels"
 "$plummet" --headless --seed 3 --frames 3 --data-dir "$work/again" --screenshot "$work/again2.png"
 [ "$(stamp "$work/again/prefs.json")" = "$prefs" ] || { echo "FAIL: unchanged saves were written again"; exit 1; }
-[ "$(stamp "$work/again/pictures/ui_button.pixels")" = "$button" ] || { echo "FAIL: a kept picture was painted again"; exit 1; }
-[ "$(stat -c %s "$work/again/pictures/ui_gear.pixels")" -gt 7 ] || { echo "FAIL: a spoiled picture was not painted again"; exit 1; }
+[ "$(stamp "$work/again/pictures/plummet/ui_button.pixels")" = "$button" ] || { echo "FAIL: a kept picture was painted again"; exit 1; }
+[ "$(stat -c %s "$work/again/pictures/plummet/ui_gear.pixels")" -gt 7 ] || { echo "FAIL: a spoiled picture was not painted again"; exit 1; }
 cmp -s "$work/again1.png" "$work/again2.png" || { echo "FAIL: read pictures show otherwise than painted ones"; exit 1; }
+# A window's first frame (on the dummy driver, which saves each frame it shows) with texts set by the fonts,
+# then read back: the same picture, and nothing written; a spoiled file is written afresh.
+first_frame() {
+  mkdir -p "$work/$1"
+  (cd "$work/$1" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_VIDEO_DUMMY_SAVE_FRAMES=1 \
+    "$plummet" --seed 3 --frames 1 --data-dir "$work/texts" --assets "$source_dir/Assets" 2>/dev/null)
+}
+first_frame set
+texts=$(stamp "$work/texts/pictures/plummet/texts.cache")
+first_frame read
+[ "$(stamp "$work/texts/pictures/plummet/texts.cache")" = "$texts" ] || { echo "FAIL: kept texts were written again"; exit 1; }
+cmp -s "$work/set/SDL_window1-00000001.bmp" "$work/read/SDL_window1-00000001.bmp" ||
+  { echo "FAIL: read texts show otherwise than set ones"; exit 1; }
+printf 'spoiled' > "$work/texts/pictures/plummet/texts.cache"
+first_frame again
+[ "$(stat -c %s "$work/texts/pictures/plummet/texts.cache")" -gt 7 ] || { echo "FAIL: spoiled texts were not set again"; exit 1; }
+cmp -s "$work/set/SDL_window1-00000001.bmp" "$work/again/SDL_window1-00000001.bmp" ||
+  { echo "FAIL: texts set again show otherwise"; exit 1; }
 # A save with a bad value is kept aside once and written without it, although the run changed nothing else;
 # the next run finds it sound and leaves it alone.
 python3 -c "import json, sys; d = json.load(open(sys.argv[1])); d['x'] = 1.5; json.dump(d, open(sys.argv[1], 'w'))" \

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/log.h"
+#include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 namespace platform::test {
@@ -43,11 +44,8 @@ public:
 
     [[nodiscard]] std::string folder() const { return dir.File("pictures"); }
     [[nodiscard]] std::string file() const { return folder() + "/ui_button.pixels"; }
-    [[nodiscard]] std::string Bytes() const {
-        std::ifstream in(file(), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    void Write(const std::string& bytes) const { std::ofstream(file(), std::ios::binary) << bytes; }
+    [[nodiscard]] std::string Bytes() const { return testing_support::ReadBytes(file()); }
+    void Write(const std::string& bytes) const { testing_support::WriteBytes(file(), bytes); }
 
     testing_support::TempDir dir;
 };
