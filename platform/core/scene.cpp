@@ -119,8 +119,10 @@ void Scene::Awaken(Object& object) {
             !object.activeInHierarchy_)
             continue;
         c->SetFlag(Component::kEnabledCalled, true);
-        Listed(*c, true);
-        if (c->hooks_->enable) c->OnEnable();
+        // Most of a level's pieces have no frame call at all.
+        const FrameHooks& hooks = *c->hooks_;
+        if (hooks.update || hooks.fixedUpdate) Listed(*c, true);
+        if (hooks.enable) c->OnEnable();
         if (!c->HasFlag(Component::kStarted)) toStart_.push_back(c);
     }
 }

@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/core/log.h"
@@ -20,19 +24,18 @@ struct RenderTarget::Impl {
     SDL_Surface* surface = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool software = false;
-    Uint32 surfaceFormat = SDL_PIXELFORMAT_ARGB8888;  // the pixels a software target draws into
     SDL_Rect windowed{};  // where the window stood and how large it was before it went fullscreen
     // Sprite textures keyed by asset id and baked tint; text textures by everything that shapes them.
     internal::TextureCache<std::uint64_t> sprites{2048};
     internal::TextureCache<std::string> texts{512};
-    // Pictures of one colour a row stretched to a height (see DrawRowsStretched), keyed by StripKey.
-    internal::TextureCache<std::uint64_t> strips{16};
+    // The rows' colours of pictures of one colour a row stretched to a height (see DrawRowsStretched).
+    static constexpr std::size_t kRowColoursKept = 16;
+    std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> rowColours;
     std::vector<SDL_Vertex> vertices;
 
     ~Impl() {
         sprites.Clear();
         texts.Clear();
-        strips.Clear();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
         if (window) {
@@ -47,108 +50,126 @@ struct RenderTarget::Impl {
         const std::uint64_t key = (std::uint64_t{sprite.id} << 32) | (std::uint64_t{tint.r} << 16) |
                                   (std::uint64_t{tint.g} << 8) | std::uint64_t{tint.b};
         if (const auto* hit = sprites.Find(key)) return hit;
-        const Baked baked = Bake(sprite.Pixels(), tint);
-        SDL_Texture* t =
-            MakeTexture(sprite, SDL_PIXELFORMAT_ARGB8888, baked.argb.data(), sprite.width, sprite.height);
-        if (!t) return nullptr;
+        const Bitmap& b = sprite.Pixels();
+        // A card takes the picture's bytes as they are; software drawing has them baked in its own order,
+        // straight into the texture's memory.
+        SDL_Texture* t = SDL_CreateTexture(
+            renderer, software ? SDL_PIXELFORMAT_ARGB8888 : SDL_PIXELFORMAT_RGBA32,
+            software ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, b.Width(), b.Height());
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (!t || (software && SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0)) {
+            LogWarning("RENDER: cannot make a texture for sprite \"" + sprite.name + "\": " + SDL_GetError());
+            if (t) SDL_DestroyTexture(t);
+            return nullptr;
+        }
+        Looks looks;
+        if (software) {
+            looks = Bake(b, tint, static_cast<std::uint32_t*>(pixels), pitch);
+            SDL_UnlockTexture(t);
+        } else {
+            SDL_UpdateTexture(t, nullptr, b.Data(), b.Width() * 4);
+            looks.opaque = Opaque(b);
+        }
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         const internal::CachedTexture& made =
-            sprites.Insert(key, {t, sprite.width, sprite.height, baked.opaque, baked.rowsOfOneColour});
+            sprites.Insert(key, {t, b.Width(), b.Height(), looks.opaque, looks.rowsOfOneColour});
         // The card keeps the picture, untinted, for good: the pixels are not needed again. Software drawing
         // bakes each new tint from them.
         if (!software) sprite.ReleasePixels();
         return &made;
     }
 
-    // An opaque picture of one colour a row, stretched to `height` rows as SDL's linear filter stretches it,
-    // at its own width and in the target's own format: a copy between two formats goes through a temporary
-    // as large as the copy.
-    const internal::CachedTexture* Strip(const SpriteAsset& sprite, Rgba8 tint, int height) {
-        const std::uint64_t key = StripKey(sprite.id, tint, height);
-        if (const auto* hit = strips.Find(key)) return hit;
-        Baked baked = Bake(sprite.Pixels(), tint);
-        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(
-            baked.argb.data(), sprite.width, sprite.height, 32, sprite.width * 4, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Surface* to =
-            SDL_CreateRGBSurfaceWithFormat(0, sprite.width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Texture* t = nullptr;
+    // Each row's colour of an opaque picture of one colour a row stretched to `height` rows, as SDL's linear
+    // filter stretches it.
+    const std::vector<std::uint32_t>* RowColours(const SpriteAsset& sprite, Rgba8 tint, int height) {
+        const std::uint64_t key = RowsKey(sprite.id, tint, height);
+        if (const auto it = rowColours.find(key); it != rowColours.end()) return &it->second;
+        const Bitmap& b = sprite.Pixels();
+        std::vector<std::uint32_t> argb(static_cast<std::size_t>(b.Width()) *
+                                        static_cast<std::size_t>(b.Height()));
+        Bake(b, tint, argb.data(), b.Width() * 4);
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(argb.data(), b.Width(), b.Height(), 32,
+                                                               b.Width() * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, b.Width(), height, 32, SDL_PIXELFORMAT_ARGB8888);
+        std::vector<std::uint32_t> rows;
         if (from && to && SDL_SoftStretchLinear(from, nullptr, to, nullptr) == 0)
-            t = MakeTexture(sprite, surfaceFormat, static_cast<const std::uint32_t*>(to->pixels),
-                            sprite.width, height);
+            for (int y = 0; y < height; ++y)
+                rows.push_back(*reinterpret_cast<const std::uint32_t*>(
+                    static_cast<const std::uint8_t*>(to->pixels) + static_cast<std::size_t>(y) * to->pitch));
         SDL_FreeSurface(from);
         SDL_FreeSurface(to);
-        if (!t) return nullptr;
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-        return &strips.Insert(key, {t, sprite.width, height, true, true});
+        if (rows.empty()) return nullptr;
+        if (rowColours.size() >= kRowColoursKept) rowColours.clear();
+        return &(rowColours[key] = std::move(rows));
     }
 
     // Sprite ids count the sprites registered, far fewer than 2^24; heights stay below 2^16.
-    static std::uint64_t StripKey(std::uint32_t id, Rgba8 tint, int height) {
+    static std::uint64_t RowsKey(std::uint32_t id, Rgba8 tint, int height) {
         return (std::uint64_t{id} << 40) | (static_cast<std::uint64_t>(height) << 24) |
                (std::uint64_t{tint.r} << 16) | (std::uint64_t{tint.g} << 8) | std::uint64_t{tint.b};
     }
 
-    struct Baked {
-        std::vector<std::uint32_t> argb;
+    struct Looks {
         bool opaque = false;
         bool rowsOfOneColour = false;
     };
 
-    // The picture in the textures' byte order with the tint's colour multiplied in.
-    static Baked Bake(const Bitmap& b, Rgba8 tint) {
-        Baked out;
-        out.argb.resize(static_cast<std::size_t>(b.Width()) * static_cast<std::size_t>(b.Height()));
-        const Rgba8* src = b.Data();
-        // Every alpha ANDed: 255 when the picture is opaque. Most pictures go untinted: a plain reordering of
-        // the bytes, which the compiler turns into vector code, without a division per channel.
-        std::uint8_t alphas = 255;
-        if (tint == Rgba8{255, 255, 255, 255}) {
-            for (std::size_t i = 0; i < out.argb.size(); ++i) {
-                alphas &= src[i].a;
-                out.argb[i] = (std::uint32_t{src[i].a} << 24) | (std::uint32_t{src[i].r} << 16) |
-                              (std::uint32_t{src[i].g} << 8) | src[i].b;
+    // The picture into `out` (rows `pitch` bytes apart) in the textures' byte order, ARGB8888, with the
+    // tint's colour multiplied in; how it looks.
+    static Looks Bake(const Bitmap& b, Rgba8 tint, std::uint32_t* out, int pitch) {
+        static_assert(std::endian::native == std::endian::little, "pixels are read as little-endian words");
+        const int w = b.Width();
+        const bool white = tint == Rgba8{255, 255, 255, 255};
+        std::uint32_t all = 0xFFFFFFFFu;  // every pixel ANDed: its top byte is 255 when the picture is opaque
+        bool rowsOfOneColour = true;
+        for (int y = 0; y < b.Height(); ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(out) +
+                                                         static_cast<std::size_t>(y) * pitch);
+            std::memcpy(row, b.Data() + static_cast<std::size_t>(y) * w, static_cast<std::size_t>(w) * 4);
+            // The bytes R, G, B, A as a word, to A, R, G, B: red and blue change places. Most pictures go
+            // untinted, which the compiler turns into vector code.
+            if (white) {
+                for (int x = 0; x < w; ++x) {
+                    const std::uint32_t p = row[x];
+                    all &= p;
+                    row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+                }
+            } else {
+                for (int x = 0; x < w; ++x) {
+                    const std::uint32_t p = row[x];
+                    all &= p;
+                    const std::uint32_t r = (p & 0xFFu) * tint.r / 255u,
+                                        g = ((p >> 8) & 0xFFu) * tint.g / 255u,
+                                        bl = ((p >> 16) & 0xFFu) * tint.b / 255u;
+                    row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | bl;
+                }
             }
-        } else {
-            for (std::size_t i = 0; i < out.argb.size(); ++i) {
-                alphas &= src[i].a;
-                const std::uint32_t r = src[i].r * tint.r / 255u, g = src[i].g * tint.g / 255u,
-                                    bl = src[i].b * tint.b / 255u;
-                out.argb[i] = (std::uint32_t{src[i].a} << 24) | (r << 16) | (g << 8) | bl;
-            }
+            // Gradients from top to bottom: each pixel like the first of its row. Most pictures fail in a
+            // few.
+            for (int x = 1; x < w && rowsOfOneColour; ++x) rowsOfOneColour = row[x] == row[0];
         }
-        out.opaque = alphas == 255;
-        // Gradients from top to bottom: each pixel like the first of its row. Most pictures fail in a few.
-        const auto width = static_cast<std::size_t>(b.Width());
-        out.rowsOfOneColour = true;
-        for (std::size_t i = 0; i < out.argb.size() && out.rowsOfOneColour; ++i)
-            out.rowsOfOneColour = out.argb[i] == out.argb[i - i % width];
-        return out;
+        return {(all >> 24) == 0xFFu, rowsOfOneColour};
     }
 
-    // A texture of 32-bit pixels in the given format, blended and filtered.
-    SDL_Texture* MakeTexture(const SpriteAsset& sprite, Uint32 format, const std::uint32_t* pixels, int width,
-                             int height) {
-        SDL_Texture* t = SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, width, height);
-        if (!t) {
-            LogWarning("RENDER: cannot make a texture for sprite \"" + sprite.name + "\": " + SDL_GetError());
-            return nullptr;
-        }
-        SDL_UpdateTexture(t, nullptr, pixels, width * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-        return t;
+    static bool Opaque(const Bitmap& b) {
+        std::uint8_t all = 255;
+        const Rgba8* p = b.Data();
+        const std::size_t n = static_cast<std::size_t>(b.Width()) * static_cast<std::size_t>(b.Height());
+        for (std::size_t i = 0; i < n; ++i) all &= p[i].a;
+        return all == 255;
     }
 
     // SDL's software renderer stretches a picture that reaches past the target's edge into a temporary as
     // large as the whole picture, every frame: 2.4 MB for the sky, which is larger than the view by a margin.
-    // An opaque picture of one colour a row looks the same at every column, so it is stretched to its height
-    // once, and only the part in sight is drawn, widened, with the very pixels the temporary gave: the filter
-    // mixes rows the same way, and mixing equal colours across leaves them as they are. True when drawn so.
+    // An opaque picture of one colour a row has each row's colour worked out once, as the stretch gives it,
+    // and its rows in sight are filled with them: the very pixels the temporary gave, at a fraction of the
+    // cost. True when drawn so.
     bool DrawRowsStretched(const SpriteAsset& sprite, const internal::CachedTexture& whole, Rgba8 tint,
                            const SDL_FRect& to) {
-        const bool sameBytes =
-            surfaceFormat == SDL_PIXELFORMAT_ARGB8888 || surfaceFormat == SDL_PIXELFORMAT_RGB888;
-        if (!software || !sameBytes || !whole.rowsOfOneColour || !whole.opaque || tint.a != 255 ||
-            whole.width < 2 || whole.height < 2)
+        if (!software || !whole.rowsOfOneColour || !whole.opaque || tint.a != 255 || whole.width < 2 ||
+            whole.height < 2)
             return false;
         // Where SDL puts the picture (it truncates), and whether that reaches past the target.
         const SDL_Rect at{static_cast<int>(to.x), static_cast<int>(to.y), static_cast<int>(to.w),
@@ -162,10 +183,19 @@ struct RenderTarget::Impl {
         if (SDL_RenderIsClipEnabled(renderer)) SDL_RenderGetClipRect(renderer, &bounds);
         SDL_Rect shown;
         if (!SDL_IntersectRect(&at, &bounds, &shown)) return true;
-        const internal::CachedTexture* strip = Strip(sprite, tint, at.h);
-        if (!strip) return false;
-        const SDL_Rect rows{0, shown.y - at.y, strip->width, shown.h};
-        SDL_RenderCopy(renderer, strip->texture, &rows, &shown);
+        const std::vector<std::uint32_t>* rows = RowColours(sprite, tint, at.h);
+        if (!rows) return false;
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        for (int y = shown.y, end = shown.y + shown.h; y < end;) {
+            const std::uint32_t c = (*rows)[static_cast<std::size_t>(y - at.y)];
+            int next = y + 1;
+            while (next < end && (*rows)[static_cast<std::size_t>(next - at.y)] == c) ++next;
+            SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8),
+                                   static_cast<Uint8>(c), 255);
+            const SDL_Rect band{shown.x, y, shown.w, next - y};
+            SDL_RenderFillRect(renderer, &band);
+            y = next;
+        }
         return true;
     }
 
@@ -198,11 +228,37 @@ struct RenderTarget::Impl {
                              : std::exchange(set, nullptr);
         SDL_FreeSurface(set);
         if (!s) return nullptr;
-        const TextCache::Picture picture{s->w, s->h, s->pitch, s->pixels};
+        const TextCache::Picture picture = Inked(s);
         TextCache::KeepPicture(key, picture);
         const internal::CachedTexture* made = TextPicture(key, picture);
         SDL_FreeSurface(s);
         return made;
+    }
+
+    // A wrapped text's picture is as wide as its box, mostly clear: only the part with ink is kept, with a
+    // clear pixel around it where there is room, so a stretched picture filters its edge as the whole did.
+    // Drawing the clear pixels changed nothing.
+    static TextCache::Picture Inked(const SDL_Surface* s) {
+        int left = s->w, right = -1, top = s->h, bottom = -1;
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                static_cast<const std::uint8_t*>(s->pixels) + static_cast<std::size_t>(y) * s->pitch);
+            for (int x = 0; x < s->w; ++x)
+                if (row[x] >> 24) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        }
+        if (right < 0) left = right = top = bottom = 0;  // no ink: one clear pixel
+        left = std::max(left - 1, 0);
+        top = std::max(top - 1, 0);
+        right = std::min(right + 1, s->w - 1);
+        bottom = std::min(bottom + 1, s->h - 1);
+        const auto* origin = static_cast<const std::uint8_t*>(s->pixels) +
+                             static_cast<std::size_t>(top) * s->pitch + static_cast<std::size_t>(left) * 4;
+        return {right - left + 1, bottom - top + 1, s->pitch, origin, left, top, s->w, s->h};
     }
 
     const internal::CachedTexture* TextPicture(const std::string& key, const TextCache::Picture& picture) {
@@ -211,7 +267,8 @@ struct RenderTarget::Impl {
         if (!t) return nullptr;
         SDL_UpdateTexture(t, nullptr, picture.argb, picture.pitch);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        return &texts.Insert(key, {t, picture.width, picture.height});
+        return &texts.Insert(key, {t, picture.width, picture.height, false, false, picture.left, picture.top,
+                                   picture.wholeWidth, picture.wholeHeight});
     }
 };
 
@@ -257,9 +314,6 @@ std::unique_ptr<RenderTarget> RenderTarget::OpenWindow(const std::string& title,
     SDL_RendererInfo info;
     SDL_GetRendererInfo(impl->renderer, &info);
     impl->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    if (impl->software)
-        if (const SDL_Surface* drawn = SDL_GetWindowSurface(impl->window))
-            impl->surfaceFormat = drawn->format->format;
     LogDetail(std::string("RENDER: drawing with the ") + info.name + " renderer");
     return std::unique_ptr<RenderTarget>(new RenderTarget(std::move(impl)));
 }
@@ -397,13 +451,16 @@ void RenderTarget::DrawText(std::string_view text, const TextStyle& style, Color
     if (!t) return;
     if (!impl_->software) SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->texture, c.a);
-    const float w = static_cast<float>(t->width) * stretch, h = static_cast<float>(t->height) * stretch;
+    const float w = static_cast<float>(t->wholeWidth) * stretch,
+                h = static_cast<float>(t->wholeHeight) * stretch;
     float x = box.x + (box.width - w) * 0.5f, y = box.y + (box.height - h) * 0.5f;
     if (style.horizontal == HorizontalAlign::Left) x = box.x;
     if (style.horizontal == HorizontalAlign::Right) x = box.x + box.width - w;
     if (style.vertical == VerticalAlign::Top) y = box.y;
     if (style.vertical == VerticalAlign::Bottom) y = box.y + box.height - h;
-    const SDL_FRect dst{std::round(x), std::round(y), w, h};
+    const SDL_FRect dst{std::round(x) + static_cast<float>(t->left) * stretch,
+                        std::round(y) + static_cast<float>(t->top) * stretch,
+                        static_cast<float>(t->width) * stretch, static_cast<float>(t->height) * stretch};
     SDL_RenderCopyF(impl_->renderer, t->texture, nullptr, &dst);
 }
 

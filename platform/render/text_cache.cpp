@@ -15,8 +15,9 @@ namespace platform {
 namespace {
 
 // The file: the magic, the version's length and bytes, the number of entries, the entries' checksum, then
-// the entries. An entry: its kind, the key's length and bytes, width, height, and a picture's pixels.
-constexpr char kMagic[8] = {'P', 'L', 'M', 'T', 'X', 'T', '0', '1'};
+// the entries. An entry: its kind, the key's length and bytes, width, height, and for a picture where it
+// stands in its whole (left, top, the whole's width and height) and its pixels.
+constexpr char kMagic[8] = {'P', 'L', 'M', 'T', 'X', 'T', '0', '2'};
 constexpr const char* kFileName = "/texts.cache";
 constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 constexpr std::uint32_t kMaxSide = 1 << 14;
@@ -26,6 +27,7 @@ struct Entry {
     std::string_view bytes;  // the whole entry as it stands in the file
     std::uint32_t width = 0;
     std::uint32_t height = 0;
+    std::uint32_t place[4] = {};   // a picture's left, top, whole width and whole height
     const char* pixels = nullptr;  // a picture's, in the file's bytes
 };
 
@@ -65,13 +67,15 @@ void Put(std::string& out, T value) {
 
 // An entry's bytes; a picture's rows are `pitch` bytes apart in pixels.
 std::string EntryBytes(Kind kind, const std::string& key, std::uint32_t width, std::uint32_t height,
-                       const void* pixels, std::size_t pitch) {
+                       const std::uint32_t (&place)[4], const void* pixels, std::size_t pitch) {
     std::string out;
     Put(out, kind);
     Put(out, static_cast<std::uint32_t>(key.size()));
     out += key;
     Put(out, width);
     Put(out, height);
+    if (kind == Kind::Picture)
+        for (const std::uint32_t value : place) Put(out, value);
     if (kind == Kind::Picture)
         for (std::uint32_t y = 0; y < height; ++y)
             out.append(static_cast<const char*>(pixels) + y * pitch, width * 4);
@@ -100,8 +104,13 @@ std::map<std::string, Entry, std::less<>> Parse(std::string_view file, std::stri
         if (!height || (*kind != Kind::Size && *kind != Kind::Picture) || *width > kMaxSide ||
             *height > kMaxSide)
             return {};
-        Entry entry{{}, *width, *height, nullptr};
+        Entry entry{{}, *width, *height, {}, nullptr};
         if (*kind == Kind::Picture) {
+            for (std::uint32_t& value : entry.place) value = in.Value<std::uint32_t>().value_or(kMaxSide + 1);
+            const auto [left, top, wholeWidth, wholeHeight] = entry.place;
+            if (wholeWidth > kMaxSide || wholeHeight > kMaxSide || *width > wholeWidth ||
+                *height > wholeHeight || left > wholeWidth - *width || top > wholeHeight - *height)
+                return {};
             const auto pixels = in.Take(std::size_t{*width} * *height * 4);
             if (!pixels) return {};
             entry.pixels = pixels->data();
@@ -149,11 +158,11 @@ struct State {
     }
 
     void Keep(Kind kind, const std::string& key, std::uint32_t width, std::uint32_t height,
-              const void* pixels, std::size_t pitch) {
+              const std::uint32_t (&place)[4], const void* pixels, std::size_t pitch) {
         if (!On() || width > kMaxSide || height > kMaxSide) return;
         const std::string k = static_cast<char>(kind) + key;
         if (used.contains(k)) return;
-        used[k] = made.emplace_back(EntryBytes(kind, key, width, height, pixels, pitch));
+        used[k] = made.emplace_back(EntryBytes(kind, key, width, height, place, pixels, pitch));
         changed = true;
     }
 };
@@ -181,21 +190,29 @@ std::optional<Vec2> TextCache::FindSize(const std::string& key) {
 void TextCache::KeepSize(const std::string& key, Vec2 size) {
     if (size.x < 0 || size.y < 0) return;
     TheState().Keep(Kind::Size, key, static_cast<std::uint32_t>(size.x), static_cast<std::uint32_t>(size.y),
-                    nullptr, 0);
+                    {}, nullptr, 0);
 }
 
 std::optional<TextCache::Picture> TextCache::FindPicture(const std::string& key) {
     const Entry* e = TheState().Find(Kind::Picture, key);
     if (!e) return std::nullopt;
-    return Picture{static_cast<int>(e->width), static_cast<int>(e->height), static_cast<int>(e->width * 4),
-                   e->pixels};
+    const auto [left, top, wholeWidth, wholeHeight] = e->place;
+    return Picture{static_cast<int>(e->width),     static_cast<int>(e->height),
+                   static_cast<int>(e->width * 4), e->pixels,
+                   static_cast<int>(left),         static_cast<int>(top),
+                   static_cast<int>(wholeWidth),   static_cast<int>(wholeHeight)};
 }
 
 void TextCache::KeepPicture(const std::string& key, const Picture& picture) {
-    if (picture.width <= 0 || picture.height <= 0 || picture.pitch < picture.width * 4 || !picture.argb)
+    if (picture.width <= 0 || picture.height <= 0 || picture.pitch < picture.width * 4 || !picture.argb ||
+        picture.left < 0 || picture.top < 0 || picture.left + picture.width > picture.wholeWidth ||
+        picture.top + picture.height > picture.wholeHeight)
         return;
+    const std::uint32_t place[4] = {
+        static_cast<std::uint32_t>(picture.left), static_cast<std::uint32_t>(picture.top),
+        static_cast<std::uint32_t>(picture.wholeWidth), static_cast<std::uint32_t>(picture.wholeHeight)};
     TheState().Keep(Kind::Picture, key, static_cast<std::uint32_t>(picture.width),
-                    static_cast<std::uint32_t>(picture.height), picture.argb,
+                    static_cast<std::uint32_t>(picture.height), place, picture.argb,
                     static_cast<std::size_t>(picture.pitch));
 }
 

@@ -19,12 +19,17 @@ namespace platform {
 
 class TextCache {
 public:
-    // A text's picture: width × height pixels in SDL's ARGB8888, rows top to bottom, pitch bytes apart.
+    // A text's picture: width × height pixels in SDL's ARGB8888, rows top to bottom, pitch bytes apart; the
+    // part at (left, top) of a whole picture of wholeWidth × wholeHeight, clear elsewhere.
     struct Picture {
         int width = 0;
         int height = 0;
         int pitch = 0;
         const void* argb = nullptr;
+        int left = 0;
+        int top = 0;
+        int wholeWidth = 0;
+        int wholeHeight = 0;
     };
 
     // Keeps the texts in folder, good for version (and the fonts it finds); "" for either turns it off. A

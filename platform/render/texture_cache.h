@@ -16,6 +16,12 @@ struct CachedTexture {
     int height = 0;
     bool opaque = false;           // every pixel fully opaque
     bool rowsOfOneColour = false;  // every row one colour (a gradient from top to bottom)
+    // A text's texture holds only the part of its picture with ink: where that part stands, and the whole's
+    // size.
+    int left = 0;
+    int top = 0;
+    int wholeWidth = 0;
+    int wholeHeight = 0;
 };
 
 template <class Key>

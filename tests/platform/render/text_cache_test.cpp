@@ -19,18 +19,21 @@
 namespace platform::test {
 namespace {
 
-// A picture of 3 × 2 pixels whose every byte differs, its rows 16 bytes apart as a surface may lay them out.
+// A picture of 3 × 2 pixels whose every byte differs, its rows 16 bytes apart as a surface may lay them out,
+// standing at (1, 2) in a whole of 5 × 6.
 struct Padded {
     std::vector<std::uint8_t> bytes = std::vector<std::uint8_t>(32);
     Padded() {
         for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
     }
-    [[nodiscard]] TextCache::Picture Picture() const { return {3, 2, 16, bytes.data()}; }
+    [[nodiscard]] TextCache::Picture Picture() const { return {3, 2, 16, bytes.data(), 1, 2, 5, 6}; }
 };
 
-// Whether a found picture holds the padded one's pixels, rows packed.
+// Whether a found picture holds the padded one's pixels, rows packed, where it stood.
 bool SamePixels(const std::optional<TextCache::Picture>& found, const Padded& padded) {
-    if (!found || found->width != 3 || found->height != 2 || found->pitch != 12) return false;
+    if (!found || found->width != 3 || found->height != 2 || found->pitch != 12 || found->left != 1 ||
+        found->top != 2 || found->wholeWidth != 5 || found->wholeHeight != 6)
+        return false;
     const auto* pixels = static_cast<const std::uint8_t*>(found->argb);
     return std::memcmp(pixels, padded.bytes.data(), 12) == 0 &&
            std::memcmp(pixels + 12, padded.bytes.data() + 16, 12) == 0;
@@ -155,15 +158,27 @@ TEST_F(TextCacheTest, ABadOrStaleFileIsPassedOverAndWrittenAfresh) {
     }
 }
 
-// A file whose checksum holds but whose entry claims more pixels than follow is refused, not read past.
-TEST_F(TextCacheTest, AnEntryClaimingMorePixelsThanTheFileHoldsIsRefused) {
+// A file whose checksum holds but whose entry claims more than it holds, or a place outside its whole, is
+// refused, not read past.
+TEST_F(TextCacheTest, AnEntryClaimingMoreThanItHoldsIsRefused) {
     TextCache::KeepPicture("PLUMMET", Padded().Picture());
     TextCache::Seal();
-    std::string b = Bytes();
-    const std::size_t entries = b.size() - (1 + 4 + 7 + 4 + 4 + 24);
-    for (const std::uint32_t height : {3u, 0x4000u, 0xffffffffu}) {
-        SCOPED_TRACE(height);
-        std::memcpy(b.data() + entries + 1 + 4 + 7 + 4, &height, 4);
+    const std::string good = Bytes();
+    std::uint32_t versionLength = 0;
+    std::memcpy(&versionLength, good.data() + 8, 4);
+    const std::size_t entries = 8 + 4 + versionLength + 4 + 8;
+    const std::size_t height = entries + 1 + 4 + 7 + 4, left = height + 4, wholeWidth = left + 8;
+    const struct {
+        std::size_t at;
+        std::uint32_t value;
+    } claims[] = {
+        {height, 3},        {height, 0x4000}, {height, 0xffffffff}, {left, 3},
+        {left, 0xfffffffe}, {wholeWidth, 2},  {wholeWidth, 0x4001},
+    };
+    for (const auto& claim : claims) {
+        SCOPED_TRACE(testing::Message() << claim.at << " " << claim.value);
+        std::string b = good;
+        std::memcpy(b.data() + claim.at, &claim.value, 4);
         const std::uint64_t sum = Checksum64(b.data() + entries, b.size() - entries);
         std::memcpy(b.data() + entries - 8, &sum, 8);
         Write(b);
