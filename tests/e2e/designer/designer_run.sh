@@ -48,11 +48,13 @@ for skill in novice casual expert perfect; do
   for profile in easy medium hard; do grep -qE "^$skill +$profile +2 " <<<"$table"; done
 done
 
+# The workers' 600 runs take seconds here and over a minute in the sanitizer build on a loaded machine.
 cat > "$work/simulate.json" <<JSON
 [{"frames": 2}, {"click": "Canvas/Simulate"}, {"focus": "lost"},
- {"until": "/simulation/running", "equals": false, "timeout": 60}, {"frames": 1}, {"dump": "$work/simulated.json"}]
+ {"until": "/simulation/running", "equals": false, "timeout": 400}, {"frames": 1}, {"dump": "$work/simulated.json"}]
 JSON
-"$designer" --headless --script "$work/simulate.json" --data-dir "$work/data" 2>/dev/null
+"$designer" --headless --script "$work/simulate.json" --data-dir "$work/data" 2>"$work/simulate_log" ||
+  { echo "FAIL: the Simulate button's run: $(tail -n 3 "$work/simulate_log")"; exit 1; }
 python3 - "$work/simulated.json" <<'PY'
 import json, sys
 dump = json.load(open(sys.argv[1]))
