@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "platform/core/block_pool.h"
+#include "platform/core/math.h"
 #include "platform/physics/internal/collider_link.h"
 
 namespace platform::internal {
@@ -23,6 +25,9 @@ struct BodyLink : Pooled<BodyLink> {
     std::uint32_t chainVersion = 0;  // transform versions of the object and its ancestors at the last sync
     b2Vec2 writtenPosition{0, 0};    // the pose the object was last given
     float writtenAngle = 0;
+    // The object's world scale when its shapes were last queued: a move or a turn alone leaves them as they
+    // are, so only a new scale sends them to be rebuilt.
+    Vec2 shapeScale{std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN()};
     bool moving = false;  // a MovePosition is waiting for the next step
     b2Vec2 moveTarget{0, 0};
     b2Vec2 velocityBeforeMove{0, 0};

@@ -114,6 +114,13 @@ void WorldState::QueueColliders(b2Body& body) {
     for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) QueueCollider(*ColliderOf(*f));
 }
 
+void WorldState::QueueCollidersIfScaled(BodyLink& link, const Object& object) {
+    const Vec2 scale = object.LossyScale().XY();
+    if (scale == link.shapeScale) return;
+    link.shapeScale = scale;
+    QueueColliders(*link.body);
+}
+
 void WorldState::QueueSubtree(Object& root) {
     for (auto& component : root.Components())
         if (auto* c = component->AsCollider(); c && c->Link()->inSim) QueueCollider(*c);
@@ -182,8 +189,8 @@ void WorldState::SyncBodies(float dt) {
             body.SetAwake(true);
             link.writtenPosition = body.GetPosition();
             link.writtenAngle = body.GetAngle();
-            // Only a new scale changes the shapes; an unchanged fixture is kept as it is.
-            QueueColliders(body);
+            // Only a new scale changes the shapes.
+            if (body.GetFixtureList()) QueueCollidersIfScaled(link, object);
         }
         if (dt <= 0) continue;
         const Vec2 force = rb->Force();

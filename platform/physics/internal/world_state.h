@@ -23,6 +23,8 @@ class Scene;
 
 namespace platform::internal {
 
+struct BodyLink;
+
 class WorldState {
 public:
     explicit WorldState(Scene& scene);
@@ -62,6 +64,8 @@ private:
     void CreateWorld();
     // Teleports the bodies whose objects were moved; with a step's dt, also applies the forces and moves.
     void SyncBodies(float dt);
+    // A moved body's shapes change only with its object's world scale.
+    void QueueCollidersIfScaled(BodyLink& link, const Object& object);
     // Moved objects' fixtures, then the queued colliders and joints.
     void BuildQueued();
     void ProcessMovedObjects();

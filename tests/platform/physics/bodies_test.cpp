@@ -30,6 +30,19 @@ protected:
         hinge.SetConnectedBody(&BodyOf(anchor));
         return {anchor, hanging, hinge};
     }
+    // The box's fixture, where the simulation has it, covers its collider's world box.
+    static void ExpectFixtureCovers(Object& box) {
+        const b2Fixture* fixture = ColliderOf(box).Link()->fixture;
+        ASSERT_NE(fixture, nullptr);
+        b2AABB aabb;
+        fixture->GetShape()->ComputeAABB(&aabb, fixture->GetBody()->GetTransform(), 0);
+        const Bounds expected = ColliderOf(box).Bounds();
+        const float skin = fixture->GetShape()->m_radius;  // Box2D's polygon skin
+        EXPECT_NEAR(aabb.lowerBound.x + skin, expected.min.x, 1e-4f);
+        EXPECT_NEAR(aabb.lowerBound.y + skin, expected.min.y, 1e-4f);
+        EXPECT_NEAR(aabb.upperBound.x - skin, expected.max.x, 1e-4f);
+        EXPECT_NEAR(aabb.upperBound.y - skin, expected.max.y, 1e-4f);
+    }
 };
 
 TEST_F(BodiesTest, StaticCollidersShareOneGroundBodyAndCompoundCollidersTheirParentsBody) {
@@ -92,16 +105,50 @@ TEST_F(BodiesTest, FixturesCoverTheirCollidersWhateverThePlacement) {
     Step();
     for (Object* box : boxes) {
         SCOPED_TRACE(box->Name());
-        const b2Fixture* fixture = ColliderOf(*box).Link()->fixture;
-        ASSERT_NE(fixture, nullptr);
-        b2AABB aabb;
-        fixture->GetShape()->ComputeAABB(&aabb, fixture->GetBody()->GetTransform(), 0);
-        const Bounds expected = ColliderOf(*box).Bounds();
-        const float skin = fixture->GetShape()->m_radius;  // Box2D's polygon skin
-        EXPECT_NEAR(aabb.lowerBound.x + skin, expected.min.x, 1e-4f);
-        EXPECT_NEAR(aabb.lowerBound.y + skin, expected.min.y, 1e-4f);
-        EXPECT_NEAR(aabb.upperBound.x - skin, expected.max.x, 1e-4f);
-        EXPECT_NEAR(aabb.upperBound.y - skin, expected.max.y, 1e-4f);
+        ExpectFixtureCovers(*box);
+    }
+}
+
+// A body in play keeps its shapes through moves and turns; a new scale, its own or a parent's, reshapes them.
+TEST_F(BodiesTest, ABodyInPlayFollowsANewScaleOfItsOwnOrItsParents) {
+    struct Case {
+        const char* name;
+        Vec2 move;
+        float turn;
+        Vec3 scale;
+        Vec3 parentScale;
+    };
+    const Case cases[] = {
+        {"moved", {1, 0.5f}, 0, {1, 1, 1}, {1, 1, 1}},
+        {"turned", {0, 0}, 30, {1, 1, 1}, {1, 1, 1}},
+        {"scaled", {0, 0}, 0, {2, 1, 1}, {1, 1, 1}},
+        {"moved, turned and scaled", {1, 0}, 45, {1, 0.5f, 1}, {1, 1, 1}},
+        {"its parent scaled", {0, 0}, 0, {1, 1, 1}, {1, 3, 1}},
+    };
+    std::vector<std::pair<Object*, Object*>> placed;  // parent, box
+    for (const Case& c : cases) {
+        Object& parent = scene.CreateObject(std::string(c.name) + " parent");
+        parent.SetPosition({float(placed.size()) * 10, 0});
+        placed.emplace_back(&parent,
+                            &Box(c.name, parent.Position().XY(), {2, 1}, BodyType::Kinematic, &parent));
+    }
+    Build();
+    Step();
+    // Moved once already, as a body in play is.
+    for (auto [parent, box] : placed) box->SetPosition(box->Position() + Vec3{0, -1, 0});
+    Step();
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const Case& c = cases[i];
+        auto [parent, box] = placed[i];
+        box->SetPosition(box->Position() + Vec3{c.move.x, c.move.y, 0});
+        box->SetRotation(c.turn);
+        box->SetLocalScale(c.scale);
+        parent->SetLocalScale(c.parentScale);
+    }
+    Step();
+    for (auto [parent, box] : placed) {
+        SCOPED_TRACE(box->Name());
+        ExpectFixtureCovers(*box);
     }
 }
 
