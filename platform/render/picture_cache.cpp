@@ -66,6 +66,10 @@ void PictureCache::Use(std::string folder, std::string version) {
     place.warned = false;
 }
 
+bool PictureCache::On() {
+    return !ThePlace().folder.empty();
+}
+
 std::optional<Bitmap> PictureCache::Load(std::string_view name, int width, int height) {
     const Place& place = ThePlace();
     if (place.folder.empty() || !SafeName(name) || width <= 0 || height <= 0) return std::nullopt;

@@ -18,6 +18,8 @@ public:
     // Keeps pictures in folder (made when the first is written), good for version; "" for either turns the
     // cache off.
     static void Use(std::string folder, std::string version);
+    // Whether pictures are kept: a painted picture let go is then read back rather than painted again.
+    [[nodiscard]] static bool On();
     // The picture kept under name, when a good file of this version and of width × height pixels is there.
     [[nodiscard]] static std::optional<Bitmap> Load(std::string_view name, int width, int height);
     // Keeps the picture under name (letters, digits, '_' and '-' only; any other name is not kept). A failure

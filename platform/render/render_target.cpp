@@ -10,10 +10,12 @@
 #include <cstdint>
 #include <cstring>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/core/log.h"
 #include "platform/render/font_library.h"
+#include "platform/render/picture_cache.h"
 #include "platform/render/text_cache.h"
 #include "platform/render/texture_cache.h"
 
@@ -31,6 +33,7 @@ struct RenderTarget::Impl {
     // The rows' colours of pictures of one colour a row stretched to a height (see DrawRowsStretched).
     static constexpr std::size_t kRowColoursKept = 16;
     std::unordered_map<std::uint64_t, std::vector<std::uint32_t>> rowColours;
+    std::unordered_set<std::uint32_t> tinted;  // the ids of sprites drawn tinted on a software target
     std::vector<SDL_Vertex> vertices;
 
     ~Impl() {
@@ -75,10 +78,16 @@ struct RenderTarget::Impl {
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
         const internal::CachedTexture& made =
             sprites.Insert(key, {t, b.Width(), b.Height(), looks.opaque, looks.rowsOfOneColour});
-        // The card keeps the picture, untinted, for good: the pixels are not needed again. Software drawing
-        // bakes each new tint from them.
-        if (!software) sprite.ReleasePixels();
+        if (tint != Rgba8{255, 255, 255, 255}) tinted.insert(sprite.id);
+        LetPixelsGo(sprite);
         return &made;
+    }
+
+    // The card keeps the picture, untinted, for good: the pixels are not needed again. Software drawing bakes
+    // each new tint from them: it keeps them once a sprite was asked for a tint, and else lets them go while
+    // the picture cache can give them back for the cost of a read.
+    void LetPixelsGo(const SpriteAsset& sprite) const {
+        if (!software || (PictureCache::On() && !tinted.contains(sprite.id))) sprite.ReleasePixels();
     }
 
     // Each row's colour of an opaque picture of one colour a row stretched to `height` rows, as SDL's linear
@@ -100,6 +109,7 @@ struct RenderTarget::Impl {
                     static_cast<const std::uint8_t*>(to->pixels) + static_cast<std::size_t>(y) * to->pitch));
         SDL_FreeSurface(from);
         SDL_FreeSurface(to);
+        LetPixelsGo(sprite);
         if (rows.empty()) return nullptr;
         if (rowColours.size() >= kRowColoursKept) rowColours.clear();
         return &(rowColours[key] = std::move(rows));

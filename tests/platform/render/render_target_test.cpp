@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 
+#include "platform/render/picture_cache.h"
 #include "platform/render/render_fixture.h"
+#include "support/temp_dir.h"
 
 namespace platform::test {
 namespace {
@@ -90,6 +93,49 @@ TEST_F(PastTheEdgeTest, StretchedPicturesShowTheirWholeDrawingsPixels) {
         ExpectSameAsWhole(sky, c);
         ExpectSameAsWhole(across, c);
         ExpectSameAsWhole(faint, c);
+    }
+}
+
+// Software drawing keeps a sprite's pixels only where it bakes tints from them: drawn untinted only, the
+// sprite lets them go while the picture cache can give them back (each new target has them drawn again);
+// once drawn tinted, it keeps them for the tints to come. Without the cache it keeps them all along.
+TEST(SoftwarePixelsTest, KeptOnlyForTintsOrWithoutThePictureCache) {
+    const struct {
+        bool cacheOn;
+        int drawnAfterUntinted;  // times drawn once two targets drew it untinted
+        int drawnAfterTinted;    // and once two more drew it in two tints
+    } cases[] = {{true, 2, 3}, {false, 1, 1}};
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cacheOn);
+        testing_support::TempDir dir;
+        PictureCache::Use(c.cacheOn ? dir.Path() : "", "build-1");
+        auto drawn = std::make_shared<int>(0);
+        const Sprite sprite =
+            SpriteRegistry::Register("test_counted_" + std::to_string(n++), 8, 8, 100, [drawn] {
+                ++*drawn;
+                Bitmap b(8, 8);
+                for (int y = 0; y < 8; ++y)
+                    for (int x = 0; x < 8; ++x)
+                        b.Set(x, y, {200, 100, static_cast<std::uint8_t>(x * 30), 255});
+                return b;
+            });
+        const auto draw = [&sprite](Color tint) {
+            auto target = RenderTarget::CreateSoftware(20, 20);
+            SpriteDraw d;
+            d.center = {10, 10};
+            d.size = {8, 8};
+            d.tint = tint;
+            target->DrawSprite(*sprite.Asset(), d);
+            return target->ReadPixels().At(10, 10);
+        };
+        const Rgba8 plain = draw({1, 1, 1, 1});
+        EXPECT_EQ(draw({1, 1, 1, 1}), plain) << "drawn again alike";
+        EXPECT_EQ(*drawn, c.drawnAfterUntinted);
+        draw({0.5f, 1, 1, 1});
+        draw({1, 0.5f, 1, 1});
+        EXPECT_EQ(*drawn, c.drawnAfterTinted);
+        PictureCache::Use("", "");
     }
 }
 
