@@ -164,6 +164,13 @@ int App::Run(FrameObserver* observer) {
 }
 
 bool App::RunOnce(FrameObserver* observer) {
+    const bool more = Turn(observer);
+    // The saves are written as the run ends: a size the window had not settled at yet goes with them.
+    if (!more && display_->HasWindow()) display_->SaveUnsettledSize();
+    return more;
+}
+
+bool App::Turn(FrameObserver* observer) {
     if (quit_ || (options_.frames >= 0 && frameCount_ >= options_.frames)) return false;
     // A script or a recording must meet the same frames in a window as headless.
     const bool steady = options_.headless || !options_.script.empty() || !options_.record.empty();

@@ -93,6 +93,8 @@ private:
     void PlayFrame(float dt);
     void PausedFrame();
     void FinishFrame();
+    // RunOnce's turn, before the end of the run is seen to.
+    bool Turn(FrameObserver* observer);
 
     AppOptions options_;
     std::unique_ptr<Display> display_;

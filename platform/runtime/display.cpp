@@ -76,12 +76,28 @@ void Display::RefreshScreen() {
 bool Display::PumpEvents() {
     const WindowEvents events = PumpWindowEvents();
     if (events.toggleFullscreen) ToggleFullscreen();
-    if (events.resized) {
-        RefreshScreen();
-        const Vec2 points = target_->WindowSize();
-        if (!target_->IsFullscreen()) SaveWindowSize(static_cast<int>(points.x), static_cast<int>(points.y));
-    }
+    if (events.resized) RefreshScreen();
+    FollowSize(events.resized);
     return !events.quit;
+}
+
+void Display::FollowSize(bool resized) {
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    // A fullscreen window's size is the screen's, not one to open at next time.
+    if (resized && !target_->IsFullscreen()) {
+        sizeUnsaved_ = true;
+        unsavedSize_ = target_->WindowSize();
+        resizedAt_ = now;
+    }
+    const double stood =
+        static_cast<double>(now - resizedAt_) / static_cast<double>(SDL_GetPerformanceFrequency());
+    if (sizeUnsaved_ && stood >= kSizeSettleSeconds) SaveUnsettledSize();
+}
+
+void Display::SaveUnsettledSize() {
+    if (!sizeUnsaved_) return;
+    sizeUnsaved_ = false;
+    SaveWindowSize(static_cast<int>(unsavedSize_.x), static_cast<int>(unsavedSize_.y));
 }
 
 float Display::Pace() {

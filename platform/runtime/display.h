@@ -1,15 +1,17 @@
 // Display: the picture side of the app. Windowed, it owns the window and its renderer, reads the window's
 // events and paces the frames (vsync where the driver gives it, and a sleep to about 60 frames a second
 // either way), and switches fullscreen (F11, Alt+Enter), remembering it and the window's size in the
-// preferences store (window_prefs.h); headless, it draws only when a screenshot is asked for, on an
-// off-screen software surface of the design size. Drawing a scene is the world through its main camera, then
-// its canvases.
+// preferences store (window_prefs.h). A live resize reports a new size every frame, so a size is saved once
+// it has stood for kSizeSettleSeconds (or when the run ends), not at every frame of the drag; headless, it
+// draws only when a screenshot is asked for, on an off-screen software surface of the design size. Drawing a
+// scene is the world through its main camera, then its canvases.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "platform/core/math.h"
 #include "platform/runtime/options.h"
 
 namespace platform {
@@ -20,6 +22,9 @@ class Scene;
 
 class Display {
 public:
+    // How long a window's new size must stand before it is saved.
+    static constexpr double kSizeSettleSeconds = 0.5;
+
     Display();
     ~Display();
     Display(const Display&) = delete;
@@ -31,6 +36,8 @@ public:
     // Reads the window's events into Input and acts on those for the window itself (fullscreen, size, both
     // saved); false once the window was closed.
     bool PumpEvents();
+    // Saves a size the window has not yet settled at: the run is ending.
+    void SaveUnsettledSize();
     // Switches between fullscreen and a window, and saves the choice.
     void ToggleFullscreen();
     void SetTitle(const std::string& title);
@@ -51,11 +58,16 @@ public:
 private:
     void Draw(Scene& scene, RenderTarget& target, bool withAdvert);
     void RefreshScreen();
+    // Notes a new windowed size, and saves the one noted once it has stood long enough.
+    void FollowSize(bool resized);
 
     std::unique_ptr<RenderTarget> target_;
     const Notice* notice_ = nullptr;
     bool windowed_ = false;
     std::uint64_t lastFrame_ = 0;
+    bool sizeUnsaved_ = false;
+    Vec2 unsavedSize_;             // window points
+    std::uint64_t resizedAt_ = 0;  // performance counter
 };
 
 }  // namespace platform

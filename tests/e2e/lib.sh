@@ -51,12 +51,12 @@ needs_window_tools() {
 }
 # in_window SIZE FUNCTION ARGS...: runs a function of the test on an X server of its own with a screen of
 # SIZE (WxH) and no window manager, sound on the dummy driver. The function runs in a shell of its own
-# (xvfb-run passes no functions down), which knows $plummet, $work and open_window.
+# (xvfb-run passes no functions down), which knows $plummet, $work, open_window and wait_saved.
 in_window() {
   local size=$1 function=$2
   shift 2
   SDL_AUDIODRIVER=dummy plummet=$plummet work=$work xvfb-run -a -s "-screen 0 ${size}x24" \
-    bash -c "set -euo pipefail; $(declare -f open_window "$function"); $function \"\$@\"" "$function" "$@"
+    bash -c "set -euo pipefail; $(declare -f open_window wait_saved "$function"); $function \"\$@\"" "$function" "$@"
 }
 # Inside in_window: starts the game in a real window with the given flags, in the background as $game, and
 # waits for its window, $window.
@@ -68,4 +68,11 @@ open_window() {
   "$plummet" "$@" &
   game=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Plummet$' | head -n 1)
+}
+# Inside in_window: waits (up to 10 s) until prefs.json in the data folder $1 holds the text $2.
+wait_saved() {
+  for _ in $(seq 100); do
+    grep -q "$2" "$1/prefs.json" 2>/dev/null && return
+    sleep 0.1
+  done
 }
