@@ -139,9 +139,18 @@ struct RenderTarget::Impl {
                                                          static_cast<std::size_t>(y) * pitch);
             std::memcpy(row, b.Data() + static_cast<std::size_t>(y) * w, static_cast<std::size_t>(w) * 4);
             // The bytes R, G, B, A as a word, to A, R, G, B: red and blue change places. Most pictures go
-            // untinted, which the compiler turns into vector code.
+            // untinted: two pixels at a time.
             if (white) {
-                for (int x = 0; x < w; ++x) {
+                int x = 0;
+                for (; x + 2 <= w; x += 2) {
+                    std::uint64_t p;
+                    std::memcpy(&p, row + x, 8);
+                    all &= static_cast<std::uint32_t>(p & (p >> 32));
+                    p = (p & 0xFF00FF00FF00FF00ull) | ((p & 0x000000FF000000FFull) << 16) |
+                        ((p >> 16) & 0x000000FF000000FFull);
+                    std::memcpy(row + x, &p, 8);
+                }
+                for (; x < w; ++x) {
                     const std::uint32_t p = row[x];
                     all &= p;
                     row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
