@@ -88,16 +88,10 @@ Vec3 Object::PositionUnder(const WorldPose& parent) const {
     return {at.x, at.y, parent.position.z + localPosition_.z};
 }
 
-Object::WorldPose Object::Pose() const {
-    if (!parent_) return {localPosition_, localRotation_, localScale_};
-    const WorldPose p = parent_->Pose();
+Object::WorldPose Object::PoseUnder(const WorldPose& p) const {
     return {PositionUnder(p),
             p.rotation + localRotation_,
             {p.scale.x * localScale_.x, p.scale.y * localScale_.y, p.scale.z * localScale_.z}};
-}
-
-Vec3 Object::Position() const {
-    return parent_ ? PositionUnder(parent_->Pose()) : localPosition_;
 }
 
 void Object::SetPosition(Vec3 world) {
@@ -107,10 +101,6 @@ void Object::SetPosition(Vec3 world) {
     }
     const Vec2 local = parent_->InverseTransformPoint(world.XY());
     SetLocalPosition({local.x, local.y, world.z - parent_->Position().z});
-}
-
-float Object::Rotation() const {
-    return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
 }
 
 void Object::SetRotation(float worldDegrees) {

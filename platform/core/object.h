@@ -58,10 +58,16 @@ public:
         float rotation = 0;  // degrees
         Vec3 scale;
     };
-    [[nodiscard]] WorldPose Pose() const;
-    [[nodiscard]] Vec3 Position() const;
+    // A top-level object's answers are its own values, read inline: the sky, the ball and the physics
+    // write-back ask thousands of times a second.
+    [[nodiscard]] WorldPose Pose() const {
+        return parent_ ? PoseUnder(parent_->Pose()) : WorldPose{localPosition_, localRotation_, localScale_};
+    }
+    [[nodiscard]] Vec3 Position() const { return parent_ ? PositionUnder(parent_->Pose()) : localPosition_; }
     void SetPosition(Vec3 world);
-    [[nodiscard]] float Rotation() const;
+    [[nodiscard]] float Rotation() const {
+        return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
+    }
     void SetRotation(float worldDegrees);
     // The product of the scales up the hierarchy (rotation ignored).
     [[nodiscard]] Vec3 LossyScale() const;
@@ -171,6 +177,7 @@ private:
     void TransformChanged();
     void RefreshActive(bool parentActive);
     [[nodiscard]] Vec3 PositionUnder(const WorldPose& parent) const;
+    [[nodiscard]] WorldPose PoseUnder(const WorldPose& parent) const;
     [[nodiscard]] Vec3 LocalScaleFor(Vec3 lossy) const;
 
     Scene& scene_;
