@@ -63,27 +63,37 @@ void RawPlay::DrawSky(const RawDrawn& sky) {
     // Where SDL puts it: it truncates.
     const SDL_Rect at{static_cast<int>(centre.x - w / 2), static_cast<int>(centre.y - h / 2),
                       static_cast<int>(w), static_cast<int>(h)};
-    if (!skyStrip_ || skyStripSize_.y != at.h) StretchSky(sky, at.h);
+    if (skyRows_.size() != static_cast<std::size_t>(at.h)) StretchSky(sky, at.h);
     const SDL_Rect view{0, 0, kWidth, kHeight};
     SDL_Rect shown;
-    if (!SDL_IntersectRect(&at, &view, &shown)) return;
-    const SDL_Rect rows{0, shown.y - at.y, skyStripSize_.x, shown.h};
-    SDL_RenderCopy(renderer_, skyStrip_, &rows, &shown);
+    if (skyRows_.empty() || !SDL_IntersectRect(&at, &view, &shown)) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    for (int y = shown.y, end = shown.y + shown.h; y < end;) {
+        const Uint32 c = skyRows_[static_cast<std::size_t>(y - at.y)];
+        int next = y + 1;
+        while (next < end && skyRows_[static_cast<std::size_t>(next - at.y)] == c) ++next;
+        SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(c >> 16), static_cast<Uint8>(c >> 8),
+                               static_cast<Uint8>(c), 255);
+        const SDL_Rect band{shown.x, y, shown.w, next - y};
+        SDL_RenderFillRect(renderer_, &band);
+        y = next;
+    }
     ++spritesDrawn_;
 }
 
 void RawPlay::StretchSky(const RawDrawn& sky, int height) {
-    if (skyStrip_) SDL_DestroyTexture(skyStrip_);
-    SDL_QueryTexture(sky.texture, nullptr, nullptr, &skyStripSize_.x, nullptr);
-    skyStripSize_.y = height;
-    skyStrip_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                  skyStripSize_.x, height);
-    SDL_SetRenderTarget(renderer_, skyStrip_);
+    int width = 0;
+    SDL_QueryTexture(sky.texture, nullptr, nullptr, &width, nullptr);
+    SDL_Texture* strip =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    skyRows_.assign(static_cast<std::size_t>(height), 0);
+    SDL_SetRenderTarget(renderer_, strip);
     SDL_SetTextureBlendMode(sky.texture, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(renderer_, sky.texture, nullptr, nullptr);
+    const SDL_Rect column{0, 0, 1, height};
+    SDL_RenderReadPixels(renderer_, &column, SDL_PIXELFORMAT_ARGB8888, skyRows_.data(), 4);
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetTextureBlendMode(skyStrip_, SDL_BLENDMODE_NONE);
-    SDL_SetTextureScaleMode(skyStrip_, SDL_ScaleModeLinear);
+    SDL_DestroyTexture(strip);
 }
 
 void RawPlay::DrawRibbon() {

@@ -31,7 +31,6 @@ RawPlay::RawPlay(const EnginePlay& source, bool live) : finger_(source.FingerNow
 
 RawPlay::~RawPlay() {
     for (auto& [key, texture] : textures_) SDL_DestroyTexture(texture);
-    if (skyStrip_) SDL_DestroyTexture(skyStrip_);
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
 }

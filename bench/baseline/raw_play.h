@@ -130,9 +130,9 @@ private:
     static void MoveParticles(RawEffect& e);
     void DrawSprite(const RawDrawn& s, Vec2 world, float rotation, Vec2 scale = {1, 1});
     // The sky, an opaque picture of one colour a row far larger than the view, as the engine's software
-    // target draws it: stretched to its drawn height once, then only its rows in sight, widened (SDL's
-    // software renderer stretches a picture that reaches past the target through a temporary as large as the
-    // whole picture).
+    // target draws it: each row's colour worked out once by stretching it to its drawn height, then its rows
+    // in sight filled, a rectangle a run of one colour (SDL's software renderer stretches a picture that
+    // reaches past the target through a temporary as large as the whole picture).
     void DrawSky(const RawDrawn& sky);
     void StretchSky(const RawDrawn& sky, int height);
     void DrawRibbon();
@@ -151,8 +151,7 @@ private:
 
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* skyStrip_ = nullptr;  // the sky stretched to its drawn height
-    SDL_Point skyStripSize_{};
+    std::vector<Uint32> skyRows_;  // the colour of each row of the sky stretched to its drawn height
     std::map<std::uint64_t, SDL_Texture*> textures_;  // by sprite and baked tint
     b2World world_{{0, -9.81f}};
     LandingListener listener_;
