@@ -59,27 +59,9 @@ void Object::RefreshActive(bool parentActive) {
         for (Object* child : children_) child->RefreshActive(now);
 }
 
-void Object::TransformChanged() {
-    ++transformVersion_;
-    if (transformWatched_ && !movedQueued_) {
-        movedQueued_ = true;
-        scene_.movedObjects_.push_back(SelfHandle());
-    }
-}
-
-void Object::SetLocalPosition(Vec3 p) {
-    localPosition_ = p;
-    TransformChanged();
-}
-
-void Object::SetLocalRotation(float degrees) {
-    localRotation_ = degrees;
-    TransformChanged();
-}
-
-void Object::SetLocalScale(Vec3 s) {
-    localScale_ = s;
-    TransformChanged();
+void Object::QueueMoved() {
+    movedQueued_ = true;
+    scene_.movedObjects_.push_back(SelfHandle());
 }
 
 Vec3 Object::PositionUnder(const WorldPose& parent) const {
@@ -88,29 +70,15 @@ Vec3 Object::PositionUnder(const WorldPose& parent) const {
     return {at.x, at.y, parent.position.z + localPosition_.z};
 }
 
-Object::WorldPose Object::Pose() const {
-    if (!parent_) return {localPosition_, localRotation_, localScale_};
-    const WorldPose p = parent_->Pose();
+Object::WorldPose Object::PoseUnder(const WorldPose& p) const {
     return {PositionUnder(p),
             p.rotation + localRotation_,
             {p.scale.x * localScale_.x, p.scale.y * localScale_.y, p.scale.z * localScale_.z}};
 }
 
-Vec3 Object::Position() const {
-    return parent_ ? PositionUnder(parent_->Pose()) : localPosition_;
-}
-
-void Object::SetPosition(Vec3 world) {
-    if (!parent_) {
-        SetLocalPosition(world);
-        return;
-    }
+void Object::SetPositionUnderParent(Vec3 world) {
     const Vec2 local = parent_->InverseTransformPoint(world.XY());
     SetLocalPosition({local.x, local.y, world.z - parent_->Position().z});
-}
-
-float Object::Rotation() const {
-    return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
 }
 
 void Object::SetRotation(float worldDegrees) {

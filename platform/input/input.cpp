@@ -131,10 +131,12 @@ void Input::BeginFrame() {
     typedText_ = std::exchange(pendingText_, {});
     editKeys_ = std::exchange(pendingKeys_, {});
     pressed_ = std::exchange(pressedPending_, {});
-    std::array<bool, kKeyCount> steering = keysDown_;
-    for (std::size_t k = 0; k < steering.size(); ++k) steering[k] = steering[k] || pressed_[k];
-    const float keys = (AnyOf(steering, {Key::Right, Key::D, Key::PadRight}) ? 1.0f : 0.0f) -
-                       (AnyOf(steering, {Key::Left, Key::A, Key::PadLeft}) ? 1.0f : 0.0f);
+    // Held, or pressed and released within the frame.
+    const auto steering = [&](std::initializer_list<Key> which) {
+        return AnyOf(keysDown_, which) || AnyOf(pressed_, which);
+    };
+    const float keys = (steering({Key::Right, Key::D, Key::PadRight}) ? 1.0f : 0.0f) -
+                       (steering({Key::Left, Key::A, Key::PadLeft}) ? 1.0f : 0.0f);
     steer_ = std::clamp(keys + StickSteer(stick_), -1.0f, 1.0f);
     touches_.clear();
     // Pointers whose Ended was reported last frame are gone.

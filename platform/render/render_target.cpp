@@ -133,15 +133,31 @@ struct RenderTarget::Impl {
         const int w = b.Width();
         const bool white = tint == Rgba8{255, 255, 255, 255};
         std::uint32_t all = 0xFFFFFFFFu;  // every pixel ANDed: its top byte is 255 when the picture is opaque
+        // Each channel's value times the tint's, / 255, looked up rather than divided per pixel.
+        std::uint8_t scaled[3][256]{};
+        for (int c = 0; c < 256 && !white; ++c) {
+            scaled[0][c] = static_cast<std::uint8_t>(c * tint.r / 255);
+            scaled[1][c] = static_cast<std::uint8_t>(c * tint.g / 255);
+            scaled[2][c] = static_cast<std::uint8_t>(c * tint.b / 255);
+        }
         bool rowsOfOneColour = true;
         for (int y = 0; y < b.Height(); ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(reinterpret_cast<std::uint8_t*>(out) +
                                                          static_cast<std::size_t>(y) * pitch);
             std::memcpy(row, b.Data() + static_cast<std::size_t>(y) * w, static_cast<std::size_t>(w) * 4);
             // The bytes R, G, B, A as a word, to A, R, G, B: red and blue change places. Most pictures go
-            // untinted, which the compiler turns into vector code.
+            // untinted: two pixels at a time.
             if (white) {
-                for (int x = 0; x < w; ++x) {
+                int x = 0;
+                for (; x + 2 <= w; x += 2) {
+                    std::uint64_t p;
+                    std::memcpy(&p, row + x, 8);
+                    all &= static_cast<std::uint32_t>(p & (p >> 32));
+                    p = (p & 0xFF00FF00FF00FF00ull) | ((p & 0x000000FF000000FFull) << 16) |
+                        ((p >> 16) & 0x000000FF000000FFull);
+                    std::memcpy(row + x, &p, 8);
+                }
+                for (; x < w; ++x) {
                     const std::uint32_t p = row[x];
                     all &= p;
                     row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
@@ -150,10 +166,8 @@ struct RenderTarget::Impl {
                 for (int x = 0; x < w; ++x) {
                     const std::uint32_t p = row[x];
                     all &= p;
-                    const std::uint32_t r = (p & 0xFFu) * tint.r / 255u,
-                                        g = ((p >> 8) & 0xFFu) * tint.g / 255u,
-                                        bl = ((p >> 16) & 0xFFu) * tint.b / 255u;
-                    row[x] = (p & 0xFF000000u) | (r << 16) | (g << 8) | bl;
+                    row[x] = (p & 0xFF000000u) | (std::uint32_t{scaled[0][p & 0xFFu]} << 16) |
+                             (std::uint32_t{scaled[1][(p >> 8) & 0xFFu]} << 8) | scaled[2][(p >> 16) & 0xFFu];
                 }
             }
             // Gradients from top to bottom: each pixel like the first of its row. Most pictures fail in a

@@ -85,11 +85,14 @@ FileText ReadFile(const std::string& path, std::size_t maxBytes) {
         out.error = tooLarge;
         return out;
     }
-    std::string text;
-    std::vector<char> buffer(1 << 16);
-    // One byte past the cap tells a file that grew since the fstat.
-    while (text.size() <= maxBytes) {
-        const ssize_t n = ::read(fd, buffer.data(), std::min(buffer.size(), maxBytes + 1 - text.size()));
+    // Read straight into the text, sized for the file as it stands and grown if it grew since the fstat; one
+    // byte past the cap tells a file that grew too large.
+    const auto size = known ? static_cast<std::uintmax_t>(info.st_size) : 0;
+    std::string text(static_cast<std::size_t>(std::min<std::uintmax_t>(size, maxBytes)) + 1, '\0');
+    std::size_t filled = 0;
+    while (filled <= maxBytes) {
+        if (filled == text.size()) text.resize(std::min(text.size() * 2, maxBytes + 1));
+        const ssize_t n = ::read(fd, text.data() + filled, text.size() - filled);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             out.error = path + " cannot be read (" + std::strerror(errno) + ")";
@@ -97,9 +100,10 @@ FileText ReadFile(const std::string& path, std::size_t maxBytes) {
             return out;
         }
         if (n == 0) break;
-        text.append(buffer.data(), static_cast<std::size_t>(n));
+        filled += static_cast<std::size_t>(n);
     }
     ::close(fd);
+    text.resize(filled);
     if (text.size() > maxBytes) {
         out.error = tooLarge;
         return out;
