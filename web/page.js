@@ -74,12 +74,15 @@ Module.preInit.push(function () {
 })();
 
 // The time of the first frame (a performance mark) and what the last frames cost, for `make bench-web`.
-// The service worker is registered after the first frame: the page's own files have come by then, and the
-// worker keeps them from the browser's cache instead of downloading them again beside the page.
+// The first frame takes the page's loading sign away. The service worker is registered after it: the
+// page's own files have come by then, and the worker keeps them from the browser's cache instead of
+// downloading them again beside the page.
 Module.plummetFrames = [];
 Module.plummetFrameDone = function (start, spent) {
   if (Module.plummetFrames.length === 0) {
     performance.mark('plummet-first-frame');
+    var sign = document.getElementById('loading');
+    if (sign) sign.remove();
     if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
   }
   if (Module.plummetFrames.length >= 3600) Module.plummetFrames.shift();
@@ -99,8 +102,11 @@ Module.plummetSetFullscreen = function (on) {
 };
 
 ['touchstart', 'touchmove', 'touchend', 'gesturestart', 'contextmenu'].forEach(function (type) {
-  // A touch the browser already gives to a scroll cannot be cancelled; asking only logs an error.
-  document.addEventListener(type, function (e) { if (e.cancelable) e.preventDefault(); }, { passive: false });
+  // A touch the browser already gives to a scroll cannot be cancelled; asking only logs an error. The
+  // loading sign's button, shown when the game could not load, takes its own taps.
+  document.addEventListener(type, function (e) {
+    if (e.cancelable && !(e.target.closest && e.target.closest('#loading'))) e.preventDefault();
+  }, { passive: false });
 });
 
 // A phone shows its keyboard only for a text box of the page, so while a field of the game takes text a

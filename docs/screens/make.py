@@ -3,6 +3,7 @@
 
     docs/screens/make.py            # renders every stage from scripts/, at 540x960 and in a wide window
     docs/screens/make.py --search   # first finds again where each swept stage happens, rewriting its script
+    docs/screens/make.py credits    # only the stages named (the README's table still lists them all)
 
 Run it from the project's root after a build. A swept stage steers the ball with a finger that sweeps left
 and right in pieces of a tenth of a second until the moment the stage shows (a praise popup, the fire
@@ -101,6 +102,9 @@ STAGES = [
          check=lambda d: state(d) == "Death"),
     dict(name="credits", caption="The credits: the game's own lines and every library and font, with its licence.",
          level=1, seed=3, scene="Attribution", steps=[{"seconds": 0.5}],
+         check=lambda d: d.get("scene") == "Attribution"),
+    dict(name="credits-large", caption="The credits with large text on: every line a quarter larger; the list scrolls.",
+         level=1, seed=3, scene="Attribution", prefs={"largeText": 1}, steps=[{"seconds": 0.5}],
          check=lambda d: d.get("scene") == "Attribution"),
     dict(name="pause", caption="Paused in play: Resume, the sound switch and Menu over the frozen level.",
          level=3, seed=3,
@@ -202,9 +206,15 @@ def main():
         sys.exit("build the game first (make build)")
     os.makedirs(SCRIPTS, exist_ok=True)
     searching = "--search" in sys.argv[1:]
+    named = [a for a in sys.argv[1:] if not a.startswith("--")]
+    unknown = set(named) - {stage["name"] for stage in STAGES}
+    if unknown:
+        sys.exit("no stage named " + ", ".join(sorted(unknown)))
     problems = []
     with tempfile.TemporaryDirectory() as shots:
         for stage in STAGES:
+            if named and stage["name"] not in named:
+                continue
             script_file = os.path.join(SCRIPTS, stage["name"] + ".json")
             if "steps" in stage:
                 script = stage["steps"]

@@ -59,27 +59,9 @@ void Object::RefreshActive(bool parentActive) {
         for (Object* child : children_) child->RefreshActive(now);
 }
 
-void Object::TransformChanged() {
-    ++transformVersion_;
-    if (transformWatched_ && !movedQueued_) {
-        movedQueued_ = true;
-        scene_.movedObjects_.push_back(SelfHandle());
-    }
-}
-
-void Object::SetLocalPosition(Vec3 p) {
-    localPosition_ = p;
-    TransformChanged();
-}
-
-void Object::SetLocalRotation(float degrees) {
-    localRotation_ = degrees;
-    TransformChanged();
-}
-
-void Object::SetLocalScale(Vec3 s) {
-    localScale_ = s;
-    TransformChanged();
+void Object::QueueMoved() {
+    movedQueued_ = true;
+    scene_.movedObjects_.push_back(SelfHandle());
 }
 
 Vec3 Object::PositionUnder(const WorldPose& parent) const {
@@ -94,11 +76,7 @@ Object::WorldPose Object::PoseUnder(const WorldPose& p) const {
             {p.scale.x * localScale_.x, p.scale.y * localScale_.y, p.scale.z * localScale_.z}};
 }
 
-void Object::SetPosition(Vec3 world) {
-    if (!parent_) {
-        SetLocalPosition(world);
-        return;
-    }
+void Object::SetPositionUnderParent(Vec3 world) {
     const Vec2 local = parent_->InverseTransformPoint(world.XY());
     SetLocalPosition({local.x, local.y, world.z - parent_->Position().z});
 }

@@ -46,11 +46,20 @@ public:
     [[nodiscard]] bool IsDestroying() const { return destroying_; }
 
     [[nodiscard]] Vec3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p);
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        TransformChanged();
+    }
     [[nodiscard]] float LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees);
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        TransformChanged();
+    }
     [[nodiscard]] Vec3 LocalScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s);
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        TransformChanged();
+    }
 
     // Position, rotation and lossy scale together, in one walk up the parents.
     struct WorldPose {
@@ -64,7 +73,12 @@ public:
         return parent_ ? PoseUnder(parent_->Pose()) : WorldPose{localPosition_, localRotation_, localScale_};
     }
     [[nodiscard]] Vec3 Position() const { return parent_ ? PositionUnder(parent_->Pose()) : localPosition_; }
-    void SetPosition(Vec3 world);
+    void SetPosition(Vec3 world) {
+        if (parent_)
+            SetPositionUnderParent(world);
+        else
+            SetLocalPosition(world);
+    }
     [[nodiscard]] float Rotation() const {
         return parent_ ? parent_->Rotation() + localRotation_ : localRotation_;
     }
@@ -174,7 +188,12 @@ private:
         components_.push_back(std::move(component));
         return c;
     }
-    void TransformChanged();
+    void TransformChanged() {
+        ++transformVersion_;
+        if (transformWatched_ && !movedQueued_) QueueMoved();
+    }
+    void QueueMoved();
+    void SetPositionUnderParent(Vec3 world);
     void RefreshActive(bool parentActive);
     [[nodiscard]] Vec3 PositionUnder(const WorldPose& parent) const;
     [[nodiscard]] WorldPose PoseUnder(const WorldPose& parent) const;

@@ -1,11 +1,12 @@
-// What layout tests ask of UI objects: the box a rectangle covers in canvas space, and whether two boxes
-// overlap (touching edges do not).
+// What layout tests ask of UI objects: the box a rectangle covers in canvas space, the box a label's text
+// is drawn in, and whether two boxes overlap (touching edges do not).
 #pragma once
 
 #include <algorithm>
 
 #include "platform/core/math.h"
 #include "platform/core/object.h"
+#include "platform/ui/label.h"
 #include "platform/ui/rect_transform.h"
 
 namespace testing_support {
@@ -18,6 +19,14 @@ inline platform::Bounds WorldRectOf(const platform::Object& o) {
         b.max = {std::max(b.max.x, c.x), std::max(b.max.y, c.y)};
     }
     return b;
+}
+
+// Where a label's text is drawn: its measured size, centred in its rectangle, as labels draw it.
+inline platform::Bounds TextOf(const platform::Label& label) {
+    const platform::Object& o = label.GetObject();
+    const platform::Vec2 half = label.TextSize() * o.LossyScale().y * 0.5f;
+    const platform::Vec2 c = o.GetComponent<platform::RectTransform>()->WorldCenter();
+    return {c - half, c + half};
 }
 
 inline bool Overlap(const platform::Bounds& a, const platform::Bounds& b) {

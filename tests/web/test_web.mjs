@@ -1,11 +1,12 @@
-// `make test-web`: the web build played end to end in headless Chromium at a phone's size. The page loads
-// over a local server and shows the menu with its title; a drag starts the level and play goes on until
+// `make test-web`: the web build played end to end in headless Chromium at a phone's size. A first visit
+// shows a loading sign until the game's first frame, and says so, with a button to try again, when the game
+// cannot be fetched offline; the page loads over a local server and shows the menu with its title; a drag starts the level and play goes on until
 // the level's state changes; a setting changed in the menu is still there after a reload, and after a spell
 // of failing writes to IndexedDB; the level field takes a number from a phone's keyboard; the settings'
 // fullscreen switch and F11 fill the screen; a hidden tab pauses; a second tab plays without saving; and
 // with the server stopped, a second load plays from the service worker's store.
 // Usage: node test_web.mjs PAGE_DIR. Prints one line per check and "N passed, M failed" last.
-import { drag, launch, object, PHONE, sleep, state, tap, waitFor } from './browser.mjs';
+import { drag, launch, object, PHONE, sleep, state, tap, waitFor, WIDE } from './browser.mjs';
 import { serve } from './serve.mjs';
 
 const dir = process.argv[2];
@@ -51,6 +52,46 @@ async function lookAt(page) {
 
 const inMenu = (s) => s.scene === 'Main' && s.frame > 10 && object(s, 'Canvas/Menu')?.active;
 
+// A first visit in a context of its own (no cache, no service worker) whose requests for the game's code
+// wait until open(through) is called: then and from then on they go through, or fail as a lost network
+// makes them fail, as through says.
+async function heldVisit(browser, viewport) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(viewport);
+  await page.setRequestInterception(true);
+  let through = false;
+  let opened;
+  const gate = new Promise((resolve) => { opened = resolve; });
+  page.on('request', (request) => {
+    const code = request.url().endsWith('.wasm');
+    (code ? gate : Promise.resolve())
+      .then(() => (code && !through ? request.abort('internetdisconnected') : request.continue()))
+      .catch(() => {});  // the page closed meanwhile
+  });
+  await page.goto(`${server.url}plummet.html`, { waitUntil: 'domcontentloaded' });
+  const open = (pass) => {
+    through = pass;
+    opened();
+  };
+  return { context, page, open };
+}
+
+// The loading sign as the player sees it: its words and the box its shown parts cover, or null once gone.
+function sign(page) {
+  return page.evaluate(() => {
+    const element = document.getElementById('loading');
+    if (!element) return null;
+    const shown = [...element.children].filter((child) => !child.hidden).map((child) => child.getBoundingClientRect());
+    return {
+      text: element.innerText, failed: element.className === 'failed',
+      left: Math.min(...shown.map((r) => r.left)), right: Math.max(...shown.map((r) => r.right)),
+      top: Math.min(...shown.map((r) => r.top)), bottom: Math.max(...shown.map((r) => r.bottom)),
+      button: element.querySelector('button').hidden ? null : element.querySelector('button').getBoundingClientRect().toJSON(),
+    };
+  });
+}
+
 const server = await serve(dir);
 const browser = await launch();
 let page = await browser.newPage();
@@ -59,6 +100,46 @@ page.on('pageerror', (error) => problems.push(error.message));
 await page.setViewport(PHONE);
 
 try {
+  for (const viewport of [PHONE, WIDE]) {
+    await check(`a first visit shows the loading sign, centred and whole, until the first frame (${viewport.width}x${viewport.height})`, async () => {
+      const visit = await heldVisit(browser, viewport);
+      try {
+        const shown = await sign(visit.page);
+        expect(shown && /PLUMMET/.test(shown.text) && /Loading/.test(shown.text), `the sign says "${shown?.text}"`);
+        expect(shown.left >= 0 && shown.top >= 0 && shown.right <= viewport.width && shown.bottom <= viewport.height,
+          `the sign runs off the page: ${JSON.stringify(shown)}`);
+        const middle = [(shown.left + shown.right) / 2 - viewport.width / 2, (shown.top + shown.bottom) / 2 - viewport.height / 2];
+        expect(Math.abs(middle[0]) < 2 && Math.abs(middle[1]) < 2, `the sign is off the middle by ${middle}`);
+        visit.open(true);
+        await waitFor(visit.page, inMenu, 'the menu');
+        expect(await sign(visit.page) === null, 'the sign is still on the page over the game');
+      } finally {
+        await visit.context.close();
+      }
+    });
+  }
+
+  await check('a first visit offline says the game could not load, and its button loads it with the network back', async () => {
+    const visit = await heldVisit(browser, PHONE);
+    try {
+      await visit.page.waitForFunction(() => window.Module && Module.plummetFrameDone, { timeout: 10000 });
+      await visit.page.setOfflineMode(true);
+      visit.open(false);
+      await visit.page.waitForFunction(() => document.getElementById('loading')?.className === 'failed', { timeout: 10000 })
+        .catch(() => { throw new Error('no word of the failure'); });
+      const shown = await sign(visit.page);
+      expect(/could not load/.test(shown.text) && /offline/.test(shown.text) && !/Loading/.test(shown.text),
+        `the sign says "${shown.text}"`);
+      expect(shown.button && shown.bottom <= PHONE.height, `no button to try again on the page: ${JSON.stringify(shown)}`);
+      await visit.page.setOfflineMode(false);
+      visit.open(true);
+      await visit.page.touchscreen.tap(shown.button.x + shown.button.width / 2, shown.button.y + shown.button.height / 2);
+      await waitFor(visit.page, inMenu, 'the menu after trying again');
+    } finally {
+      await visit.context.close();
+    }
+  });
+
   await check('the page shows the menu with its title', async () => {
     await page.goto(`${server.url}plummet.html`);
     const s = await waitFor(page, inMenu, 'the menu');

@@ -6,15 +6,21 @@
 #include <vector>
 
 #include "content/credits/credits.h"
+#include "content/ui/screen_frame.h"
 #include "game_scene_fixture.h"
 #include "platform/automation/dump.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
 #include "platform/ui/label.h"
+#include "platform/ui/scroll_rect.h"
+#include "support/ui_layout.h"
 
 namespace {
 
 using AttributionSceneTest = testing_support::GameSceneTest;
+using testing_support::Overlap;
+using testing_support::TextOf;
+using testing_support::WorldRectOf;
 
 TEST_F(AttributionSceneTest, ShowsEveryLibraryAndFontWithItsLicenceAndGoesBack) {
     Open("Attribution");
@@ -46,21 +52,42 @@ double Contrast(platform::Color a, platform::Color b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-// Every line of the list reads at a normal size, 4.5:1 at the least against the sky behind it; 30 canvas
-// units are 15 pixels of the default window, about a phone's smallest body text.
-TEST_F(AttributionSceneTest, EveryLineReadsAgainstTheSky) {
-    Open("Attribution");
-    const platform::Color sky = platform::Camera::Main(Scene())->backgroundColor;
-    std::vector<const platform::Label*> lines;
-    const auto collect = [&](const platform::Object& o, const auto& self) -> void {
-        if (const auto* label = o.GetComponent<platform::Label>()) lines.push_back(label);
-        for (const platform::Object* child : o.Children()) self(*child, self);
+// Every line of the list, read against the sky behind it at 4.5:1 at the least, at the size of the game's
+// body text (the end card's lines, 44 canvas units: 16 pixels of a phone 390 wide) or, with large text on,
+// a quarter larger; each on its own line, inside the list's width and clear of the others, and the list
+// scrolled to its end brings its last line above the screen's foot.
+TEST_F(AttributionSceneTest, EveryLineReadsAgainstTheSkyAtTheBodySizeAndScrollsIntoView) {
+    struct Case {
+        int largeText;
+        float smallest;
     };
-    collect(*Scene().Find("Canvas/List"), collect);
-    ASSERT_GT(lines.size(), 10u);
-    for (const platform::Label* line : lines) {
-        EXPECT_GE(Contrast(line->color, sky), 4.5) << line->text;
-        EXPECT_GE(line->FittedSize(), 30) << line->text;
+    for (const Case c : {Case{0, 44}, {1, 55}}) {
+        SCOPED_TRACE(c.largeText ? "large text" : "normal text");
+        platform::Preferences::Instance().SetInt("largeText", c.largeText);
+        Open("Attribution");
+        const platform::Color sky = platform::Camera::Main(Scene())->backgroundColor;
+        platform::Object* list = Scene().Find("Canvas/Viewport/List");
+        ASSERT_NE(list, nullptr);
+        std::vector<const platform::Label*> lines;
+        for (const platform::Object* o : list->Children())
+            if (const auto* label = o->GetComponent<platform::Label>()) lines.push_back(label);
+        ASSERT_GT(lines.size(), 10u);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const platform::Label& line = *lines[i];
+            EXPECT_GE(Contrast(line.color, sky), 4.5) << line.text;
+            EXPECT_GE(line.FittedSize(), c.smallest) << line.text;
+            const platform::Bounds box = WorldRectOf(line.GetObject());
+            EXPECT_LE(line.TextSize().x, box.Size().x) << line.text;
+            EXPECT_TRUE(box.min.x >= -540 && box.max.x <= 540) << line.text;
+            if (i > 0) {
+                EXPECT_FALSE(Overlap(TextOf(line), TextOf(*lines[i - 1]))) << line.text;
+            }
+        }
+        EXPECT_LE(WorldRectOf(lines.front()->GetObject()).max.y, content::kHeaderBottom);
+        auto* scroll = Scene().Find("Canvas/Viewport")->GetComponent<platform::ScrollRect>();
+        EXPECT_GT(scroll->MaxOffset(), 0) << "the list is longer than the screen";
+        scroll->ScrollTo(scroll->MaxOffset());
+        EXPECT_GE(WorldRectOf(lines.back()->GetObject()).min.y, -960) << lines.back()->text;
     }
 }
 

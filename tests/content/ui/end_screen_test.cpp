@@ -21,20 +21,13 @@ namespace {
 using platform::Bounds;
 using platform::Vec2;
 using testing_support::Overlap;
+using testing_support::TextOf;
 using testing_support::WorldRectOf;
 
 struct Piece {
     std::string name;
     Bounds box;  // canvas units
 };
-
-// Where a label's text is drawn: its measured size, centred in its rectangle, as the HUD's labels are.
-Bounds TextOf(const platform::Label& label) {
-    const platform::Object& o = label.GetObject();
-    const Vec2 half = label.TextSize() * o.LossyScale().y * 0.5f;
-    const Vec2 c = o.GetComponent<platform::RectTransform>()->WorldCenter();
-    return {c - half, c + half};
-}
 
 // A label's text stays on one line inside its rectangle.
 void ExpectOneLine(const platform::Label& label) {
