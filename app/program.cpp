@@ -187,7 +187,7 @@ int RunProgram(const platform::AppOptions& options, const std::string& name,
         const bool more = app->RunOnce(observers.get());
         // A tab may be closed, and a game killed or crashed, at any moment without an exit: a change is saved
         // by the frame that made it, and a save that failed is tried again a few seconds on.
-        platform::Preferences::Instance().SaveDue(true);
+        platform::Preferences::Instance().SaveDue();
         return more;
     });
     int status = app->ExitStatus();

@@ -238,9 +238,8 @@ bool Preferences::SaveChanges() {
     return !unsaved_ || Flush();
 }
 
-void Preferences::SaveDue(bool everyChange) {
-    if (!unsaved_) return;
-    if (failedTries_ == 0 ? !everyChange : Now() - lastTry_ < kRetrySeconds) return;
+void Preferences::SaveDue() {
+    if (!unsaved_ || (failedTries_ > 0 && Now() - lastTry_ < kRetrySeconds)) return;
     Flush();
 }
 

@@ -63,10 +63,9 @@ public:
     // Flushes only when the file is behind the store, so a run that changed nothing leaves the file alone;
     // false when a flush was due and failed.
     bool SaveChanges();
-    // The frame loop's save, once a frame: with everyChange (the game's, which may end at any moment without
-    // an exit) each change is written by the frame that made it, otherwise only a save that failed is tried
-    // again; after a failure no sooner than kRetrySeconds since the last try.
-    void SaveDue(bool everyChange);
+    // The frame loop's save, once a frame: the game may end at any moment without an exit, so each change is
+    // written by the frame that made it; after a failure no sooner than kRetrySeconds since the last try.
+    void SaveDue();
     // True when the file is behind the store: a write changed the store since the last successful Flush (a
     // failed one leaves the change unsaved), or the file read had bad values that were kept aside.
     [[nodiscard]] bool HasUnsavedChanges() const { return unsaved_; }

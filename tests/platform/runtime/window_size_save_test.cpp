@@ -39,7 +39,7 @@ protected:
     // One turn of the game's frame loop: a frame, then the saves it made.
     bool Turn() {
         const bool more = app->RunOnce();
-        platform::Preferences::Instance().SaveDue(true);
+        platform::Preferences::Instance().SaveDue();
         return more;
     }
 

@@ -250,19 +250,19 @@ TEST_F(PreferencesTest, AFailedSaveIsReportedOnce) {
 }
 
 // A store that keeps failing (its folder gone) under the frame loop's save, frame by frame at 60 a second:
-// each mode's first failure starts a run of tries 5 s apart, logged once as it starts and once as it ends,
-// and the try that works writes the newest state; a save that cannot wait (a hidden page, the exit) tries at
-// once.
+// the first failure, a frame's or a save point's, starts a run of tries 5 s apart, logged once as it starts
+// and once as it ends, and the try that works writes the newest state; a save that cannot wait (a hidden
+// page, the exit) tries at once.
 TEST_F(PreferencesTest, AFailingSaveIsTriedAgainEveryFiveSecondsAndLoggedOncePerRunOfFailures) {
     const struct {
         const char* what;
-        bool everyChange;  // a browser's frames
-        bool saveAtOnce;   // SaveChanges when the folder is back, before the next try is due
-        double savedAt;    // the try that works, after three at 0 s, 5 s and 10 s; the folder is back at 12 s
+        bool failedSavePoint;  // the first failure is a save point's Flush rather than a frame's save
+        bool saveAtOnce;       // SaveChanges when the folder is back, before the next try is due
+        double savedAt;  // the try that works, after three at 0 s, 5 s and 10 s; the folder is back at 12 s
     } cases[] = {
-        {"a browser's frames", true, false, 15.0},
-        {"the desktop's frames after a failed save point", false, false, 15.0},
-        {"a save that cannot wait", true, true, 12.5},
+        {"the frames' saves", false, false, 15.0},
+        {"the frames after a failed save point", true, false, 15.0},
+        {"a save that cannot wait", false, true, 12.5},
     };
     for (const auto& c : cases) {
         prefs.Open(dir.Path());
@@ -273,7 +273,7 @@ TEST_F(PreferencesTest, AFailingSaveIsTriedAgainEveryFiveSecondsAndLoggedOncePer
         const int sink = platform::AddLogSink(
             [&](platform::LogLevel level, const std::string& line) { log.emplace_back(level, line); });
         prefs.SetInt("currentLevel", 1);
-        if (!c.everyChange) {
+        if (c.failedSavePoint) {
             EXPECT_FALSE(prefs.Flush()) << c.what;
         }
         std::optional<double> savedAt;
@@ -287,7 +287,7 @@ TEST_F(PreferencesTest, AFailingSaveIsTriedAgainEveryFiveSecondsAndLoggedOncePer
                     EXPECT_TRUE(prefs.SaveChanges()) << c.what;
                 }
             }
-            prefs.SaveDue(c.everyChange);
+            prefs.SaveDue();
             if (std::filesystem::exists(dir.File("prefs.json"))) savedAt = now;
         }
         platform::RemoveLogSink(sink);
@@ -313,13 +313,13 @@ TEST_F(PreferencesTest, ASaveThatWorksEndsTheRunOfFailures) {
         for (int run = 0; run < 2; ++run) {
             std::filesystem::remove_all(dir.Path());
             prefs.SetInt("currentLevel", run);
-            prefs.SaveDue(true);
+            prefs.SaveDue();
             std::filesystem::create_directory(dir.Path());
             now += 4.9;
-            prefs.SaveDue(true);
+            prefs.SaveDue();
             EXPECT_FALSE(std::filesystem::exists(dir.File("prefs.json"))) << "run " << run;
             now += 0.1;
-            prefs.SaveDue(true);
+            prefs.SaveDue();
             EXPECT_TRUE(std::filesystem::exists(dir.File("prefs.json"))) << "run " << run;
         }
     });
